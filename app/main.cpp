@@ -1,0 +1,158 @@
+// quelmar: the drafting package's command line.
+
+#include "platform/host/installation.h"
+#include "platform/host/script_session.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* usageText =
+    R"(Usage:
+  quelmar script FILE [--root DIR] [--dump OUT.json] [--trace OUT.trace] [--clock "YYYY-MM-DD HH:MM:SS"]
+      Runs a session script. Exit status 0: the script ran to its end; 1: a script
+      error (the message names the line); 3: the script ended while a program still
+      waited for input; 2: a usage error.
+  quelmar demo [--root DIR]
+      Runs the demo session and prints where its dump and trace went.
+  quelmar --help
+      Shows this text.
+
+Options:
+  --root DIR     the data root (else $QUELMAR_ROOT, else $XDG_DATA_HOME/quelmar or
+                 ~/.local/share/quelmar); DOS drive X: is the folder DIR/X
+  --dump FILE    write the session dump (JSON) there when the session ends
+  --trace FILE   write the trace of engine calls and platform events there
+  --clock TIME   the date and time at which the scripted session starts
+)";
+
+struct Arguments {
+    std::string command;
+    std::string file;
+    std::string root;
+    std::string dump;
+    std::string trace;
+    std::string clock;
+};
+
+int usageError(const std::string& message) {
+    std::cerr << "quelmar: " << message << "\n\n" << usageText;
+    return 2;
+}
+
+bool parseArguments(int argc, char** argv, Arguments& args, std::string& error) {
+    std::vector<std::string> words(argv + 1, argv + argc);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        auto value = [&](std::string& target) {
+            if (i + 1 >= words.size()) {
+                error = word + " needs a value";
+                return false;
+            }
+            target = words[++i];
+            return true;
+        };
+        if (word == "--root" || word == "--dump" || word == "--trace" || word == "--clock") {
+            std::string& target = word == "--root"    ? args.root
+                                  : word == "--dump"  ? args.dump
+                                  : word == "--trace" ? args.trace
+                                                      : args.clock;
+            if (!value(target)) {
+                return false;
+            }
+        } else if (word.rfind("--", 0) == 0 && word != "--help") {
+            error = "unknown option " + word;
+            return false;
+        } else if (args.command.empty()) {
+            args.command = word;
+        } else if (args.file.empty()) {
+            args.file = word;
+        } else {
+            error = "unexpected word " + word;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool parseClock(const std::string& textValue, quelmar::ScriptOptions& options) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    double second = 0;
+    if (std::sscanf(textValue.c_str(), "%d-%d-%d %d:%d:%lf", &year, &month, &day, &hour, &minute,
+                    &second) != 6 ||
+        month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0 ||
+        minute > 59 || second < 0 || second >= 60) {
+        return false;
+    }
+    options.date = {year, month, day};
+    options.timeOfDay = hour * 3600.0 + minute * 60.0 + second;
+    return true;
+}
+
+quelmar::ScriptOptions startOptions(const Arguments& args) {
+    quelmar::ScriptOptions options;
+    quelmar::SystemClock now;
+    options.date = now.today();
+    options.timeOfDay = now.timeOfDay();
+    options.dataRoot = quelmar::chooseDataRoot(args.root);
+    options.dumpFile = args.dump;
+    options.traceFile = args.trace;
+    return options;
+}
+
+int report(const quelmar::ScriptOutcome& outcome) {
+    if (outcome.status != 0) {
+        std::cerr << "quelmar: " << outcome.message << '\n';
+    }
+    return outcome.status;
+}
+
+int runDemo(const Arguments& args) {
+    quelmar::ScriptOptions options = startOptions(args);
+    const std::filesystem::path folder = options.dataRoot / "demo";
+    std::filesystem::create_directories(folder);
+    options.dumpFile = folder / "demo.json";
+    options.traceFile = folder / "demo.trace";
+    const int status = report(quelmar::runScriptFile(QUELMAR_DEMO_SCRIPT, options));
+    std::cout << "The demo session drew a house with the box command.\n"
+              << "  dump:  " << options.dumpFile.string() << '\n'
+              << "  trace: " << options.traceFile.string() << '\n';
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Arguments args;
+    std::string error;
+    if (!parseArguments(argc, argv, args, error)) {
+        return usageError(error);
+    }
+    if (args.command.empty() || args.command == "--help") {
+        std::cout << usageText;
+        return args.command.empty() ? 2 : 0;
+    }
+    try {
+        if (args.command == "demo") {
+            return runDemo(args);
+        }
+        if (args.command != "script") {
+            return usageError("unknown command " + args.command);
+        }
+        if (args.file.empty()) {
+            return usageError("script needs a FILE");
+        }
+        quelmar::ScriptOptions options = startOptions(args);
+        if (!args.clock.empty() && !parseClock(args.clock, options)) {
+            return usageError("--clock takes \"YYYY-MM-DD HH:MM:SS\", not \"" + args.clock + "\"");
+        }
+        return report(quelmar::runScriptFile(args.file, options));
+    } catch (const std::exception& e) {
+        std::cerr << "quelmar: " << e.what() << '\n';
+        return 2;
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The session: everything a running program works with, passed by reference
+// (there are no globals). The COMMON block holds all lasting state; the engine
+// entry is the only way to the screen and the pointing device; the platform
+// carries the operating-system services and the trace.
+
+#include "platform/runtime/services.h"
+#include "platform/runtime/trace.h"
+#include "state/common_block.h"
+#include "state/engine.h"
+
+#include <filesystem>
+#include <string>
+
+namespace quelmar {
+
+struct InstallationSettings {
+    std::string supportContact = "your Quelmar supplier";
+};
+
+struct Platform {
+    Clock& clock;
+    Keyboard& keyboard;
+    TunePlayer& tunes;
+    Trace& trace;
+    std::filesystem::path dataRoot;
+    InstallationSettings settings;
+};
+
+struct Session {
+    Session(CommonBlock& block, Engine& implementation, Platform& platform)
+        : common(block), engine(block, implementation, platform.trace), os(platform) {}
+
+    CommonBlock& common;
+    EngineEntry engine;
+    Platform& os;
+    // Where in the program the user is: the failure location of the fault log
+    // for failures raised without a location of their own.
+    int16 stepLocation = 0;
+};
+
+// Every user-visible step names itself for the fault log.
+inline void setStep(Session& s, const std::string& label, int16 location) {
+    s.common.functionName = label;
+    s.stepLocation = location;
+}
+
+} // namespace quelmar

@@ -1,0 +1,38 @@
+#include "platform/engines/scripted_engine.h"
+
+namespace quelmar {
+
+void ScriptedEngine::call(EngineFunction function, const EngineArgs& args) {
+    switch (function) {
+    case EngineFunction::getWindow:
+        args.a1.setInt16(window.xMin);
+        args.a2.setInt16(window.yMin);
+        args.a3.setInt16(window.xMax);
+        args.a4.setInt16(window.yMax);
+        break;
+    case EngineFunction::setWindow:
+        window = {args.a1.toInt16(), args.a2.toInt16(), args.a3.toInt16(), args.a4.toInt16()};
+        break;
+    case EngineFunction::statusCheck:
+        args.a4.setInt16(0);
+        break;
+    case EngineFunction::readInput: {
+        const InputEvent e = input.nextEvent(args.a1.toInt16(), args.a2.toInt16());
+        args.a1.setInt16(e.x);
+        args.a2.setInt16(e.y);
+        args.a3.setInt16(e.button);
+        args.a4.setInt16(e.event);
+        break;
+    }
+    case EngineFunction::inputLine:
+        args.a2.setText(input.nextLine(args.a2.toText()));
+        break;
+    case EngineFunction::askYesNo:
+        args.a2.setInt16(input.nextYesNo());
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace quelmar

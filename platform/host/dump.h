@@ -1,0 +1,15 @@
+#pragma once
+// The session dump: every COMMON field by name, and every row of the entity
+// table that is not cleared, decoded.
+
+#include "state/common_block.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+namespace quelmar {
+
+nlohmann::json dumpSession(const CommonBlock& common);
+void writeDump(const CommonBlock& common, const std::filesystem::path& file);
+
+} // namespace quelmar

@@ -1,0 +1,160 @@
+#include "platform/host/installation.h"
+
+#include "library/start_program.h"
+#include "platform/runtime/dos_paths.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace quelmar {
+
+namespace {
+void numberSelectors(CommonBlock& c) {
+    for (int i = 0; i < engineFunctionCount; ++i) {
+        selectorField(c, static_cast<EngineFunction>(i)) = static_cast<int16>(i + 1);
+    }
+}
+
+void shapeTables(CommonBlock& c) {
+    c.levelOn = Table<int16>::vector(15);
+    c.levelOn.fill(1);
+    c.workTable = Table<real32>::matrix(200, 5);
+    c.workTable2 = Table<real32>::matrix(200, 5);
+    c.entities = EntityTable(entityTableRows);
+    c.windowTable = Table<int16>::matrix(8, 4);
+    for (int row = 2; row <= 8; ++row) {
+        c.windowTable(row, 1) = 9999;
+    }
+    c.windowTable(1, 3) = 32000;
+    c.windowTable(1, 4) = 22800;
+    c.symbolRows = Table<int16>::matrix(100, 2);
+    c.symbolTable = Table<real32>::matrix(100, 4);
+    c.contourElements = Table<real32>::vector(1000);
+    c.contourReversed = Table<real32>::vector(1000);
+    c.contourRows = Table<int16>::vector(1000);
+}
+
+void setDrawingDefaults(CommonBlock& c) {
+    c.lineLevel = 1;
+    c.arcLevel = 1;
+    c.filletRadius = 10;
+    c.outlineGap = 5;
+    c.lineType = 1;
+    c.penType = 1;
+    c.unitFactor = 1;
+    c.gridStepX = c.gridStepY = 10;
+    c.cursorIncrement = 1;
+    c.cursorStepX = c.cursorStepY = c.stepCopyX = c.stepCopyY = 1;
+    c.cursorMode = 1;
+    c.entityCount = 10;
+    c.committedCount = 10;
+    c.entityCapacity = 6945;
+    c.scratchBase = 6960;
+    c.freeEntities = static_cast<int16>(c.entityCapacity - c.entityCount);
+    c.engineScale = 40;
+    c.sheetMinX = c.sheetMinY = 0;
+    c.sheetMaxX = c.cursorLimitX = c.viewMaxX = 800;
+    c.sheetMaxY = c.cursorLimitY = c.viewMaxY = 570;
+    c.cursorX = 400;
+    c.cursorY = 285;
+    c.piValue = 3.141593f;
+    c.drawMode = 1;
+    c.inputState = 1;
+    c.screenMode = 1;
+    c.lockAngle = -1; // no angle typed yet: the lock starts at 45 degrees
+    c.markStyle = 1;
+    c.menuRow = 25;
+    c.menuColumn = 1;
+    c.statusRow = 24;
+    c.statusColumn = 61;
+    c.vanishLeftX = 0;
+    c.vanishRightX = 800;
+    c.vanishY = 400;
+    c.vanishCentreX = 400;
+    c.vanishCentreY = 500;
+}
+
+void setDimensionDefaults(CommonBlock& c) {
+    c.dimUnits = 1;
+    c.dimArrow = 1;
+    c.dimArrowEnds = "B";
+    c.dimLeader = "B";
+    c.dimLeaderExt = 2;
+    c.dimLevel = 2;
+    c.dimDecimals = 2;
+    c.dimTextHeight = 3.5f;
+    c.dimTextWidth = 2.5f;
+    c.dimTextPen = 1;
+    c.dimTextSlant = 0;
+    c.dimTextFont = 1;
+}
+
+void setInstallationTexts(CommonBlock& c) {
+    c.homeDrive = "C";
+    c.homeDirA = "\\QUELMAR";
+    c.homeDirB = "";
+    c.symbolDir = "SEGMENTS";
+    c.userDir = "USER1";
+    c.jobDir = "JOB1";
+    c.segmentsRoot = "C:";
+    c.usersRoot = "C:";
+    c.userNumber = "1";
+    c.hostMarker = "QUELMAR";
+    c.manualPage = "MANUAL1.QLM";
+    c.soundRefuse = "T200 L16 O2 C P16 C";
+    c.soundAccept = "T200 L32 O4 C";
+    c.soundSnap = "T200 L32 O5 E";
+    c.soundMode = "T180 L16 O4 C E G";
+    c.soundPick = "T200 L32 O5 G";
+    c.soundLeave = "T180 L16 O4 G E C";
+    c.soundExtra = "T160 L8 O3 A";
+}
+} // namespace
+
+CommonBlock newInstallationBlock() {
+    CommonBlock c;
+    shapeTables(c);
+    setDrawingDefaults(c);
+    setDimensionDefaults(c);
+    numberSelectors(c);
+    setInstallationTexts(c);
+    return c;
+}
+
+EngineWindow startWindow(const CommonBlock& c) {
+    return {c.windowTable(1, 1), c.windowTable(1, 2), c.windowTable(1, 3), c.windowTable(1, 4)};
+}
+
+InstallationSettings loadInstallationSettings(const std::filesystem::path& dataRoot) {
+    InstallationSettings settings;
+    std::ifstream file(dataRoot / "settings.json");
+    if (!file) {
+        return settings;
+    }
+    const auto json = nlohmann::json::parse(file, nullptr, false);
+    if (json.is_object() && json.contains("supportContact") && json["supportContact"].is_string()) {
+        settings.supportContact = json["supportContact"].get<std::string>();
+    }
+    return settings;
+}
+
+std::filesystem::path chooseDataRoot(const std::string& rootOption) {
+    if (!rootOption.empty()) {
+        return rootOption;
+    }
+    if (const char* env = std::getenv("QUELMAR_ROOT"); env != nullptr && *env != '\0') {
+        return env;
+    }
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return std::filesystem::path(xdg) / "quelmar";
+    }
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home != nullptr ? home : ".") / ".local" / "share" / "quelmar";
+}
+
+void prepareInstallation(const std::filesystem::path& dataRoot, const CommonBlock& common) {
+    std::filesystem::create_directories(mapDosPath(dataRoot, installationPath(common)));
+}
+
+} // namespace quelmar

@@ -1,0 +1,103 @@
+#include "platform/host/launcher.h"
+
+#include "commands/box/rectng.h"
+#include "library/start_program.h"
+#include "platform/host/stand_ins.h"
+#include "platform/runtime/program_start.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace quelmar {
+
+namespace {
+struct KnownProgram {
+    const char* name;
+    ProgramBody body;
+};
+
+const std::array<KnownProgram, 8>& commandPrograms() {
+    static const std::array<KnownProgram, 8> programs{{
+        {"OFSLINE", {}},
+        {"MEASLN", {}},
+        {"RNDSS", {}},
+        {"RNDCS", {}},
+        {"RNDCC", {}},
+        {"TRACR", {}},
+        {"RECTNG", [](Session& s) { runRectng(s); }},
+        {"DXF2QLM", {}},
+    }};
+    return programs;
+}
+
+std::string upperWithBackslashes(std::string path) {
+    std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) {
+        return c == '/' ? '\\' : static_cast<char>(std::toupper(c));
+    });
+    return path;
+}
+
+// The program that a start names: its file name when it lies directly in the
+// installation directory.
+std::string programFile(const Session& s, const std::string& path) {
+    const std::string directory = upperWithBackslashes(installationPath(s.common)) + "\\";
+    const std::string wanted = upperWithBackslashes(path);
+    if (wanted.rfind(directory, 0) != 0 ||
+        wanted.find('\\', directory.size()) != std::string::npos) {
+        throw LaunchRefused("cannot start \"" + path +
+                            "\": it is not a program of the installation " +
+                            installationPath(s.common));
+    }
+    return wanted.substr(directory.size());
+}
+} // namespace
+
+ProgramBody programOfFile(const std::string& file) {
+    if (file == "MANUAL.EXE") {
+        return runManualStandIn;
+    }
+    const auto dot = file.rfind('.');
+    if (dot == std::string::npos || file.substr(dot) != ".EXE") {
+        return {};
+    }
+    return commandProgram(file.substr(0, dot));
+}
+
+ProgramBody commandProgram(const std::string& name) {
+    for (const KnownProgram& program : commandPrograms()) {
+        if (name == program.name) {
+            return program.body;
+        }
+    }
+    return {};
+}
+
+bool isCommandProgram(const std::string& name) {
+    return std::any_of(commandPrograms().begin(), commandPrograms().end(),
+                       [&name](const KnownProgram& p) { return name == p.name; });
+}
+
+void runUntilHost(Session& s, const std::string& program) {
+    ProgramBody body = commandProgram(program);
+    if (!body) {
+        throw LaunchRefused("the program " + program + " is not part of this installation yet");
+    }
+    while (true) {
+        try {
+            body(s);
+            return; // a program that ends on its own is back at the host too
+        } catch (const ProgramStart& start) {
+            const std::string file = programFile(s, start.path);
+            if (file == "FRONTDK.EXE") {
+                return;
+            }
+            body = programOfFile(file);
+            if (!body) {
+                throw LaunchRefused("cannot start \"" + start.path + "\": no such program");
+            }
+        }
+    }
+}
+
+} // namespace quelmar

@@ -1,0 +1,470 @@
+#include "platform/host/script_session.h"
+
+#include "library/library.h"
+#include "library/start_program.h"
+#include "platform/engines/pc_keys.h"
+#include "platform/host/dump.h"
+#include "platform/host/installation.h"
+#include "platform/host/launcher.h"
+#include "platform/runtime/number_forms.h"
+#include "state/attribute_word.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <regex>
+#include <sstream>
+#include <type_traits>
+
+namespace quelmar {
+
+namespace {
+constexpr double pi = 3.14159265358979323846;
+
+[[noreturn]] void scriptError(const Directive& d, const std::string& message) {
+    throw ScriptError(d.line, message);
+}
+
+void expectWords(const Directive& d, std::size_t least, std::size_t most, const char* form) {
+    if (d.words.size() < least || d.words.size() > most) {
+        scriptError(d, std::string("\"") + d.name + "\" takes " + form);
+    }
+}
+
+double numberWord(const Directive& d, std::size_t i) {
+    const std::string& word = d.words.at(i).value;
+    double value = 0;
+    const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (result.ec != std::errc() || result.ptr != word.data() + word.size() ||
+        !std::isfinite(value)) {
+        scriptError(d, "\"" + word + "\" is not a number");
+    }
+    return value;
+}
+
+float realWord(const Directive& d, std::size_t i) {
+    const double value = numberWord(d, i);
+    if (std::fabs(value) > std::numeric_limits<float>::max()) {
+        scriptError(d, "\"" + d.words[i].value + "\" is beyond the range of a real");
+    }
+    return static_cast<float>(value);
+}
+
+long wholeWord(const Directive& d, std::size_t i, long low, long high) {
+    const double value = numberWord(d, i);
+    if (value != std::floor(value) || value < static_cast<double>(low) ||
+        value > static_cast<double>(high)) {
+        scriptError(d, "\"" + d.words[i].value + "\" is not a whole number from " +
+                           std::to_string(low) + " to " + std::to_string(high));
+    }
+    return static_cast<long>(value);
+}
+
+int16 int16Word(const Directive& d, std::size_t i) {
+    return static_cast<int16>(wholeWord(d, i, -32768, 32767));
+}
+
+// The optional "level L type T pen P" words after the coordinates of an entity.
+Attributes entityOptions(const Directive& d, std::size_t first, int cls, int rows) {
+    Attributes a{cls, 1, 1, 1, 0, rows};
+    for (std::size_t i = first; i < d.words.size(); i += 2) {
+        if (i + 1 >= d.words.size()) {
+            scriptError(d, "\"" + d.words[i].value + "\" needs a value");
+        }
+        const std::string& option = d.words[i].value;
+        const int value = static_cast<int>(wholeWord(d, i + 1, 0, 15));
+        if (option == "level") {
+            a.level = value;
+        } else if (option == "type") {
+            a.lineType = value;
+        } else if (option == "pen") {
+            a.pen = value;
+        } else {
+            scriptError(d, "unknown option \"" + option + "\" (level, type or pen)");
+        }
+    }
+    return a;
+}
+
+std::string programAsking(const std::string& program) {
+    return program.empty() ? std::string("the program") : program;
+}
+} // namespace
+
+class ScriptSession::SessionTrace : public Trace {
+public:
+    SessionTrace(std::vector<std::string>& kept, const std::filesystem::path& file) : lines(kept) {
+        if (!file.empty()) {
+            out.open(file, std::ios::binary);
+            if (!out) {
+                throw std::runtime_error("cannot write the trace to " + file.string());
+            }
+        }
+    }
+    void write(const std::string& line) override {
+        lines.push_back(line);
+        if (out.is_open()) {
+            out << line << '\n';
+        }
+    }
+    void flush() {
+        if (out.is_open()) {
+            out.flush();
+        }
+    }
+
+private:
+    std::vector<std::string>& lines;
+    std::ofstream out;
+};
+
+class ScriptSession::ScriptKeyboard : public Keyboard {
+public:
+    explicit ScriptKeyboard(ScriptSession& session) : owner(session) {}
+    void waitForKey() override { push(owner.nextKey()); }
+
+private:
+    ScriptSession& owner;
+};
+
+ScriptSession::ScriptSession(std::vector<Directive> script, const ScriptOptions& opts)
+    : directives(std::move(script)), options(opts), block(newInstallationBlock()),
+      trace(std::make_unique<SessionTrace>(lines, opts.traceFile)),
+      keyboard(std::make_unique<ScriptKeyboard>(*this)), clock(opts.date, opts.timeOfDay),
+      engine(*this, startWindow(block)) {
+    platform = std::make_unique<Platform>(Platform{clock, *keyboard, tunes, *trace, opts.dataRoot,
+                                                   loadInstallationSettings(opts.dataRoot)});
+    session = std::make_unique<Session>(block, engine, *platform);
+}
+
+ScriptSession::~ScriptSession() = default;
+
+const Directive& ScriptSession::takeInput(const char* wanted,
+                                          std::initializer_list<const char*> names) {
+    if (next >= directives.size()) {
+        throw ScriptEnded{wanted};
+    }
+    const Directive& d = directives[next];
+    if (!d.error.empty()) {
+        scriptError(d, d.error);
+    }
+    if (!isInputDirective(d.name)) {
+        scriptError(d, programAsking(runningProgram) + " still waits for " + wanted +
+                           ", but the script goes on with the host directive \"" + d.name + "\"");
+    }
+    if (std::find(names.begin(), names.end(), d.name) == names.end()) {
+        scriptError(d, programAsking(runningProgram) + " asks for " + wanted +
+                           ", but the script gives \"" + d.name + "\"");
+    }
+    ++next;
+    return d;
+}
+
+InputEvent ScriptSession::nextEvent(int16 x, int16 y) {
+    const Directive& d = takeInput("an input event (move, click, click2, key, nothing or handover)",
+                                   {"move", "click", "click2", "key", "nothing", "handover"});
+    if (d.name == "nothing" || d.name == "handover") {
+        expectWords(d, 0, 0, "no words");
+        return {x, y, 0, static_cast<int16>(d.name == "nothing" ? 3 : 4)};
+    }
+    if (d.name == "key") {
+        expectWords(d, 1, 1, "one key name");
+        const auto key = pcKeyByName(d.words[0].value);
+        if (!key) {
+            scriptError(d, "unknown key \"" + d.words[0].value + "\"");
+        }
+        return {key->code, key->scan, 0, 2};
+    }
+    expectWords(d, 2, 2, "X and Y in millimetres");
+    // A pointer cannot report a position beyond the engine's 16-bit range.
+    auto toEngine = [&](std::size_t i) {
+        const double engineValue = std::nearbyint(numberWord(d, i) * block.engineScale);
+        return static_cast<int16>(std::clamp(engineValue, -32768.0, 32767.0));
+    };
+    const int16 button = d.name == "move" ? 0 : (d.name == "click" ? 1 : 2);
+    return {toEngine(0), toEngine(1), button, 1};
+}
+
+text ScriptSession::nextLine(const text& current) {
+    const Directive& d = takeInput("a prompt-line answer (type or enter)", {"type", "enter"});
+    if (d.name == "enter") {
+        expectWords(d, 0, 0, "no words");
+        return current;
+    }
+    expectWords(d, 1, 1, "one text in quotes");
+    return d.words[0].value;
+}
+
+int16 ScriptSession::nextYesNo() {
+    const Directive& d = takeInput("a yes/no answer (answer yes or answer no)", {"answer"});
+    expectWords(d, 1, 1, "yes or no");
+    if (d.words[0].value == "yes") {
+        return 1;
+    }
+    if (d.words[0].value == "no") {
+        return -1;
+    }
+    scriptError(d, "\"answer\" takes yes or no, not \"" + d.words[0].value + "\"");
+}
+
+std::string ScriptSession::nextKey() {
+    const Directive& d = takeInput("a key (key NAME)", {"key"});
+    expectWords(d, 1, 1, "one key name");
+    const auto key = pcKeyByName(d.words[0].value);
+    if (!key) {
+        scriptError(d, "unknown key \"" + d.words[0].value + "\"");
+    }
+    if (key->code == 0) {
+        return std::string(1, '\0') + static_cast<char>(key->scan);
+    }
+    return std::string(1, static_cast<char>(key->code));
+}
+
+void ScriptSession::setField(const Directive& d) {
+    expectWords(d, 2, 2, "a field name and a value");
+    static const std::regex form(R"(([A-Za-z][A-Za-z0-9]*)(?:\[(\d+)\])?(?:\[(\d+)\])?)");
+    std::smatch parts;
+    const std::string& target = d.words[0].value;
+    if (!std::regex_match(target, parts, form)) {
+        scriptError(d, "\"" + target + "\" is not a field name");
+    }
+    const std::string name = parts[1];
+    const int indices = parts[3].matched ? 2 : (parts[2].matched ? 1 : 0);
+    const int row = parts[2].matched ? std::stoi(parts[2]) : 0;
+    const int column = parts[3].matched ? std::stoi(parts[3]) : 1;
+    bool found = false;
+    visitFields(block, [&](const char* fieldName, auto& field) {
+        if (name != fieldName) {
+            return;
+        }
+        found = true;
+        using Field = std::decay_t<decltype(field)>;
+        auto noIndex = [&] {
+            if (indices != 0) {
+                scriptError(d, "\"" + name + "\" is not a table");
+            }
+        };
+        if constexpr (std::is_same_v<Field, int16>) {
+            noIndex();
+            field = int16Word(d, 1);
+        } else if constexpr (std::is_same_v<Field, real32>) {
+            noIndex();
+            field = realWord(d, 1);
+        } else if constexpr (std::is_same_v<Field, text>) {
+            noIndex();
+            field = d.words[1].value;
+        } else if constexpr (std::is_same_v<Field, Table<int16>> ||
+                             std::is_same_v<Field, Table<real32>>) {
+            const int wanted = field.oneDimensional() ? 1 : 2;
+            if (indices != wanted || row < 1 || row > field.rows() || column < 1 ||
+                column > field.columns()) {
+                scriptError(d, "\"" + target + "\": " + name + " is a table of " +
+                                   std::to_string(field.rows()) +
+                                   (wanted == 1 ? " entries, written " + name + "[i]"
+                                                : " x " + std::to_string(field.columns()) +
+                                                      ", written " + name + "[i][j]"));
+            }
+            if constexpr (std::is_same_v<Field, Table<int16>>) {
+                field(row, column) = int16Word(d, 1);
+            } else {
+                field(row, column) = realWord(d, 1);
+            }
+        } else {
+            scriptError(d, "\"" + name + "\" cannot be set this way (use row or rowhex)");
+        }
+    });
+    if (!found) {
+        scriptError(d, "\"" + name + "\" is not a field of the COMMON block");
+    }
+}
+
+void ScriptSession::appendLine(const Directive& d) {
+    if (d.words.size() < 4) {
+        scriptError(d, "\"line\" takes X1 Y1 X2 Y2 [level L] [type T] [pen P]");
+    }
+    const Attributes a = entityOptions(d, 4, entityClass::line, 1);
+    const int16 row = block.entityCount;
+    if (row < 1 || row > block.entities.rows()) {
+        scriptError(d, "the entity table has no row " + std::to_string(row) + " to append to");
+    }
+    block.entities.setWord(row, 1, packAttributes(a));
+    for (int col = 2; col <= 5; ++col) {
+        block.entities.setReal(row, col, realWord(d, static_cast<std::size_t>(col - 2)));
+    }
+    block.entityCount = static_cast<int16>(row + 1);
+}
+
+void ScriptSession::appendArc(const Directive& d, bool fullCircle) {
+    const std::size_t values = fullCircle ? 3 : 5;
+    if (d.words.size() < values) {
+        scriptError(d, fullCircle ? "\"circle\" takes CX CY R [level L] [type T] [pen P]"
+                                  : "\"arc\" takes CX CY R A1 A2 [level L] [type T] [pen P]");
+    }
+    const Attributes a =
+        entityOptions(d, values, fullCircle ? entityClass::circle : entityClass::arc, 2);
+    const int16 row = block.entityCount;
+    if (row < 1 || row + 1 > block.entities.rows()) {
+        scriptError(d, "the entity table has no rows " + std::to_string(row) + " and " +
+                           std::to_string(row + 1) + " to append to");
+    }
+    const double cx = realWord(d, 0), cy = realWord(d, 1), r = realWord(d, 2);
+    // A circle is laid out as the DXF import writes circles; an arc's second row
+    // repeats its start point.
+    const double a1 = fullCircle ? 0.0 : realWord(d, 3);
+    const double a2 = fullCircle ? 360.0 : realWord(d, 4);
+    auto at = [&](double centre, double offset) { return static_cast<float>(centre + offset); };
+    const float startX = fullCircle ? at(cx, r) : at(cx, r * std::cos(a1 * pi / 180));
+    const float startY = fullCircle ? at(cy, 0) : at(cy, r * std::sin(a1 * pi / 180));
+    const float endX = fullCircle ? startX : at(cx, r * std::cos(a2 * pi / 180));
+    const float endY = fullCircle ? startY : at(cy, r * std::sin(a2 * pi / 180));
+    EntityTable& t = block.entities;
+    t.setWord(row, 1, packAttributes(a));
+    t.setReal(row, 2, startX);
+    t.setReal(row, 3, startY);
+    t.setReal(row, 4, endX);
+    t.setReal(row, 5, endY);
+    t.setWord(row + 1, 1, packAngleWord(static_cast<float>(a1), static_cast<float>(a2)));
+    t.setReal(row + 1, 2, at(cx, 0));
+    t.setReal(row + 1, 3, at(cy, 0));
+    t.setReal(row + 1, 4, fullCircle ? at(cx, -r) : startX);
+    t.setReal(row + 1, 5, fullCircle ? at(cy, 0) : startY);
+    block.entityCount = static_cast<int16>(row + 2);
+}
+
+void ScriptSession::writeRow(const Directive& d) {
+    expectWords(d, 9, 9, "N B0 B1 B2 B3 C2 C3 C4 C5");
+    const auto row = static_cast<int>(wholeWord(d, 0, 1, block.entities.rows()));
+    Cell word{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        word[i] = static_cast<std::uint8_t>(wholeWord(d, 1 + i, 0, 255));
+    }
+    block.entities.setWord(row, 1, word);
+    for (int col = 2; col <= 5; ++col) {
+        block.entities.setReal(row, col, realWord(d, static_cast<std::size_t>(3 + col)));
+    }
+}
+
+void ScriptSession::writeRowHex(const Directive& d) {
+    expectWords(d, 2, 2, "N and 40 hex digits");
+    const auto row = static_cast<int>(wholeWord(d, 0, 1, block.entities.rows()));
+    const std::string& hex = d.words[1].value;
+    if (hex.size() != 40 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+        scriptError(d, "\"rowhex\" needs exactly 40 hex digits");
+    }
+    EntityRow bytes{};
+    for (std::size_t i = 0; i < 20; ++i) {
+        bytes[i / 4][i % 4] =
+            static_cast<std::uint8_t>(std::stoi(hex.substr(2 * i, 2), nullptr, 16));
+    }
+    block.entities.setRowBytes(row, bytes);
+}
+
+void ScriptSession::runProgram(const Directive& d) {
+    expectWords(d, 1, 2, "PROGRAM [SUBCOMMAND]");
+    const std::string& program = d.words[0].value;
+    if (!isCommandProgram(program)) {
+        scriptError(d, "\"" + program +
+                           "\" is not a command program (OFSLINE, MEASLN, RNDSS, RNDCS, RNDCC, "
+                           "TRACR, RECTNG or DXF2QLM)");
+    }
+    if (!commandProgram(program)) {
+        scriptError(d, program + " is not built yet");
+    }
+    if (d.words.size() == 2) {
+        block.subCommand = int16Word(d, 1);
+    }
+    block.committedCount = block.entityCount;
+    runningProgram = program;
+    trace->write("start " + quotedText(installationPath(block) + "\\" + program + ".EXE"));
+    try {
+        runUntilHost(*session, program);
+    } catch (const LaunchRefused& refused) {
+        scriptError(d, refused.what());
+    }
+    runningProgram.clear();
+    if (block.exitCode != 0) {
+        text message;
+        ShowErrorText(*session, block.exitCode, message);
+        block.exitCode = 0;
+    }
+    if (next < directives.size() && isInputDirective(directives[next].name)) {
+        scriptError(directives[next], "input left over: " + program +
+                                          " went back to the host before \"" +
+                                          directives[next].name + "\"");
+    }
+}
+
+void ScriptSession::hostDirective(const Directive& d) {
+    if (!d.error.empty()) {
+        scriptError(d, d.error);
+    }
+    if (isInputDirective(d.name)) {
+        scriptError(d, "\"" + d.name + "\" is input, but no program is running to read it");
+    }
+    if (d.name == "set") {
+        setField(d);
+    } else if (d.name == "window") {
+        expectWords(d, 4, 4, "XMIN YMIN XMAX YMAX in engine units");
+        engine.setVisibleWindow(
+            {int16Word(d, 0), int16Word(d, 1), int16Word(d, 2), int16Word(d, 3)});
+    } else if (d.name == "line") {
+        appendLine(d);
+    } else if (d.name == "arc") {
+        appendArc(d, false);
+    } else if (d.name == "circle") {
+        appendArc(d, true);
+    } else if (d.name == "row") {
+        writeRow(d);
+    } else if (d.name == "rowhex") {
+        writeRowHex(d);
+    } else if (d.name == "run") {
+        runProgram(d);
+    } else if (d.name == "dump") {
+        expectWords(d, 1, 1, "a file name");
+        writeDump(block, d.words[0].value);
+    } else {
+        scriptError(d, "unknown directive \"" + d.name + "\"");
+    }
+}
+
+void ScriptSession::finish() {
+    trace->flush();
+    if (!options.dumpFile.empty()) {
+        writeDump(block, options.dumpFile);
+    }
+}
+
+ScriptOutcome ScriptSession::run() {
+    ScriptOutcome outcome;
+    try {
+        prepareInstallation(options.dataRoot, block);
+        while (next < directives.size()) {
+            const Directive& d = directives[next++];
+            hostDirective(d);
+        }
+    } catch (const ScriptError& error) {
+        outcome = {1, "line " + std::to_string(error.line) + ": " + error.what()};
+    } catch (const ScriptEnded& ended) {
+        outcome = {3, "the script ended while " + programAsking(runningProgram) +
+                          " still waited for " + ended.waitingFor};
+    } catch (const RunFailure& fault) {
+        const int line = next > 0 ? directives[next - 1].line : 0;
+        outcome = {1, "line " + std::to_string(line) + ": " + fault.what()};
+    }
+    finish();
+    return outcome;
+}
+
+ScriptOutcome runScriptFile(const std::filesystem::path& script, const ScriptOptions& options) {
+    std::ifstream in(script, std::ios::binary);
+    if (!in) {
+        return {2, "cannot read the script " + script.string()};
+    }
+    std::ostringstream source;
+    source << in.rdbuf();
+    ScriptSession session(parseScript(source.str()), options);
+    return session.run();
+}
+
+} // namespace quelmar

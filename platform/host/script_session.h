@@ -1,0 +1,80 @@
+#pragma once
+// A scripted session: the host between programs is the script's host
+// directives; the running program reads the script's input directives through
+// the scripted engine and the keyboard.
+
+#include "library/session.h"
+#include "platform/engines/scripted_engine.h"
+#include "platform/host/script.h"
+#include "platform/runtime/services.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quelmar {
+
+struct ScriptOptions {
+    std::filesystem::path dataRoot;
+    std::filesystem::path dumpFile;  // empty: no dump
+    std::filesystem::path traceFile; // empty: the trace is kept in memory only
+    CalendarDate date{2026, 12, 22};
+    double timeOfDay = 12 * 3600.0;
+};
+
+struct ScriptOutcome {
+    int status = 0; // 0 ran to its end, 1 script error, 3 ended while a program waited
+    std::string message;
+};
+
+class ScriptSession : private InputSource {
+public:
+    ScriptSession(std::vector<Directive> directives, const ScriptOptions& options);
+    ~ScriptSession() override;
+
+    ScriptOutcome run();
+
+    const CommonBlock& common() const { return block; }
+    const std::vector<std::string>& traceLines() const { return lines; }
+
+private:
+    class SessionTrace;
+    class ScriptKeyboard;
+
+    InputEvent nextEvent(int16 x, int16 y) override;
+    text nextLine(const text& current) override;
+    int16 nextYesNo() override;
+    std::string nextKey();
+    const Directive& takeInput(const char* wanted, std::initializer_list<const char*> names);
+
+    void hostDirective(const Directive& d);
+    void runProgram(const Directive& d);
+    void setField(const Directive& d);
+    void appendLine(const Directive& d);
+    void appendArc(const Directive& d, bool fullCircle);
+    void writeRow(const Directive& d);
+    void writeRowHex(const Directive& d);
+    void finish();
+
+    std::vector<Directive> directives;
+    std::size_t next = 0;
+    ScriptOptions options;
+    std::string runningProgram;
+    std::vector<std::string> lines;
+    CommonBlock block;
+    std::unique_ptr<SessionTrace> trace;
+    std::unique_ptr<ScriptKeyboard> keyboard;
+    VirtualClock clock;
+    SilentTunePlayer tunes;
+    ScriptedEngine engine;
+    std::unique_ptr<Platform> platform;
+    std::unique_ptr<Session> session;
+};
+
+// Reads the script file and runs it; a file that cannot be read is a usage fault (status 2).
+ScriptOutcome runScriptFile(const std::filesystem::path& script, const ScriptOptions& options);
+
+} // namespace quelmar

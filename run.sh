@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# The main job: builds the package and runs the demo session.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/ensure_packages.sh cmake ninja-build g++ libgtest-dev nlohmann-json3-dev
+cmake --preset default >/dev/null
+cmake --build --preset default
+exec build/default/quelmar demo "$@"

@@ -1,0 +1,61 @@
+#include "state/attribute_word.h"
+
+#include "platform/runtime/failure.h"
+#include "platform/runtime/number_forms.h"
+
+#include <string>
+
+namespace quelmar {
+
+namespace {
+std::uint8_t checkedByte(int value, const char* what) {
+    if (value < 0 || value > 255) {
+        raiseFailure(failure::illegalFunctionCall,
+                     std::string(what) + " " + std::to_string(value) + " does not fit a byte");
+    }
+    return static_cast<std::uint8_t>(value);
+}
+
+Cell packTenths(int startTenths, int endTenths) {
+    return {checkedByte(startTenths / 100, "angle"), checkedByte(startTenths % 100, "angle"),
+            checkedByte(endTenths / 100, "angle"), checkedByte(endTenths % 100, "angle")};
+}
+} // namespace
+
+Cell packAttributes(const Attributes& a) {
+    Cell word{0, 0, 0, 128}; // the bit pattern of the real 0.5, overwritten byte by byte
+    word[0] = checkedByte(15 * a.entityClass + a.level, "class and level");
+    word[1] = checkedByte(15 * a.lineType + a.pen, "line type and pen");
+    word[2] = checkedByte(a.byte2, "attribute byte 2");
+    word[3] = checkedByte(a.size, "row count");
+    return word;
+}
+
+Attributes decodeAttributes(const Cell& word) {
+    Attributes a;
+    a.entityClass = word[0] / 15;
+    a.level = word[0] % 15;
+    if (a.level == 0) {
+        a.level = 15;
+        a.entityClass -= 1;
+    }
+    a.lineType = word[1] / 15;
+    a.pen = word[1] % 15;
+    if (a.pen == 0) {
+        a.pen = 1;
+    }
+    a.byte2 = word[2];
+    a.size = word[3];
+    return a;
+}
+
+Cell packAngleWord(float startDegrees, float endDegrees) {
+    return packTenths(nearestInt16(10.0 * startDegrees), nearestInt16(10.0 * endDegrees));
+}
+
+AngleWord decodeAngleWord(const Cell& word) {
+    return {static_cast<float>(100 * word[0] + word[1]) / 10.0f,
+            static_cast<float>(100 * word[2] + word[3]) / 10.0f};
+}
+
+} // namespace quelmar

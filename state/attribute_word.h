@@ -1,0 +1,45 @@
+#pragma once
+// The attribute word in column 1 of an entity's first row, and the angle word in
+// column 1 of an arc's second row.
+
+#include "state/mbf.h"
+
+namespace quelmar {
+
+namespace entityClass {
+inline constexpr int line = 1;
+inline constexpr int circle = 2;
+inline constexpr int arc3 = 3;
+inline constexpr int arc = 4;
+inline constexpr int symbolInsert = 6;
+inline constexpr int symbolFromTable = 7;
+inline constexpr int text = 8;
+inline constexpr int dimensionLine = 9;
+} // namespace entityClass
+
+struct Attributes {
+    int entityClass = 0;
+    int level = 0;
+    int lineType = 0;
+    int pen = 0;
+    int byte2 = 0;
+    int size = 0; // rows that the entity occupies
+};
+
+// Bytes 15 * class + level, 15 * line type + pen, byte 2, rows; a byte outside
+// 0..255 is the failure illegal function call.
+Cell packAttributes(const Attributes& attributes);
+
+// A level of 0 reads as 15 with the class one less; a pen of 0 reads as 1.
+Attributes decodeAttributes(const Cell& word);
+
+struct AngleWord {
+    float startDegrees = 0;
+    float endDegrees = 0;
+};
+
+// Each angle as whole tenths of a degree T, stored as T div 100 and T mod 100.
+Cell packAngleWord(float startDegrees, float endDegrees);
+AngleWord decodeAngleWord(const Cell& word);
+
+} // namespace quelmar

@@ -1,0 +1,47 @@
+#include "state/entity_table.h"
+
+#include "platform/runtime/failure.h"
+
+namespace quelmar {
+
+std::size_t EntityTable::checkedRow(int row) const {
+    if (row < 1 || row > rows()) {
+        raiseFailure(failure::subscriptOutOfRange,
+                     "entity row " + std::to_string(row) + " outside the table");
+    }
+    return static_cast<std::size_t>(row - 1);
+}
+
+std::size_t EntityTable::checkedColumn(int column) const {
+    if (column < 1 || column > 5) {
+        raiseFailure(failure::subscriptOutOfRange,
+                     "entity column " + std::to_string(column) + " outside 1..5");
+    }
+    return static_cast<std::size_t>(column - 1);
+}
+
+std::string EntityTable::characters(int row, int column) const {
+    const Cell& bytes = cell(row, column);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+void EntityTable::setCharacters(int row, int column, const std::string& fourChars) {
+    Cell bytes{' ', ' ', ' ', ' '};
+    for (std::size_t i = 0; i < bytes.size() && i < fourChars.size(); ++i) {
+        bytes[i] = static_cast<std::uint8_t>(fourChars[i]);
+    }
+    cell(row, column) = bytes;
+}
+
+bool EntityTable::isCleared(int row) const {
+    for (const Cell& bytes : rowBytes(row)) {
+        for (std::uint8_t b : bytes) {
+            if (b != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace quelmar

@@ -1,0 +1,50 @@
+#pragma once
+// The drawing's entity table: rows numbered from 1 of five 4-byte cells. Column 1
+// holds a word (attribute, angle or name bytes) or a real; columns 2 to 5 hold
+// reals. Cells keep their bytes as drawing files store them; code reads and
+// writes them only through these typed accessors.
+
+#include "state/mbf.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace quelmar {
+
+using EntityRow = std::array<Cell, 5>;
+
+class EntityTable {
+public:
+    explicit EntityTable(int rows = 0) : rowCells(static_cast<std::size_t>(rows)) {}
+
+    int rows() const { return static_cast<int>(rowCells.size()); }
+
+    float real(int row, int column) const { return mbfToFloat(cell(row, column)); }
+    void setReal(int row, int column, float value) { cell(row, column) = floatToMbf(value); }
+
+    const Cell& word(int row, int column) const { return cell(row, column); }
+    void setWord(int row, int column, const Cell& bytes) { cell(row, column) = bytes; }
+
+    // Four characters in one cell, blank-filled.
+    std::string characters(int row, int column) const;
+    void setCharacters(int row, int column, const std::string& fourChars);
+
+    const EntityRow& rowBytes(int row) const { return rowCells[checkedRow(row)]; }
+    void setRowBytes(int row, const EntityRow& bytes) { rowCells[checkedRow(row)] = bytes; }
+
+    bool isCleared(int row) const;
+    void clearRow(int row) { rowCells[checkedRow(row)] = EntityRow{}; }
+
+private:
+    std::size_t checkedRow(int row) const;
+    std::size_t checkedColumn(int column) const;
+    Cell& cell(int row, int column) { return rowCells[checkedRow(row)][checkedColumn(column)]; }
+    const Cell& cell(int row, int column) const {
+        return rowCells[checkedRow(row)][checkedColumn(column)];
+    }
+
+    std::vector<EntityRow> rowCells;
+};
+
+} // namespace quelmar

@@ -1,0 +1,50 @@
+#pragma once
+// A drawing engine for unit tests: it records every call with its arguments as
+// the trace shows them, and answers the yes/no question and the input read
+// from queues that a test fills. Every other call only leaves its record.
+
+#include "state/engine.h"
+
+#include <array>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace quelmar {
+
+struct RecordedCall {
+    EngineFunction function;
+    // The arguments after the call, so an answer shows as the caller received it.
+    std::array<std::string, 4> args;
+};
+
+struct RecordedInput {
+    int16 x = 0, y = 0, button = 0, event = 0;
+};
+
+class RecordingEngine : public Engine {
+public:
+    void call(EngineFunction function, const EngineArgs& args) override {
+        if (function == EngineFunction::askYesNo && !yesNoAnswers.empty()) {
+            args.a2.setInt16(yesNoAnswers.front());
+            yesNoAnswers.pop_front();
+        }
+        if (function == EngineFunction::readInput && !inputs.empty()) {
+            const RecordedInput input = inputs.front();
+            inputs.pop_front();
+            args.a1.setInt16(input.x);
+            args.a2.setInt16(input.y);
+            args.a3.setInt16(input.button);
+            args.a4.setInt16(input.event);
+        }
+        calls.push_back(
+            {function,
+             {args.a1.traceText(), args.a2.traceText(), args.a3.traceText(), args.a4.traceText()}});
+    }
+
+    std::vector<RecordedCall> calls;
+    std::deque<int16> yesNoAnswers;
+    std::deque<RecordedInput> inputs;
+};
+
+} // namespace quelmar
