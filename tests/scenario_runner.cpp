@@ -303,9 +303,11 @@ private:
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     std::vector<fs::path> scripts;
-    for (const auto& entry : fs::recursive_directory_iterator(QUELMAR_SCENARIO_DIR)) {
-        if (entry.path().extension() == ".qsc") {
-            scripts.push_back(entry.path());
+    if (fs::is_directory(QUELMAR_SCENARIO_DIR)) {
+        for (const auto& entry : fs::recursive_directory_iterator(QUELMAR_SCENARIO_DIR)) {
+            if (entry.path().extension() == ".qsc") {
+                scripts.push_back(entry.path());
+            }
         }
     }
     scripts.push_back(QUELMAR_DEMO_SCRIPT);
