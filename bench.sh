@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in an optimised build and runs them on one core.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/ensure_packages.sh cmake ninja-build g++ libgtest-dev nlohmann-json3-dev libbenchmark-dev
+cmake --preset bench >/dev/null
+cmake --build --preset bench
+exec taskset -c 0 build/bench/benchmarks/quelmar_benchmarks "$@"
