@@ -5,6 +5,7 @@
 #include "library/session.h"
 
 #include <functional>
+#include <optional>
 
 namespace quelmar {
 
@@ -29,6 +30,25 @@ struct Frame {
     std::function<void(bool shown)> drawRubber;
     // The command's function keys, by scan code (59 is F1 ... 68 is F10).
     std::function<void(int16 scanCode)> functionKey;
+    // The command's own letters, asked before the letter table (the letter comes
+    // in upper case); returns whether the key ends with the cursor copy, or
+    // nothing when the letter is not the command's.
+    std::function<std::optional<bool>(char letter)> commandLetter;
+};
+
+// Input events as the engine reports them.
+namespace inputEvent {
+inline constexpr int16 pointer = 1;
+inline constexpr int16 key = 2;
+inline constexpr int16 nothing = 3;
+inline constexpr int16 handOver = 4;
+} // namespace inputEvent
+
+// The snap box of the node-snap cursor mode: a temporary square around the
+// engine cursor, remembered so that it can be removed where it was drawn.
+struct SnapBox {
+    bool shown = false;
+    int16 x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
 inline constexpr int16 leaveValue = 9;
@@ -57,6 +77,10 @@ void startUp(Session& s, Frame& f);
 
 // Point input.
 void getPoint(Session& s, Frame& f);
+// The parts of the point-input loop that commands with a loop of their own share.
+void pointerEvent(Session& s, Frame& f);
+void handOverEvent(Session& s, Frame& f);
+void toggleSnapBox(Session& s, SnapBox& box);
 void showStatus(Session& s, Frame& f);
 void projectOnLock(Session& s, Frame& f);
 void setEngineCursor(Session& s, Frame& f);

@@ -28,7 +28,13 @@ bool dispatchKey(Session& s, Frame& f, bool extended, char key) {
     if (isEnterBackspaceOrSpace(key)) {
         return true;
     }
-    return letterKey(s, f, static_cast<char>(std::toupper(static_cast<unsigned char>(key))));
+    const auto letter = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
+    if (f.commandLetter) {
+        if (const std::optional<bool> copy = f.commandLetter(letter)) {
+            return *copy;
+        }
+    }
+    return letterKey(s, f, letter);
 }
 } // namespace
 

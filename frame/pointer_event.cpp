@@ -1,0 +1,46 @@
+#include "frame/frame.h"
+
+#include <cmath>
+
+namespace quelmar {
+
+namespace {
+real32 roundFromDatum(real32 value, real32 datum, real32 step) {
+    if (step == 0) {
+        raiseFailure(failure::divisionByZero, "cursor step is 0");
+    }
+    const real32 q = (value - datum) / step;
+    const real32 whole = std::floor(q);
+    const real32 up = (q - whole) > 0.5f ? 1.0f : 0.0f; // an exact half goes down
+    return datum + step * (whole + up);
+}
+} // namespace
+
+void pointerEvent(Session& s, Frame& f) {
+    CommonBlock& c = s.common;
+    const bool grid = c.cursorMode == 3;
+    c.cursorX = roundFromDatum(static_cast<real32>(c.engineX) / c.engineScale, c.datumX,
+                               grid ? c.gridStepX : c.cursorIncrement);
+    c.cursorY = roundFromDatum(static_cast<real32>(c.engineY) / c.engineScale, c.datumY,
+                               grid ? c.gridStepY : c.cursorIncrement);
+    f.workX = c.cursorX;
+    f.workY = c.cursorY;
+    if (f.button == 1) {
+        f.pointDone = 1;
+    } else if (f.button == 2) {
+        f.leaveFlag = leaveValue;
+        f.pointDone = 1;
+    }
+}
+
+void handOverEvent(Session& s, Frame& f) {
+    CommonBlock& c = s.common;
+    c.handOverFlag = 1;
+    c.handOverText = text(8, ' ');
+    int16 scratch1 = 0, scratch2 = 0;
+    s.engine.engineCall(c.selHandOver, c.handOverText, c.subCommand, scratch1, scratch2);
+    f.leaveFlag = leaveValue;
+    f.pointDone = 1;
+}
+
+} // namespace quelmar
