@@ -45,4 +45,13 @@ void TransformPoint(real32 x0, real32 y0, real32 x1, real32 y1, real32 angle, re
                     real32 mode, real32& x, real32& y);
 void ClearTableRows(EntityTable& table, int16 first, int16 last);
 
+// The user's activity log: one entry per event, appended.
+namespace userLog {
+inline constexpr int16 logedIn = 1;
+inline constexpr int16 logedOff = 2;
+inline constexpr int16 opened = 3;
+inline constexpr int16 closed = 4;
+} // namespace userLog
+void WriteUserLog(Session& s, int16 event);
+
 } // namespace quelmar

@@ -16,7 +16,6 @@ constexpr int16 setUp = 700;
 constexpr int16 corner1 = 710;
 constexpr int16 corner2 = 720;
 constexpr int16 addToDb = 730;
-constexpr int16 killBox = 740;
 constexpr int16 exit = 750;
 } // namespace location
 
@@ -125,7 +124,8 @@ void killLastBox(BoxCommand& b) {
         playSound(s, Sound::refuse);
         return;
     }
-    setStep(s, "KILL", location::killBox);
+    // No step label of its own: F6 runs as a key, whose failures are never
+    // logged, and the user stays in the corner step.
     for (int i = 0; i < 4 && c.entityCount > b.startCount; ++i) {
         const auto row = static_cast<int16>(c.entityCount - 1);
         drawStoredLine(b, row);

@@ -1,6 +1,8 @@
 #include "platform/host/launcher.h"
 
 #include "commands/box/rectng.h"
+#include "commands/dxf/dxf2qlm.h"
+#include "commands/line/tracr.h"
 #include "library/start_program.h"
 #include "platform/host/stand_ins.h"
 #include "platform/runtime/program_start.h"
@@ -24,9 +26,9 @@ const std::array<KnownProgram, 8>& commandPrograms() {
         {"RNDSS", {}},
         {"RNDCS", {}},
         {"RNDCC", {}},
-        {"TRACR", {}},
+        {"TRACR", [](Session& s) { runTracr(s); }},
         {"RECTNG", [](Session& s) { runRectng(s); }},
-        {"DXF2QLM", {}},
+        {"DXF2QLM", [](Session& s) { runDxf2qlm(s); }},
     }};
     return programs;
 }
@@ -56,6 +58,9 @@ std::string programFile(const Session& s, const std::string& path) {
 ProgramBody programOfFile(const std::string& file) {
     if (file == "MANUAL.EXE") {
         return runManualStandIn;
+    }
+    if (file == "REDRAW.EXE") {
+        return runRedrawStandIn;
     }
     const auto dot = file.rfind('.');
     if (dot == std::string::npos || file.substr(dot) != ".EXE") {

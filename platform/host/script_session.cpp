@@ -1,5 +1,6 @@
 #include "platform/host/script_session.h"
 
+#include "commands/dxf/drawing_files.h"
 #include "library/library.h"
 #include "library/start_program.h"
 #include "platform/engines/pc_keys.h"
@@ -375,6 +376,10 @@ void ScriptSession::runProgram(const Directive& d) {
         block.subCommand = int16Word(d, 1);
     }
     block.committedCount = block.entityCount;
+    // After the run, 10 tells the host that this import wrote a drawing.
+    if (program == "DXF2QLM") {
+        block.importMarker = 0;
+    }
     runningProgram = program;
     trace->write("start " + quotedText(installationPath(block) + "\\" + program + ".EXE"));
     try {
@@ -383,6 +388,9 @@ void ScriptSession::runProgram(const Directive& d) {
         scriptError(d, refused.what());
     }
     runningProgram.clear();
+    if (program == "DXF2QLM" && block.importMarker == 10) {
+        WriteUserLog(*session, userLog::opened);
+    }
     if (block.exitCode != 0) {
         text message;
         ShowErrorText(*session, block.exitCode, message);
@@ -420,6 +428,9 @@ void ScriptSession::hostDirective(const Directive& d) {
         writeRowHex(d);
     } else if (d.name == "run") {
         runProgram(d);
+    } else if (d.name == "open") {
+        expectWords(d, 1, 1, "the record NUMBER of a drawing in the user's job");
+        openDrawing(*session, int16Word(d, 0));
     } else if (d.name == "dump") {
         expectWords(d, 1, 1, "a file name");
         writeDump(block, d.words[0].value);
@@ -428,7 +439,16 @@ void ScriptSession::hostDirective(const Directive& d) {
     }
 }
 
-void ScriptSession::finish() {
+void ScriptSession::finish(ScriptOutcome& outcome) {
+    if (loggedIn) {
+        try {
+            WriteUserLog(*session, userLog::logedOff);
+        } catch (const RunFailure& fault) {
+            // The session's own outcome stands; the log's failure is added to its message.
+            outcome.message += std::string(outcome.message.empty() ? "" : "; ") +
+                               "the user log could not be written: " + fault.what();
+        }
+    }
     trace->flush();
     if (!options.dumpFile.empty()) {
         writeDump(block, options.dumpFile);
@@ -439,6 +459,8 @@ ScriptOutcome ScriptSession::run() {
     ScriptOutcome outcome;
     try {
         prepareInstallation(options.dataRoot, block);
+        WriteUserLog(*session, userLog::logedIn);
+        loggedIn = true;
         while (next < directives.size()) {
             const Directive& d = directives[next++];
             hostDirective(d);
@@ -452,7 +474,7 @@ ScriptOutcome ScriptSession::run() {
         const int line = next > 0 ? directives[next - 1].line : 0;
         outcome = {1, "line " + std::to_string(line) + ": " + fault.what()};
     }
-    finish();
+    finish(outcome);
     return outcome;
 }
 

@@ -57,12 +57,13 @@ private:
     void appendArc(const Directive& d, bool fullCircle);
     void writeRow(const Directive& d);
     void writeRowHex(const Directive& d);
-    void finish();
+    void finish(ScriptOutcome& outcome);
 
     std::vector<Directive> directives;
     std::size_t next = 0;
     ScriptOptions options;
     std::string runningProgram;
+    bool loggedIn = false;
     std::vector<std::string> lines;
     CommonBlock block;
     std::unique_ptr<SessionTrace> trace;

@@ -9,4 +9,9 @@ namespace quelmar {
 // the host again.
 [[noreturn]] void runManualStandIn(Session& s);
 
+// The redraw program: draws the drawing in the entity table through the engine
+// (lines, circles, arcs, texts, and symbol references as their boxes), then
+// starts the host again.
+[[noreturn]] void runRedrawStandIn(Session& s);
+
 } // namespace quelmar

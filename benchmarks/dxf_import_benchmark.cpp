@@ -1,0 +1,169 @@
+// The DXF import end to end on a generated file of 1,000,000 LINE entities
+// with layer, colour and z groups (about 100 MB): both passes, the conversion
+// and every part file saved. Beside it the bare reference: the same file only
+// split into lines and its value lines read as numbers, twice. Both report
+// bytes per second of the file; the peak resident memory of the process is
+// reported as maxrss_MB.
+
+#include "commands/dxf/dxf2qlm.h"
+#include "commands/dxf/dxf_reader.h"
+#include "commands/dxf/read_number.h"
+#include "platform/engines/scripted_engine.h"
+#include "platform/host/installation.h"
+#include "platform/runtime/program_start.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+namespace quelmar {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int lineCount = 1'000'000;
+constexpr std::size_t chunkBytes = std::size_t{1} << 20;
+
+// The folder of the generated file and of the import's output, removed at exit.
+class BenchmarkFolder {
+public:
+    BenchmarkFolder()
+        : root(fs::temp_directory_path() / ("quelmar-dxf-benchmark-" + std::to_string(getpid()))) {
+        fs::create_directories(root / "C" / "DXF");
+        fs::create_directories(root / "C" / "QUELMAR" / "USERS" / "USER1" / "JOB1");
+        fs::create_directories(root / "C" / "QUELMAR" / "SEGMENTS");
+        writeLines(root / "C" / "DXF" / "LINES.DXF");
+    }
+    ~BenchmarkFolder() {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+    fs::path dxfFile() const { return root / "C" / "DXF" / "LINES.DXF"; }
+
+    fs::path root;
+
+private:
+    // Coordinates with four decimals on a 1000 x 700 field, layers 1 to 15,
+    // colours 1 to 8, z 0.
+    static void writeLines(const fs::path& file) {
+        std::mt19937 random(19890711u);
+        std::ofstream stream(file, std::ios::binary);
+        std::string out = "  0\nSECTION\n  2\nENTITIES\n";
+        char buffer[256];
+        auto coordinate = [&](double range) {
+            return static_cast<double>(random() % 100000000u) / 100000000.0 * range;
+        };
+        for (int i = 0; i < lineCount; ++i) {
+            const int written =
+                std::snprintf(buffer, sizeof buffer,
+                              "  0\nLINE\n  8\n%d\n 62\n%d\n 10\n%.4f\n 20\n%.4f\n 30\n0.0\n"
+                              " 11\n%.4f\n 21\n%.4f\n 31\n0.0\n",
+                              1 + i % 15, 1 + i % 8, coordinate(1000), coordinate(700),
+                              coordinate(1000), coordinate(700));
+            out.append(buffer, static_cast<std::size_t>(written));
+            // Written in pieces, so that the file is not held in memory.
+            if (out.size() > chunkBytes) {
+                stream.write(out.data(), static_cast<std::streamsize>(out.size()));
+                out.clear();
+            }
+        }
+        out += "  0\nENDSEC\n  0\nEOF\n";
+        stream.write(out.data(), static_cast<std::streamsize>(out.size()));
+    }
+};
+
+const BenchmarkFolder& folder() {
+    static const BenchmarkFolder generated;
+    return generated;
+}
+
+class Answers : public InputSource {
+public:
+    InputEvent nextEvent(int16 x, int16 y) override { return {x, y, 0, 3}; }
+    text nextLine(const text& current) override {
+        if (lines.empty()) {
+            return current;
+        }
+        text next = lines.front();
+        lines.pop_front();
+        return next;
+    }
+    int16 nextYesNo() override { return 1; }
+    std::deque<text> lines{"LINES", "C:\\DXF"};
+};
+
+class NoKeys : public Keyboard {
+public:
+    void waitForKey() override { throw std::runtime_error("the import waited for a key"); }
+};
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void importEndToEnd(benchmark::State& state) {
+    const BenchmarkFolder& f = folder();
+    const auto bytes = static_cast<std::int64_t>(fs::file_size(f.dxfFile()));
+    for (auto _ : state) {
+        CommonBlock block = newInstallationBlock();
+        Answers answers;
+        ScriptedEngine engine(answers, startWindow(block));
+        NullTrace trace;
+        VirtualClock clock({2026, 12, 22}, 12 * 3600.0);
+        NoKeys keys;
+        SilentTunePlayer tunes;
+        Platform platform{clock, keys, tunes, trace, f.root, {}};
+        Session session(block, engine, platform);
+        try {
+            runDxf2qlm(session);
+        } catch (const ProgramStart& start) {
+            if (start.path != "C:\\QUELMAR\\REDRAW.EXE") {
+                state.SkipWithError(("the import ended with " + start.path).c_str());
+                return;
+            }
+        }
+        benchmark::DoNotOptimize(block.entityCount);
+    }
+    state.SetBytesProcessed(bytes * static_cast<std::int64_t>(state.iterations()));
+    state.counters["maxrss_MB"] = peakMegabytes();
+}
+
+// What any import must do at least: split the file into lines and read every
+// value line as a number, once per pass.
+void splitAndReadNumbers(benchmark::State& state) {
+    const BenchmarkFolder& f = folder();
+    const auto bytes = static_cast<std::int64_t>(fs::file_size(f.dxfFile()));
+    for (auto _ : state) {
+        double sum = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            DxfReader reader;
+            reader.open(f.dxfFile());
+            std::string_view code, value;
+            while (reader.next(code) && reader.next(value)) {
+                double number = 0;
+                readNumber(value, number);
+                sum += number;
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetBytesProcessed(bytes * static_cast<std::int64_t>(state.iterations()));
+    state.counters["maxrss_MB"] = peakMegabytes();
+}
+
+BENCHMARK(importEndToEnd)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(splitAndReadNumbers)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+} // namespace quelmar

@@ -1,0 +1,51 @@
+#include "commands/dxf/import_run.h"
+
+namespace quelmar {
+
+namespace {
+struct NamedNumber {
+    std::string_view name;
+    int number;
+};
+
+constexpr NamedNumber colourWords[] = {
+    {"BLUE", 1},  {"GREEN", 2}, {"CYAN", 3}, {"RED", 4},    {"MAGENTA", 5},
+    {"BROWN", 6}, {"WHITE", 7}, {"GRAY", 1}, {"YELLOW", 6},
+};
+
+constexpr NamedNumber lineTypeNames[] = {
+    {"DOT", 2},    {"HIDDEN", 3},  {"DASHED", 4}, {"BORDER", 5},
+    {"CENTER", 6}, {"DASHDOT", 7}, {"DIVIDE", 8},
+};
+
+constexpr int lastLevel = 15, lastPen = 8;
+
+template <std::size_t n>
+int numberOfName(const NamedNumber (&table)[n], std::string_view name, int otherwise) {
+    for (const NamedNumber& entry : table) {
+        if (entry.name == name) {
+            return entry.number;
+        }
+    }
+    return otherwise;
+}
+} // namespace
+
+bool ApplyStyleGroup(int code, std::string_view value, EntityStyle& style) {
+    switch (code) {
+    case 8:
+        style.level = wholeNumber(value, 1, lastLevel, 1);
+        style.pen = numberOfName(colourWords, value, style.pen);
+        return true;
+    case 62:
+        style.pen = wholeNumber(value, 1, lastPen, 1);
+        return true;
+    case 6:
+        style.lineType = numberOfName(lineTypeNames, value, 1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace quelmar

@@ -1,0 +1,73 @@
+#include "commands/dxf/drawing_files.h"
+#include "commands/dxf/import_run.h"
+#include "library/library.h"
+#include "platform/runtime/number_forms.h"
+
+#include <string>
+
+namespace quelmar {
+
+namespace {
+// The block's header pairs: the first group 2 numbers the block, as the scan
+// did; 10 and 20 give its base point. False for a block without a name.
+bool readBlockHeader(ImportRun& run) {
+    CommonBlock& c = run.s.common;
+    Point& base = run.carried.blockBase;
+    bool named = false;
+    int code = 0;
+    while (NextGroup(run, code)) {
+        if (code == 2 && !named) {
+            c.symbolName = "$" + std::to_string(run.blockCounter);
+            run.blockCounter = checkedInt16(run.blockCounter + 1);
+            named = true;
+        } else if (code == 10) {
+            base.x = run.pointX(run.value);
+        } else if (code == 20) {
+            base.y = run.pointY(run.value);
+        }
+    }
+    return named;
+}
+
+bool isSectionEnd(std::string_view line) {
+    return keywordOf(line) == DxfKeyword::endsec;
+}
+
+// Converts the block's entities up to ENDBLK (or the end of the section) and
+// writes them as its symbol; the rows do not stay in the drawing. A block
+// without a name would write over the symbol named last, so it writes none.
+void convertBlock(ImportRun& run) {
+    CommonBlock& c = run.s.common;
+    const bool named = readBlockHeader(run);
+    const int16 start = c.entityCount;
+    if (named) {
+        ShowPrompt(run.s, "Making SYMBOL " + c.symbolName);
+    }
+    while (run.file.next(run.line)) {
+        const DxfKeyword keyword = keywordOf(run.line);
+        if (keyword == DxfKeyword::endblk) {
+            break;
+        }
+        if (keyword == DxfKeyword::endsec) {
+            run.file.giveBack();
+            break;
+        }
+        ConvertEntity(run, keyword);
+    }
+    if (named) {
+        WriteSymbolFile(run.s, start, run.carried.blockBase.x, run.carried.blockBase.y);
+    }
+    c.entityCount = start;
+    ShowPrompt(run.s, "Converting File " + run.drawingName);
+}
+} // namespace
+
+void ConvertBlocks(ImportRun& run) {
+    while (run.file.next(run.line) && !isSectionEnd(run.line)) {
+        if (keywordOf(run.line) == DxfKeyword::block) {
+            convertBlock(run);
+        }
+    }
+}
+
+} // namespace quelmar

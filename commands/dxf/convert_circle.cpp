@@ -1,0 +1,33 @@
+#include "commands/dxf/import_run.h"
+#include "state/attribute_word.h"
+
+namespace quelmar {
+
+void ConvertCircle(ImportRun& run) {
+    EntityStyle style;
+    Point& centre = run.carried.circleCentre;
+    real32& r = run.carried.circleRadius;
+    int code = 0;
+    while (NextGroup(run, code)) {
+        switch (code) {
+        case 10:
+            centre.x = run.pointX(run.value);
+            break;
+        case 20:
+            centre.y = run.pointY(run.value);
+            break;
+        case 40:
+            r = run.length(run.value);
+            break;
+        default:
+            ApplyStyleGroup(code, run.value, style);
+            break;
+        }
+    }
+    const real32 right = checkedReal(static_cast<double>(centre.x) + r);
+    const real32 left = checkedReal(static_cast<double>(centre.x) - r);
+    AddRow(run, StyleWord(entityClass::circle, style, 2), right, centre.y, right, centre.y);
+    AddRow(run, packAngleWord(0, 360), centre.x, centre.y, left, centre.y);
+}
+
+} // namespace quelmar

@@ -1,0 +1,37 @@
+#include "commands/dxf/import_run.h"
+#include "library/library.h"
+#include "platform/runtime/dos_paths.h"
+
+namespace quelmar {
+
+// The import starts a new drawing here, not when DXF2QLM starts: a run
+// abandoned at a question, or stopped while scanning, leaves the host's
+// drawing as it was.
+void ConvertFile(ImportRun& run) {
+    CommonBlock& c = run.s.common;
+    run.file.open(mapDosPath(run.s.os.dataRoot, run.dxfFile));
+    c.entityCount = importLimit::firstEntityRow;
+    c.packedAttributes = Cell{};
+    ShowPrompt(run.s, "Converting File " + run.drawingName);
+    ClearTableRows(c.entities, importLimit::firstEntityRow, c.entityCapacity);
+    DxfKeyword section = DxfKeyword::other;
+    while (section != DxfKeyword::blocks && section != DxfKeyword::entities &&
+           run.file.next(run.line)) {
+        section = keywordOf(run.line);
+    }
+    if (section == DxfKeyword::blocks) {
+        ConvertBlocks(run);
+    }
+    while (run.file.next(run.line)) {
+        ConvertEntity(run, keywordOf(run.line));
+        if (run.drawingFull == 1) {
+            SavePart(run);
+        }
+    }
+    // The carried names are views into the file, which closes now.
+    run.carried.textString = {};
+    run.carried.insertName = {};
+    run.file.close();
+}
+
+} // namespace quelmar

@@ -1,0 +1,33 @@
+#include "commands/dxf/import_run.h"
+#include "state/attribute_word.h"
+
+namespace quelmar {
+
+void ConvertLine(ImportRun& run) {
+    EntityStyle style;
+    Point& start = run.carried.lineStart;
+    Point& end = run.carried.lineEnd;
+    int code = 0;
+    while (NextGroup(run, code)) {
+        switch (code) {
+        case 10:
+            start.x = run.pointX(run.value);
+            break;
+        case 20:
+            start.y = run.pointY(run.value);
+            break;
+        case 11:
+            end.x = run.pointX(run.value);
+            break;
+        case 21:
+            end.y = run.pointY(run.value);
+            break;
+        default:
+            ApplyStyleGroup(code, run.value, style);
+            break;
+        }
+    }
+    AddRow(run, StyleWord(entityClass::line, style, 1), start.x, start.y, end.x, end.y);
+}
+
+} // namespace quelmar

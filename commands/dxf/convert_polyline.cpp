@@ -1,0 +1,74 @@
+#include "commands/dxf/import_run.h"
+#include "state/attribute_word.h"
+
+#include <cmath>
+
+namespace quelmar {
+
+namespace {
+// A vertex's groups: 8, 62 and 6 change the style of this and later segments.
+void readVertex(ImportRun& run, EntityStyle& style) {
+    Point& vertex = run.carried.vertex;
+    int code = 0;
+    while (NextGroup(run, code)) {
+        if (code == 10) {
+            vertex.x = run.pointX(run.value);
+        } else if (code == 20) {
+            vertex.y = run.pointY(run.value);
+        } else {
+            ApplyStyleGroup(code, run.value, style);
+        }
+    }
+}
+
+// Reads the keyword after a vertex: true for another VERTEX. A keyword that
+// is neither VERTEX nor SEQEND (a polyline whose SEQEND is missing) is left
+// for the caller, so the entity it starts is converted.
+bool nextVertex(ImportRun& run) {
+    if (!run.file.next(run.line)) {
+        return false;
+    }
+    const DxfKeyword keyword = keywordOf(run.line);
+    if (keyword == DxfKeyword::vertex) {
+        return true;
+    }
+    if (keyword != DxfKeyword::seqend) {
+        run.file.giveBack();
+    }
+    return false;
+}
+} // namespace
+
+// Every segment is straight: bulges, widths and vertex flags are not read. A
+// polyline with fewer than two vertices writes nothing.
+void ConvertPolyline(ImportRun& run) {
+    bool closed = false;
+    int code = 0;
+    while (NextGroup(run, code)) {
+        if (code == 70) {
+            double flags = 0;
+            // Flags that round to 0 leave the outline open; any other number closes it.
+            closed = !readNumber(run.value, flags) || std::fabs(flags) > 0.5;
+        }
+    }
+    if (!nextVertex(run)) {
+        return;
+    }
+    EntityStyle style;
+    readVertex(run, style);
+    const Point first = run.carried.vertex;
+    Point p = first;
+    int segments = 0;
+    while (nextVertex(run)) {
+        readVertex(run, style);
+        const Point q = run.carried.vertex;
+        AddRow(run, StyleWord(entityClass::line, style, 1), p.x, p.y, q.x, q.y);
+        p = q;
+        ++segments;
+    }
+    if (closed && segments > 0) {
+        AddRow(run, StyleWord(entityClass::line, style, 1), p.x, p.y, first.x, first.y);
+    }
+}
+
+} // namespace quelmar

@@ -1,0 +1,147 @@
+#include "commands/dxf/import_run.h"
+#include "library/library.h"
+#include "platform/runtime/failure.h"
+#include "state/attribute_word.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quelmar {
+
+namespace {
+constexpr int textLevel = 5;
+constexpr int fitJustification = 5;       // group 72: the text fits between its two points
+constexpr int firstRowCharacters = 16;    // row 3 holds four groups of four
+constexpr int laterRowCharacters = 20;    // each later row five groups
+constexpr int maxCharacterRows = 13;      // rows after the first two for 255 characters
+
+struct TextGroups {
+    EntityStyle style;
+    int font = 1;
+    double rotation = 0, oblique = 0, widthFactor = 1;
+    int justification = 0;
+    Point alignment; // (0, 0) when groups 11 and 21 are absent
+};
+
+void readTextGroups(ImportRun& run, TextGroups& g) {
+    CarriedValues& v = run.carried;
+    int code = 0;
+    while (NextGroup(run, code)) {
+        switch (code) {
+        case 1:
+            v.textString = run.value;
+            break;
+        case 10:
+            v.textPoint.x = run.pointX(run.value);
+            break;
+        case 20:
+            v.textPoint.y = run.pointY(run.value);
+            break;
+        case 11:
+            g.alignment.x = run.pointX(run.value);
+            break;
+        case 21:
+            g.alignment.y = run.pointY(run.value);
+            break;
+        case 40:
+            v.textHeight = run.length(run.value);
+            break;
+        case 41:
+            g.widthFactor = realNumber(run.value);
+            break;
+        case 50:
+            g.rotation = realNumber(run.value);
+            break;
+        case 51:
+            g.oblique = realNumber(run.value);
+            break;
+        case 72:
+            g.justification = wholeNumber(run.value, 0, 255, -1);
+            break;
+        case 7:
+            g.font = 1;
+            break;
+        default:
+            ApplyStyleGroup(code, run.value, g.style);
+            break;
+        }
+    }
+}
+
+// The length that byte 2 can count: trailing blanks removed, cut to 255.
+int countedLength(std::string_view t) {
+    const std::size_t last = t.find_last_not_of(' ');
+    return last == std::string_view::npos
+               ? 0
+               : static_cast<int>(std::min<std::size_t>(last + 1, importLimit::textLength));
+}
+
+int rowsOfText(int n) {
+    return n <= firstRowCharacters
+               ? 3
+               : 3 + (n - firstRowCharacters + laterRowCharacters - 1) / laterRowCharacters;
+}
+
+// Four characters a slot, blank-filled, from column 2 of the first character row.
+void writeCharacters(ImportRun& run, int firstRow, int rows, std::string_view t, int n,
+                     real32 height) {
+    std::array<EntityRow, maxCharacterRows> slots{};
+    slots[0][0] = floatToMbf(-height);
+    const int groups = (n + 3) / 4;
+    for (int j = 1; j <= groups; ++j) {
+        Cell slot{' ', ' ', ' ', ' '};
+        for (int i = 0; i < 4 && 4 * (j - 1) + i < n; ++i) {
+            slot[static_cast<std::size_t>(i)] =
+                static_cast<std::uint8_t>(t[static_cast<std::size_t>(4 * (j - 1) + i)]);
+        }
+        slots[static_cast<std::size_t>(j / 5)][static_cast<std::size_t>(j % 5)] = slot;
+    }
+    for (int r = 0; r < rows - 2; ++r) {
+        run.s.common.entities.setRowBytes(firstRow + 2 + r, slots[static_cast<std::size_t>(r)]);
+    }
+}
+} // namespace
+
+void ConvertText(ImportRun& run) {
+    CommonBlock& c = run.s.common;
+    TextGroups g;
+    g.style.level = textLevel;
+    readTextGroups(run, g);
+    const CarriedValues& v = run.carried;
+    const int n = countedLength(v.textString);
+    if (n == 0) {
+        return;
+    }
+    const int rows = rowsOfText(n);
+    const int first = c.entityCount;
+    // A text is kept whole or not at all: its rows after the second go past
+    // NextRow, so they must not reach beyond the last row.
+    if (first + rows - 1 > importLimit::lastRow) {
+        ShowMessage(run.s, "Drawing to big!!. Rest Ignored.");
+        return;
+    }
+    if (g.widthFactor == 0) {
+        raiseFailure(failure::divisionByZero, "text width factor 0");
+    }
+    const double h = v.textHeight;
+    const double x = v.textPoint.x, y = v.textPoint.y;
+    double w = h / g.widthFactor;
+    if (g.justification == fitJustification && (g.alignment.x != 0 || g.alignment.y != 0)) {
+        w = std::hypot(g.alignment.x - x, g.alignment.y - y) / n;
+    }
+    const double toRadians = c.piValue / 180.0;
+    const double rho = g.rotation * toRadians;
+    const double omega = -g.oblique * toRadians;
+    const real32 x2 = checkedReal(x + n * w * std::cos(rho));
+    const real32 y2 = checkedReal(y + n * w * std::sin(rho));
+    const Attributes word{entityClass::text, g.style.level, g.font, g.style.pen, n, rows};
+    AddRow(run, packAttributes(word), v.textPoint.x, v.textPoint.y, x2, y2);
+    const double ux = h * std::cos(rho) * std::tan(omega) - h * std::sin(rho);
+    const double uy = h * std::cos(rho) + h * std::sin(rho) * std::tan(omega);
+    AddRow(run, floatToMbf(checkedReal(-w)), checkedReal(x + ux), checkedReal(y + uy),
+           checkedReal(x2 + ux), checkedReal(y2 + uy));
+    writeCharacters(run, first, rows, v.textString, n, v.textHeight);
+    c.entityCount = static_cast<int16>(first + rows);
+}
+
+} // namespace quelmar

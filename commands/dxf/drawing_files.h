@@ -1,0 +1,106 @@
+#pragma once
+// The files that the import writes and the host reads back: the job's drawing
+// directory DIRECT.DAT, the drawing files n.DRW (the entity table row for row)
+// and the symbol files .SEG of blocks. Every write goes through a record file,
+// so a failure leaves the files as they were before it.
+
+#include "library/session.h"
+#include "platform/runtime/dos_paths.h"
+#include "platform/runtime/record_file.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+namespace quelmar {
+
+// DIRECT.DAT: records of 78 bytes with left-justified, blank-padded text fields.
+// Record 1 is the header, whose size field holds the number of the last record
+// in use; drawings start at record 2; a blank name field marks a free record.
+namespace directory {
+inline constexpr std::size_t recordLength = 78;
+inline constexpr long firstDrawingRecord = 2;
+
+struct Field {
+    std::size_t offset;
+    std::size_t length;
+};
+inline constexpr Field name{0, 30};
+inline constexpr Field date{30, 8};
+inline constexpr Field title{38, 30};
+inline constexpr Field size{68, 8};
+inline constexpr Field flag{76, 2};
+
+// The field's characters as they are stored, trailing blanks included.
+inline text fieldText(const RecordBytes& record, Field field) {
+    const auto start = record.begin() + static_cast<std::ptrdiff_t>(field.offset);
+    return text(start, start + static_cast<std::ptrdiff_t>(field.length));
+}
+
+// The value left-justified in the field, padded with blanks and cut to its length.
+inline void setField(RecordBytes& record, Field field, const text& value) {
+    text stored = value.substr(0, field.length);
+    stored.resize(field.length, ' ');
+    std::copy(stored.begin(), stored.end(),
+              record.begin() + static_cast<std::ptrdiff_t>(field.offset));
+}
+} // namespace directory
+
+// Drawing and symbol files: records of 20 bytes, five 4-byte cells each.
+inline constexpr std::size_t rowRecordLength = 20;
+
+inline RecordBytes rowRecord(const EntityRow& row) {
+    RecordBytes bytes;
+    for (const Cell& cell : row) {
+        bytes.insert(bytes.end(), cell.begin(), cell.end());
+    }
+    return bytes;
+}
+
+inline EntityRow recordRow(const RecordBytes& bytes) {
+    EntityRow row{};
+    for (std::size_t i = 0; i < rowRecordLength; ++i) {
+        row[i / 4][i % 4] = bytes[i];
+    }
+    return row;
+}
+
+// The error-text table's code for a drawing with more rows than the entity
+// table takes.
+inline constexpr int16 drawingTooBig = 1000;
+
+// usersRoot + "\QUELMAR\USERS\" + userDir + "\" + jobDir, the job's folder.
+inline text jobFolder(const CommonBlock& c) {
+    return c.usersRoot + "\\QUELMAR\\USERS\\" + c.userDir + "\\" + c.jobDir;
+}
+
+inline std::filesystem::path directoryFilePath(const Session& s) {
+    return mapDosPath(s.os.dataRoot, jobFolder(s.common) + "\\DIRECT.DAT");
+}
+
+inline std::filesystem::path drawingFilePath(const Session& s, long record) {
+    return mapDosPath(s.os.dataRoot, jobFolder(s.common) + "\\" + std::to_string(record) + ".DRW");
+}
+
+// Writes the drawing file of rows 1 to entityCount and its directory record,
+// under the record whose name and title match, else a free or a new record.
+void SaveDrawing(Session& s, const text& drawingName, const text& title);
+
+// The directory record for a drawing, among records 2 to lastRecord: the one
+// whose name and title match, else the first free one, else a new one after
+// lastRecord (record 2 in a new directory).
+int16 FindDirectorySlot(const RecordFile& directoryFile, int16 lastRecord, const text& drawingName,
+                        const text& title);
+
+// Writes the symbol file of symbolName: its header records with the base point
+// (in millimetres), then rows firstRow to entityCount - 1.
+void WriteSymbolFile(Session& s, int16 firstRow, real32 baseX, real32 baseY);
+
+// The host's reader: loads the drawing of a directory record into the entity
+// table with its name and title. A missing or blank record or drawing file, or
+// a drawing file that is not whole rows, is file not found; a drawing with more
+// rows than entityCapacity is drawingTooBig. A refused drawing leaves the table
+// as it was.
+void openDrawing(Session& s, int16 recordNumber);
+
+} // namespace quelmar

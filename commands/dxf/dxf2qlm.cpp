@@ -1,0 +1,117 @@
+#include "commands/dxf/dxf2qlm.h"
+
+#include "commands/dxf/drawing_files.h"
+#include "commands/dxf/import_run.h"
+#include "frame/frame.h"
+#include "library/library.h"
+#include "library/start_program.h"
+#include "platform/runtime/dos_paths.h"
+#include "platform/runtime/number_forms.h"
+
+#include <numbers>
+
+namespace quelmar {
+
+namespace {
+constexpr std::size_t nameField = 8, pathField = 60;
+
+bool hasDxfExtension(const text& name) {
+    return name.find(".DXF") != text::npos || name.find(".dxf") != text::npos;
+}
+
+text askFor(Session& s, const char* question, std::size_t field) {
+    s.common.promptText = question;
+    s.common.inputText = text(field, ' ');
+    askText(s);
+    return s.common.inputText;
+}
+
+// Asks for the file until one can be opened; an empty answer goes back to the host.
+void askForFile(ImportRun& run) {
+    Session& s = run.s;
+    while (true) {
+        text name = askFor(s, "Enter DXF File name ", nameField);
+        if (name.empty()) {
+            leaveToHost(s);
+        }
+        if (!hasDxfExtension(name)) {
+            name += ".DXF";
+        }
+        text path = askFor(s, "Enter Path where to find DXF File. ", pathField);
+        if (path.empty()) {
+            leaveToHost(s);
+        }
+        if (path.back() != '\\') {
+            path += '\\';
+        }
+        bool opened = false;
+        try {
+            opened = DxfReader::canOpen(mapDosPath(s.os.dataRoot, path + name));
+        } catch (const RunFailure&) {
+            opened = false; // a path that leaves the data root cannot be opened either
+        }
+        if (opened) {
+            run.drawingName = name;
+            run.dxfFile = path + name;
+            return;
+        }
+    }
+}
+
+[[noreturn]] void startRedraw(Session& s) {
+    startProgram(s, installationPath(s.common) + "\\REDRAW.EXE");
+}
+
+// The last part is saved and the redraw started; when nothing followed the
+// part saved last, that part is the drawing the redraw gets.
+[[noreturn]] void finishImport(ImportRun& run) {
+    Session& s = run.s;
+    CommonBlock& c = s.common;
+    if (c.entityCount == importLimit::firstEntityRow && run.partNumber > 1) {
+        for (std::size_t i = 0; i < run.savedPart.size(); ++i) {
+            c.entities.setRowBytes(static_cast<int>(i) + 1, run.savedPart[i]);
+        }
+        c.entityCount = static_cast<int16>(run.savedPart.size());
+        startRedraw(s);
+    }
+    if (c.entityCount == importLimit::firstEntityRow) {
+        ShowPrompt(s, "Nothing found to convert. Press any key");
+        text key;
+        WaitKey(s, key);
+        leaveToHost(s);
+    }
+    WriteHeader(run);
+    SaveDrawing(s, run.drawingName, "PART" + integerText(run.partNumber));
+    startRedraw(s);
+}
+
+// DXF2QLM's own error trap: every failure of the import ends here. Files
+// already written stay.
+[[noreturn]] void conversionError(Session& s, const RunFailure& fault) {
+    ShowPrompt(s, "Convertion error. System Stopped. Please note error." +
+                      integerText(fault.number));
+    text key;
+    WaitKey(s, key);
+    leaveToHost(s);
+}
+} // namespace
+
+void runDxf2qlm(Session& s) {
+    try {
+        if (s.common.hostMarker != "QUELMAR") {
+            WarnMemoryCorrupted(s);
+            leaveToHost(s);
+        }
+        s.common.piValue = std::numbers::pi_v<real32>;
+        ImportRun run(s);
+        askForFile(run);
+        ScanFile(run);
+        ComputeScale(run);
+        ConvertFile(run);
+        finishImport(run);
+    } catch (const RunFailure& fault) {
+        conversionError(s, fault);
+    }
+}
+
+} // namespace quelmar

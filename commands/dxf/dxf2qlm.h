@@ -1,0 +1,14 @@
+#pragma once
+// DXF2QLM, the DXF import: reads a DXF file twice (extents and blocks, then
+// the entities), saves the drawing in parts of at most 6000 rows and each
+// block as a symbol, and starts the redraw program.
+
+#include "library/session.h"
+
+namespace quelmar {
+
+// Runs DXF2QLM from its start-up to the start of the redraw program or the
+// host; never returns.
+[[noreturn]] void runDxf2qlm(Session& s);
+
+} // namespace quelmar

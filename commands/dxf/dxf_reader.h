@@ -1,0 +1,54 @@
+#pragma once
+// A DXF file read as lines. The file is mapped read-only once and split where
+// it stands: a line is a view into the mapping, with its leading blanks
+// removed and its trailing blanks kept; CR LF reads as LF. Nothing is copied
+// or allocated per line.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+namespace quelmar {
+
+class DxfReader {
+public:
+    DxfReader() = default;
+    ~DxfReader();
+    DxfReader(const DxfReader&) = delete;
+    DxfReader& operator=(const DxfReader&) = delete;
+
+    // A regular file that can be opened for reading.
+    static bool canOpen(const std::filesystem::path& file);
+
+    // A file that cannot be opened is the failure file not found; one that
+    // cannot be mapped, a device fault.
+    void open(const std::filesystem::path& file);
+    // Reads a text held by the caller, which must outlive the reading.
+    void openText(std::string_view text);
+    void close();
+
+    // ReadDxfLine: the next line into `line`; at the end of the file `line`
+    // keeps its value and the result is false.
+    bool next(std::string_view& line);
+    // The line that next() gave last comes again with the following next().
+    void giveBack() { givenBack = true; }
+
+private:
+    void start(const char* text, std::size_t length);
+    std::size_t nextNewline();
+    std::uint64_t newlinesAt(std::size_t offset) const;
+    void releaseReadPart();
+
+    const char* data = nullptr;
+    std::size_t size = 0;
+    std::size_t position = 0; // where the next line starts
+    std::size_t chunk = 0;    // 64-byte window whose newlines `pending` marks
+    std::uint64_t pending = 0;
+    void* mapping = nullptr;
+    std::size_t released = 0; // mapped bytes handed back to the system so far
+    std::string_view last;
+    bool givenBack = false;
+};
+
+} // namespace quelmar

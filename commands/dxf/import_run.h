@@ -1,0 +1,186 @@
+#pragma once
+// One run of the DXF import: the file being read, the scale that maps it onto
+// the sheet, the blocks that the scan found, and what each kind of entity
+// keeps from the previous entity of its kind. The routines of the import work
+// on it; they are internal to DXF2QLM.
+
+#include "commands/dxf/dxf_reader.h"
+#include "commands/dxf/read_number.h"
+#include "library/session.h"
+#include "state/table.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace quelmar {
+
+namespace importLimit {
+inline constexpr int blocks = 500;       // rows of blockNames and blockExtents
+inline constexpr int16 partRows = 6000;  // past this row the drawing is saved as a part
+inline constexpr int16 lastRow = 6945;   // rows beyond it overwrite this one
+inline constexpr int textLength = 255;   // characters that byte 2 of a text's word can count
+inline constexpr int16 firstEntityRow = 10;
+} // namespace importLimit
+
+// The box of the points seen so far; an empty box widens nothing.
+struct Extents {
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool empty = true;
+
+    void widen(double x, double y) {
+        if (empty) {
+            minX = maxX = x;
+            minY = maxY = y;
+            empty = false;
+            return;
+        }
+        minX = x < minX ? x : minX;
+        maxX = x > maxX ? x : maxX;
+        minY = y < minY ? y : minY;
+        maxY = y > maxY ? y : maxY;
+    }
+    void widen(const Extents& box) {
+        if (!box.empty) {
+            widen(box.minX, box.minY);
+            widen(box.maxX, box.maxY);
+        }
+    }
+};
+
+struct Point {
+    real32 x = 0, y = 0;
+};
+
+// Coordinates, heights, radii, ARC angles, the TEXT string and the INSERT
+// block name: an entity that lacks such a group keeps the value of the
+// previous entity of its kind. The two names are views into the file, which
+// stays mapped for the whole conversion pass.
+struct CarriedValues {
+    Point lineStart, lineEnd;
+    std::array<Point, 4> solid{}, trace{}, face{};
+    Point circleCentre;
+    real32 circleRadius = 0;
+    Point arcCentre;
+    real32 arcRadius = 0;
+    double arcStart = 0, arcEnd = 0;
+    Point textPoint;
+    real32 textHeight = 0;
+    std::string_view textString;
+    Point vertex;
+    Point insertPoint;
+    std::string_view insertName;
+    Point blockBase;
+};
+
+// The level, line type and pen that an entity's groups 8, 62 and 6 give.
+struct EntityStyle {
+    int level = 1;
+    int lineType = 1;
+    int pen = 1;
+};
+
+struct ImportRun {
+    explicit ImportRun(Session& session)
+        : s(session), blockNames(Table<text>::matrix(importLimit::blocks, 2)),
+          blockExtents(Table<Extents>::vector(importLimit::blocks)) {}
+
+    Session& s;
+    text drawingName; // as typed, with ".DXF" added when it had no DXF extension
+    text dxfFile;     // the path and the drawing name
+    real32 importScale = 1;
+    int16 partNumber = 1;
+    int16 drawingFull = 0;
+    int16 blockCounter = 1;
+    int16 blockTotal = 1;
+    int blocksNamed = 0; // rows of blockNames that the scan filled
+    Table<text> blockNames;
+    Table<Extents> blockExtents;
+    Extents fileExtents;
+
+    DxfReader file;
+    std::string_view line;  // the line read last: a keyword or the code of a pair
+    std::string_view value; // the value line of the last pair
+    CarriedValues carried;
+    // The part saved last, kept for the redraw when nothing follows it.
+    std::vector<EntityRow> savedPart;
+
+    // The shift and scale of every converted point, as ComputeScale left them.
+    double originX = 0, originY = 0, scale = 1;
+
+    real32 pointX(std::string_view v) const { return checkedReal((realNumber(v) - originX) * scale); }
+    real32 pointY(std::string_view v) const { return checkedReal((realNumber(v) - originY) * scale); }
+    real32 length(std::string_view v) const { return checkedReal(realNumber(v) * scale); }
+};
+
+enum class DxfKeyword {
+    other,
+    line,
+    circle,
+    arc,
+    textEntity,
+    trace,
+    solid,
+    face3d,
+    polyline,
+    insert,
+    vertex,
+    seqend,
+    block,
+    endblk,
+    endsec,
+    blocks,
+    entities,
+};
+
+// The keyword that a whole line is, or other.
+DxfKeyword keywordOf(std::string_view line);
+// A code line as its number: exactly the decimal text of a code, or -1.
+int codeOf(std::string_view line);
+
+// The first pass.
+void ScanFile(ImportRun& run);
+void ScanBlock(ImportRun& run, Extents& box);
+// LINE, CIRCLE, TEXT and VERTEX as both scans widen by them.
+void ScanEntity(ImportRun& run, DxfKeyword keyword, Extents& box);
+// Reads pairs until one whose code line is `code`, testing the current line
+// first; false at the end of the file.
+bool ReadPairsUntil(ImportRun& run, std::string_view code);
+// Takes the next pair whatever its code; false at the end of the file.
+bool NextPair(ImportRun& run);
+// The row of the first block named `name` (0 for none) and its symbol name.
+int FindBlock(const ImportRun& run, std::string_view name, std::string_view& symbol);
+void ComputeScale(ImportRun& run);
+
+// The second pass.
+void ConvertFile(ImportRun& run);
+void ConvertBlocks(ImportRun& run);
+// Runs the converter of a keyword line; false for any other line.
+bool ConvertEntity(ImportRun& run, DxfKeyword keyword);
+void ConvertLine(ImportRun& run);
+void ConvertCircle(ImportRun& run);
+void ConvertArc(ImportRun& run);
+void ConvertText(ImportRun& run);
+void ConvertTrace(ImportRun& run);
+void ConvertSolid(ImportRun& run);
+void Convert3dFace(ImportRun& run);
+void ConvertPolyline(ImportRun& run);
+void ConvertInsert(ImportRun& run);
+// The next (code, value) pair of an entity: false at a code line "0", which
+// leaves the keyword after it unread, and at the end of the file.
+bool NextGroup(ImportRun& run, int& code);
+// Groups 8, 62 and 6; false for any other code.
+bool ApplyStyleGroup(int code, std::string_view value, EntityStyle& style);
+// The attribute word of an entity's first row.
+Cell StyleWord(int entityClass, const EntityStyle& style, int rows);
+// Groups 10 to 13 and 20 to 23 of SOLID, TRACE and 3DFACE into `corners`.
+void ReadCorners(ImportRun& run, std::array<Point, 4>& corners, EntityStyle& style);
+// Angles as the angle word stores them: from 0 up to 360 degrees.
+double storableDegrees(double degrees);
+void AddRow(ImportRun& run, const Cell& word, real32 a, real32 b, real32 c, real32 d);
+void NextRow(ImportRun& run);
+void WriteHeader(ImportRun& run);
+// Saves the table as the next part and starts the table again.
+void SavePart(ImportRun& run);
+
+} // namespace quelmar

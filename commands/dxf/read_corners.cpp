@@ -1,0 +1,18 @@
+#include "commands/dxf/import_run.h"
+
+namespace quelmar {
+
+void ReadCorners(ImportRun& run, std::array<Point, 4>& corners, EntityStyle& style) {
+    int code = 0;
+    while (NextGroup(run, code)) {
+        if (code >= 10 && code <= 13) {
+            corners[static_cast<std::size_t>(code - 10)].x = run.pointX(run.value);
+        } else if (code >= 20 && code <= 23) {
+            corners[static_cast<std::size_t>(code - 20)].y = run.pointY(run.value);
+        } else {
+            ApplyStyleGroup(code, run.value, style);
+        }
+    }
+}
+
+} // namespace quelmar

@@ -1,0 +1,55 @@
+#include "commands/dxf/drawing_files.h"
+
+#include "library/library.h"
+#include "platform/runtime/number_forms.h"
+
+namespace quelmar {
+
+namespace {
+// Rows 1 to 9 are the header and the last row is the first free one, so a
+// drawing file holds at least ten records.
+constexpr long fewestRows = 10;
+} // namespace
+
+void openDrawing(Session& s, int16 recordNumber) {
+    CommonBlock& c = s.common;
+    const RecordFile directoryFile(directoryFilePath(s), directory::recordLength,
+                                   RecordFile::Opening::existing, ' ');
+    if (recordNumber < directory::firstDrawingRecord ||
+        recordNumber > directoryFile.recordCount()) {
+        raiseFailure(failure::fileNotFound,
+                     "no drawing record " + std::to_string(recordNumber) + " in DIRECT.DAT");
+    }
+    const RecordBytes record = directoryFile.read(recordNumber);
+    text name = directory::fieldText(record, directory::name);
+    text title = directory::fieldText(record, directory::title);
+    TrimRight(name);
+    if (name.empty()) {
+        raiseFailure(failure::fileNotFound,
+                     "drawing record " + std::to_string(recordNumber) + " is free");
+    }
+    TrimRight(title);
+
+    const std::filesystem::path file = drawingFilePath(s, recordNumber);
+    const RecordFile drawingFile(file, rowRecordLength, RecordFile::Opening::existing);
+    const long rows = drawingFile.recordCount();
+    if (drawingFile.byteCount() % rowRecordLength != 0 || rows < fewestRows) {
+        raiseFailure(failure::fileNotFound, "not a drawing file: " + file.string());
+    }
+    if (rows > c.entityCapacity || rows > c.entities.rows()) {
+        raiseFailure(drawingTooBig, std::to_string(rows) + " rows in " + file.string());
+    }
+
+    for (long row = 1; row <= rows; ++row) {
+        c.entities.setRowBytes(static_cast<int>(row), recordRow(drawingFile.read(row)));
+    }
+    for (int row = static_cast<int>(rows) + 1; row <= c.entities.rows(); ++row) {
+        c.entities.clearRow(row);
+    }
+    c.entityCount = checkedInt16(rows);
+    c.freeEntities = checkedInt16(c.entityCapacity - c.entityCount);
+    c.drawingName = name;
+    c.drawingTitle = title;
+}
+
+} // namespace quelmar

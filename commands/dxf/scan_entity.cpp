@@ -1,0 +1,59 @@
+#include "commands/dxf/import_run.h"
+
+namespace quelmar {
+
+namespace {
+// The value of the pair whose code line is `code`; false at the end of the file.
+bool valueOf(ImportRun& run, std::string_view code, double& value) {
+    if (!ReadPairsUntil(run, code)) {
+        return false;
+    }
+    value = realNumber(run.value);
+    return true;
+}
+
+void scanLine(ImportRun& run, Extents& box) {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (valueOf(run, "10", x1) && valueOf(run, "20", y1) && valueOf(run, "11", x2) &&
+        valueOf(run, "21", y2)) {
+        box.widen(x1, y1);
+        box.widen(x2, y2);
+    }
+}
+
+void scanCircle(ImportRun& run, Extents& box) {
+    double cx = 0, cy = 0, r = 0;
+    if (valueOf(run, "10", cx) && valueOf(run, "20", cy) && valueOf(run, "40", r)) {
+        box.widen(cx - r, cy - r);
+        box.widen(cx + r, cy + r);
+    }
+}
+
+// TEXT and VERTEX: the pair after code 10 gives y, whatever its code.
+void scanPoint(ImportRun& run, Extents& box) {
+    double x = 0;
+    if (valueOf(run, "10", x) && NextPair(run)) {
+        box.widen(x, realNumber(run.value));
+    }
+}
+} // namespace
+
+// An entity cut off by the end of the file widens nothing.
+void ScanEntity(ImportRun& run, DxfKeyword keyword, Extents& box) {
+    switch (keyword) {
+    case DxfKeyword::line:
+        scanLine(run, box);
+        break;
+    case DxfKeyword::circle:
+        scanCircle(run, box);
+        break;
+    case DxfKeyword::textEntity:
+    case DxfKeyword::vertex:
+        scanPoint(run, box);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace quelmar

@@ -1,0 +1,99 @@
+#include "commands/dxf/import_run.h"
+#include "library/library.h"
+#include "platform/runtime/dos_paths.h"
+#include "platform/runtime/number_forms.h"
+
+#include <string>
+
+namespace quelmar {
+
+namespace {
+constexpr double defaultMaxX = 1100, defaultMaxY = 800; // the sheet of a file without extents
+
+bool endsBlock(std::string_view line) {
+    const DxfKeyword keyword = keywordOf(line);
+    return keyword == DxfKeyword::endblk || keyword == DxfKeyword::endsec;
+}
+
+// From the keyword after a nameless block's header to its end.
+void skipBlock(ImportRun& run) {
+    if (endsBlock(run.value)) {
+        return;
+    }
+    while (run.file.next(run.line) && !endsBlock(run.line)) {
+    }
+}
+
+// The name of a block is searched in its header only: a BLOCK without group 2
+// gets no number, as in the conversion pass, so the numbers of the two passes
+// stay the same for every later block. Its contents are passed over.
+void scanBlockHeader(ImportRun& run) {
+    while (run.line != "2") {
+        if (!NextPair(run)) {
+            return;
+        }
+        if (run.line == "0") {
+            skipBlock(run);
+            return;
+        }
+    }
+    const int k = run.blockCounter;
+    run.blockNames(k, 1) = text(run.value);
+    run.blockNames(k, 2) = "$" + std::to_string(k);
+    run.blocksNamed = k;
+    run.blockCounter = checkedInt16(run.blockCounter + 1);
+    Extents box;
+    ScanBlock(run, box);
+    run.blockExtents(k) = box;
+}
+
+void scanInsert(ImportRun& run) {
+    if (!ReadPairsUntil(run, "2")) {
+        return;
+    }
+    std::string_view symbol;
+    const int k = FindBlock(run, run.value, symbol);
+    if (!ReadPairsUntil(run, "10")) {
+        return;
+    }
+    const double x = realNumber(run.value);
+    if (!NextPair(run)) {
+        return;
+    }
+    run.fileExtents.widen(x, realNumber(run.value));
+    if (k != 0) {
+        run.fileExtents.widen(run.blockExtents(k));
+    }
+}
+} // namespace
+
+void ScanFile(ImportRun& run) {
+    run.fileExtents = Extents{};
+    run.file.open(mapDosPath(run.s.os.dataRoot, run.dxfFile));
+    ShowPrompt(run.s, "Scaning file for Max Min coordinates & Block names.");
+    while (run.file.next(run.line)) {
+        const DxfKeyword keyword = keywordOf(run.line);
+        if (keyword == DxfKeyword::blocks || keyword == DxfKeyword::entities) {
+            break;
+        }
+    }
+    while (run.file.next(run.line)) {
+        const DxfKeyword keyword = keywordOf(run.line);
+        if (keyword == DxfKeyword::block) {
+            scanBlockHeader(run);
+        } else if (keyword == DxfKeyword::insert) {
+            scanInsert(run);
+        } else {
+            ScanEntity(run, keyword, run.fileExtents);
+        }
+    }
+    if (run.fileExtents.empty) {
+        run.fileExtents.widen(0, 0);
+        run.fileExtents.widen(defaultMaxX, defaultMaxY);
+    }
+    run.blockTotal = run.blockCounter;
+    run.blockCounter = 1;
+    run.file.close();
+}
+
+} // namespace quelmar

@@ -1,0 +1,10 @@
+#include "commands/dxf/import_run.h"
+#include "state/attribute_word.h"
+
+namespace quelmar {
+
+Cell StyleWord(int entityClass, const EntityStyle& style, int rows) {
+    return packAttributes({entityClass, style.level, style.lineType, style.pen, 0, rows});
+}
+
+} // namespace quelmar

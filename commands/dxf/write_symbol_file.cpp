@@ -1,0 +1,45 @@
+#include "commands/dxf/drawing_files.h"
+
+#include "platform/runtime/number_forms.h"
+
+#include <array>
+
+namespace quelmar {
+
+namespace {
+RecordBytes realsRecord(const std::array<real32, 5>& values) {
+    EntityRow row{};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        row[i] = floatToMbf(values[i]);
+    }
+    return rowRecord(row);
+}
+
+constexpr long headerRecords = 9;
+} // namespace
+
+void WriteSymbolFile(Session& s, int16 firstRow, real32 baseX, real32 baseY) {
+    const CommonBlock& c = s.common;
+    if (firstRow < 1 || firstRow > c.entityCount) {
+        raiseFailure(failure::illegalFunctionCall, "symbol rows from " + std::to_string(firstRow) +
+                                                       " with entityCount " +
+                                                       std::to_string(c.entityCount));
+    }
+    const int16 lastRecord = checkedInt16(c.entityCount - firstRow + headerRecords);
+    const auto n = static_cast<real32>(lastRecord);
+    // An existing symbol file keeps whatever lies beyond lastRecord.
+    RecordFile symbolFile(
+        mapDosPath(s.os.dataRoot, c.segmentsRoot + "\\QUELMAR\\SEGMENTS\\" + c.symbolName + ".SEG"),
+        rowRecordLength, RecordFile::Opening::keepOrCreate);
+    symbolFile.write(1, realsRecord({baseX, baseY, baseX - 10, baseY + 10, n}));
+    symbolFile.write(2, realsRecord({baseY - 10, baseY + 10, n, n, n}));
+    for (long record = 3; record <= headerRecords; ++record) {
+        symbolFile.write(record, realsRecord({0, 0, 0, 0, 0}));
+    }
+    for (int16 row = firstRow; row < c.entityCount; ++row) {
+        symbolFile.write(row - firstRow + headerRecords + 1, rowRecord(c.entities.rowBytes(row)));
+    }
+    symbolFile.commit();
+}
+
+} // namespace quelmar

@@ -1,0 +1,40 @@
+#include "commands/line/tracr_state.h"
+
+#include "state/attribute_word.h"
+
+namespace quelmar {
+
+namespace {
+// The line gets the level, line type and pen that lineLevel, lineType and
+// penType hold now; its end points stay.
+void rewriteAttributes(Tracr& t, const PickedLine& line) {
+    CommonBlock& c = t.s.common;
+    removeFromScreen(t, line);
+    c.entities.setWord(
+        line.row, 1, packAttributes({entityClass::line, c.lineLevel, c.lineType, c.penType, 0, 1}));
+    c.drawMode = 1;
+    drawLine(t, line.row);
+    c.drawMode = 2;
+    c.drawingChanged = 9;
+}
+} // namespace
+
+// The settings dialog starts from the picked line's own level, line type and pen.
+void changeAttributes(Tracr& t) {
+    const std::optional<PickedLine> line = pickForEdit(t);
+    if (!line) {
+        return;
+    }
+    const SavedSettings saved = borrowSettings(t, line->look);
+    askLineSettings(t);
+    rewriteAttributes(t, *line);
+    putBackSettings(t, saved);
+}
+
+void giveCurrentAttributes(Tracr& t) {
+    if (const std::optional<PickedLine> line = pickForEdit(t)) {
+        rewriteAttributes(t, *line);
+    }
+}
+
+} // namespace quelmar

@@ -1,0 +1,32 @@
+#include "commands/line/tracr_state.h"
+
+#include "library/library.h"
+
+namespace quelmar {
+
+namespace {
+constexpr int16 answerNo = -1;
+} // namespace
+
+// A deleted line leaves a cleared row, which every scan skips; entityCount stays.
+void deleteLine(Tracr& t) {
+    const std::optional<PickedLine> line = pickForEdit(t);
+    if (!line) {
+        return;
+    }
+    CommonBlock& c = t.s.common;
+    removeFromScreen(t, *line);
+    int16 answer = 0;
+    AskYesNo(t.s, "Confirm delete Please Y/N", answer);
+    if (answer == answerNo) {
+        c.drawMode = 1;
+        drawLine(t, line->row);
+    } else {
+        c.entities.clearRow(line->row);
+    }
+    // Also after a refusal: the next pick and the host expect the temporary mode.
+    c.drawMode = 2;
+    c.drawingChanged = 9;
+}
+
+} // namespace quelmar

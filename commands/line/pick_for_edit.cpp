@@ -1,0 +1,100 @@
+#include "commands/line/tracr_state.h"
+
+#include "geometry/entity_search.h"
+#include "library/sound.h"
+
+namespace quelmar {
+
+namespace {
+constexpr int16 lineClass = 1;
+constexpr real32 noArcTolerance = 0; // only lines are picked
+
+// One hundredth of the visible window's width, in millimetres.
+real32 lineBoxHalfSize(Session& s) {
+    CommonBlock& c = s.common;
+    int16 xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    s.engine.engineCall(c.selGetWindow, xMin, yMin, xMax, yMax);
+    return static_cast<real32>(xMax - xMin) / (c.engineScale * 100.0f);
+}
+
+Point pointOfRow(const EntityTable& table, int16 row, int column) {
+    return {table.real(row, column), table.real(row, column + 1)};
+}
+
+// The picked line flickers, and a cross marks each of its end points.
+void showPicked(Tracr& t, PickedLine& line) {
+    CommonBlock& c = t.s.common;
+    playSound(t.s, Sound::pick);
+    c.drawMode = 3;
+    drawLine(t, line.row);
+    c.drawMode = 1;
+    drawLine(t, line.row);
+    line.look = t.work;
+    crossMark(t, line.p1);
+    crossMark(t, line.p2);
+    c.drawMode = 2;
+}
+} // namespace
+
+// The entity pick with TRACR's own point input: the window is read as the pick
+// starts and again, to size the box, once a point is digitized (the keys may
+// zoom or pan in between); the search is the shared one.
+std::optional<PickedLine> pickForEdit(Tracr& t) {
+    Session& s = t.s;
+    CommonBlock& c = s.common;
+    Frame& f = t.frame;
+    setStep(s, "PICK LINE", tracrLocation::pick);
+    f.lockOn = 0;
+    f.pastFirstStep = false;
+    showCommandPrompt(s, "Digitize near to required line. Use Right mouse key to Abort");
+    lineBoxHalfSize(s);
+    tracrPointInput(t);
+    if (f.leaveFlag != 0) {
+        leaveFunction(t);
+        return std::nullopt;
+    }
+    EntitySearch search;
+    search.pickClass = lineClass;
+    search.arcTolerance = noArcTolerance;
+    search.point = {c.cursorX, c.cursorY};
+    search.halfBox = lineBoxHalfSize(s);
+    search.firstRow = firstEntityRow;
+    search.endRow = c.entityCount;
+    const EntityPick picked = searchEntity(search, c.entities, c.levelOn, c.arcClassMerge);
+    if (picked.pickedRow == 0) {
+        playSound(s, Sound::refuse);
+        return std::nullopt;
+    }
+    PickedLine line{picked.pickedRow,
+                    pointOfRow(c.entities, picked.pickedRow, 2),
+                    pointOfRow(c.entities, picked.pickedRow, 4),
+                    {}};
+    showPicked(t, line);
+    setStep(s, "EDIT LINE", tracrLocation::edit);
+    return line;
+}
+
+void removeFromScreen(Tracr& t, const PickedLine& line) {
+    t.s.common.drawMode = 3;
+    drawLine(t, line.row);
+    crossMark(t, line.p1);
+    crossMark(t, line.p2);
+}
+
+SavedSettings borrowSettings(Tracr& t, const LineLook& look) {
+    CommonBlock& c = t.s.common;
+    const SavedSettings saved{c.lineType, c.penType, c.lineLevel};
+    c.lineType = look.lineType;
+    c.penType = look.pen;
+    c.lineLevel = look.level;
+    return saved;
+}
+
+void putBackSettings(Tracr& t, const SavedSettings& saved) {
+    CommonBlock& c = t.s.common;
+    c.lineType = saved.lineType;
+    c.penType = saved.penType;
+    c.lineLevel = saved.lineLevel;
+}
+
+} // namespace quelmar

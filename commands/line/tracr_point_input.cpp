@@ -1,0 +1,131 @@
+#include "commands/line/tracr_state.h"
+
+#include "frame/keys.h"
+#include "library/library.h"
+#include "library/sound.h"
+
+#include <cmath>
+
+namespace quelmar {
+
+namespace {
+// The rubber line as drawn, so that drawing it again removes it where it was.
+struct RubberLine {
+    bool shown = false;
+    int16 x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// A guide can bend the free end far beyond what the engine can show (a lock of
+// 89.9 degrees, an aiming point nearly above S).
+bool inEngineRange(const Session& s, Point p) {
+    const double x = static_cast<double>(p.x) * s.common.engineScale;
+    const double y = static_cast<double>(p.y) * s.common.engineScale;
+    return std::fabs(x) <= 32767.0 && std::fabs(y) <= 32767.0;
+}
+
+// A free end that the engine cannot show is not drawn.
+void toggleRubber(Tracr& t, RubberLine& rubber) {
+    Session& s = t.s;
+    if (!rubber.shown) {
+        const Point end = freeEndOf(t);
+        if (!inEngineRange(s, t.start) || !inEngineRange(s, end)) {
+            return;
+        }
+        rubber.x1 = toEngineUnits(s, t.start.x);
+        rubber.y1 = toEngineUnits(s, t.start.y);
+        rubber.x2 = toEngineUnits(s, end.x);
+        rubber.y2 = toEngineUnits(s, end.y);
+    }
+    setWorkingPen(t, 2);
+    s.engine.engineCall(s.common.selDrawLine, rubber.x1, rubber.y1, rubber.x2, rubber.y2);
+    rubber.shown = !rubber.shown;
+}
+
+void readUntilDone(Tracr& t) {
+    Session& s = t.s;
+    CommonBlock& c = s.common;
+    Frame& f = t.frame;
+    RubberLine rubber;
+    SnapBox snapBox;
+    while (f.pointDone == 0) {
+        if (t.rubberOn != 0 && !rubber.shown) {
+            toggleRubber(t, rubber);
+        }
+        if (c.cursorMode == 2 && !snapBox.shown) {
+            toggleSnapBox(s, snapBox);
+        }
+        markPoint(s, f.workX, f.workY);
+        showStatus(s, f);
+        ReadInputEvent(s, c.engineX, c.engineY, f.button, f.event);
+        if (f.event != inputEvent::nothing) {
+            if (rubber.shown) {
+                toggleRubber(t, rubber);
+            }
+            if (snapBox.shown) {
+                toggleSnapBox(s, snapBox);
+            }
+        }
+        switch (f.event) {
+        case inputEvent::pointer:
+            pointerEvent(s, f);
+            break;
+        case inputEvent::key:
+            handleKey(s, f);
+            break;
+        case inputEvent::handOver:
+            handOverEvent(s, f);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// Returns false when the point is refused and the input goes on. The free end is
+// taken from the point as finally accepted, after the node snap, so that a click
+// is bent from where it was made.
+bool acceptPoint(Tracr& t) {
+    Session& s = t.s;
+    CommonBlock& c = s.common;
+    Frame& f = t.frame;
+    if (c.cursorMode == 2) {
+        snapToNearestNode(s, f);
+    }
+    if (f.leaveFlag != 0 || f.stepBack != 0) {
+        return true;
+    }
+    if (t.stage == 2 && t.rubberOn != 0 && freeEndGuided(t)) {
+        const Point end = freeEndOf(t);
+        if (!inEngineRange(s, end)) {
+            playSound(s, Sound::refuse);
+            f.pointDone = 0;
+            return false;
+        }
+        c.cursorX = end.x;
+        c.cursorY = end.y;
+    }
+    f.lastX = c.cursorX;
+    f.lastY = c.cursorY;
+    return true;
+}
+} // namespace
+
+void tracrPointInput(Tracr& t) {
+    Session& s = t.s;
+    CommonBlock& c = s.common;
+    Frame& f = t.frame;
+    c.inputState = 1;
+    f.workX = c.cursorX;
+    f.workY = c.cursorY;
+    setEngineCursor(s, f);
+    if (f.lockOn == 0) {
+        f.originX = c.cursorX;
+        f.originY = c.cursorY;
+    }
+    f.pointDone = 0;
+    do {
+        readUntilDone(t);
+    } while (!acceptPoint(t));
+}
+
+} // namespace quelmar

@@ -1,0 +1,18 @@
+#pragma once
+// The entity pick: the user points near an entity of a class and presses button
+// 1; the nearest entity of that class in the drawing is picked.
+
+#include "frame/frame.h"
+#include "geometry/entity_search.h"
+
+namespace quelmar {
+
+// Runs the point input once. When the user left or stepped back, nothing is
+// searched and `picked` keeps what it held (callers test the frame's flags
+// first). Otherwise rows 10 .. endRow - 1 are searched around the cursor, with
+// lines found within a box of one hundredth of the window's width and arcs within
+// arcTolerance (mm) outside their circle; `picked` gets the result.
+void pickEntity(Session& s, Frame& f, int16 pickClass, real32 arcTolerance, int16 endRow,
+                EntityPick& picked);
+
+} // namespace quelmar

@@ -1,0 +1,67 @@
+#include "library/library.h"
+#include "library/start_program.h"
+#include "platform/runtime/dos_paths.h"
+#include "platform/runtime/record_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+namespace quelmar {
+
+namespace {
+text inField(const text& value, std::size_t width) {
+    text field = value.substr(0, width);
+    field.resize(width, ' ');
+    return field;
+}
+
+std::vector<text> entryLines(Session& s, int16 event) {
+    const CommonBlock& c = s.common;
+    const text time = timeText(s.os.clock.timeOfDay());
+    const text date = dateText(s.os.clock.today());
+    const text where =
+        inField(c.userDir, 8) + "/" + inField(c.jobDir, 8) + " at " + time + " on " + date;
+    switch (event) {
+    case 1:
+        return {"LOGED IN  at " + time + " On " + date};
+    case 2:
+        return {"LOGED OFF at " + time + " On " + date};
+    case 3:
+        return {"OPENED " + inField(c.drawingName, 30) + " " + inField(c.drawingTitle, 30) +
+                    " from ",
+                where};
+    case 4:
+        return {"CLOSED " + inField(c.closedName, 30) + " " + inField(c.closedTitle, 30) + " from ",
+                where};
+    default:
+        return {};
+    }
+}
+
+// One open, write and close per entry, so that an entry is on disc whole once
+// the call returns; opening alone creates a missing log.
+void appendEntry(const std::filesystem::path& file, const std::vector<text>& lines) {
+    text entry;
+    for (const text& line : lines) {
+        entry += line + "\r\n";
+    }
+    std::FILE* handle = std::fopen(file.c_str(), "ab");
+    if (handle == nullptr) {
+        raiseFileFailure(errno, file);
+    }
+    const bool written = std::fwrite(entry.data(), 1, entry.size(), handle) == entry.size();
+    const int writeError = errno;
+    const bool closed = std::fclose(handle) == 0;
+    if (!written || !closed) {
+        raiseFileFailure(written ? errno : writeError, file);
+    }
+}
+} // namespace
+
+void WriteUserLog(Session& s, int16 event) {
+    const text path = installationPath(s.common) + "\\user" + s.common.userNumber + ".log";
+    appendEntry(mapDosPath(s.os.dataRoot, path), entryLines(s, event));
+}
+
+} // namespace quelmar

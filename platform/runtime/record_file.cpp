@@ -1,0 +1,148 @@
+#include "platform/runtime/record_file.h"
+
+#include "platform/runtime/failure.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+
+namespace quelmar {
+
+void raiseFileFailure(int error, const std::filesystem::path& file) {
+    const std::string where = file.string();
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+        raiseFailure(failure::pathNotFound, "path not found: " + where);
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        raiseFailure(failure::discFull, "disc full writing " + where);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        raiseFailure(failure::writeProtected, "cannot write " + where);
+    default:
+        raiseFailure(failure::deviceFault,
+                     "device fault on " + where + ": " + std::generic_category().message(error));
+    }
+}
+
+int writeAllBytes(std::FILE* file, std::span<const std::uint8_t> bytes) {
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size()) {
+        return 0;
+    }
+    // A short write that sets no errno still lost data.
+    return errno != 0 ? errno : EIO;
+}
+
+std::filesystem::path temporaryPath(const std::filesystem::path& file) {
+    return std::filesystem::path(file.string() + ".tmp");
+}
+
+namespace {
+RecordBytes readWholeFile(const std::filesystem::path& file, bool mustExist) {
+    std::FILE* handle = std::fopen(file.c_str(), "rb");
+    if (handle == nullptr) {
+        const int error = errno;
+        if (error != ENOENT) {
+            raiseFileFailure(error, file);
+        }
+        if (mustExist) {
+            raiseFailure(failure::fileNotFound, "file not found: " + file.string());
+        }
+        return {};
+    }
+    RecordBytes bytes;
+    std::uint8_t buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, handle)) > 0) {
+        bytes.insert(bytes.end(), buffer, buffer + got);
+    }
+    const int error = std::ferror(handle) != 0 ? errno : 0;
+    std::fclose(handle);
+    if (error != 0) {
+        raiseFileFailure(error, file);
+    }
+    return bytes;
+}
+} // namespace
+
+RecordFile::RecordFile(std::filesystem::path file, std::size_t bytesPerRecord, Opening opening,
+                       std::uint8_t fill, FileWriter writer)
+    : path(std::move(file)), length(bytesPerRecord), fillByte(fill), writeBytes(std::move(writer)) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(path.parent_path(), error)) {
+        raiseFailure(failure::pathNotFound, "path not found: " + path.parent_path().string());
+    }
+    if (opening != Opening::replace) {
+        image = readWholeFile(path, opening == Opening::existing);
+    }
+}
+
+std::size_t RecordFile::offsetOf(long record) const {
+    if (record < 1) {
+        raiseFailure(failure::subscriptOutOfRange,
+                     "record " + std::to_string(record) + " of " + path.string());
+    }
+    return static_cast<std::size_t>(record - 1) * length;
+}
+
+RecordBytes RecordFile::read(long record) const {
+    const std::size_t start = offsetOf(record);
+    RecordBytes bytes(length, fillByte);
+    if (start < image.size()) {
+        const std::size_t held = std::min(length, image.size() - start);
+        std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(start), held, bytes.begin());
+    }
+    return bytes;
+}
+
+void RecordFile::write(long record, std::span<const std::uint8_t> bytes) {
+    if (bytes.size() != length) {
+        raiseFailure(failure::illegalFunctionCall,
+                     std::to_string(bytes.size()) + " bytes for a record of " +
+                         std::to_string(length) + " in " + path.string());
+    }
+    const std::size_t start = offsetOf(record);
+    if (image.size() < start + length) {
+        image.resize(start + length, fillByte);
+    }
+    std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<std::ptrdiff_t>(start));
+}
+
+void RecordFile::commit() const {
+    const std::filesystem::path temporary = temporaryPath(path);
+    std::FILE* handle = std::fopen(temporary.c_str(), "wb");
+    if (handle == nullptr) {
+        raiseFileFailure(errno, path);
+    }
+    int error = writeBytes(handle, image);
+    if (error == 0 && std::fflush(handle) != 0) {
+        error = errno;
+    }
+    // The data must be on disc before the rename makes it the file.
+    if (error == 0 && ::fsync(::fileno(handle)) != 0) {
+        error = errno;
+    }
+    if (std::fclose(handle) != 0 && error == 0) {
+        error = errno;
+    }
+    std::error_code renameError;
+    if (error == 0) {
+        std::filesystem::rename(temporary, path, renameError);
+        error = renameError.value();
+    }
+    if (error != 0) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        raiseFileFailure(error, path);
+    }
+}
+
+} // namespace quelmar

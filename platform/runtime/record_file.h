@@ -1,0 +1,70 @@
+#pragma once
+// Random-access files of fixed-length records numbered from 1: the drawing
+// directory, the drawing files and the symbol files. A record file is read whole
+// into memory; records are changed there, and commit() replaces the file on disc
+// in one step (a temporary file in the same folder, flushed, then renamed over
+// the old one), so a failure never leaves a half-written or torn file behind.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace quelmar {
+
+using RecordBytes = std::vector<std::uint8_t>;
+
+// The failure for the errno of a failed file operation: a missing folder is path
+// not found, a refused write write-protected, no room disc full, anything else
+// a device fault.
+[[noreturn]] void raiseFileFailure(int error, const std::filesystem::path& file);
+
+// Puts all the bytes into an open file; returns 0, or the errno of the failure.
+// Record files take it as a parameter so that a test can let a write fail part-way.
+using FileWriter = std::function<int(std::FILE* file, std::span<const std::uint8_t> bytes)>;
+int writeAllBytes(std::FILE* file, std::span<const std::uint8_t> bytes);
+
+// Where a file's new contents are written before they replace it.
+std::filesystem::path temporaryPath(const std::filesystem::path& file);
+
+class RecordFile {
+public:
+    enum class Opening {
+        existing,     // the file must be there: file not found otherwise
+        keepOrCreate, // a missing file starts empty and is created by commit()
+        replace,      // the file's old contents are dropped
+    };
+
+    // The folder must exist in every case (path not found otherwise); it is
+    // never created. Reading a record beyond the end gives `fill` bytes, and so
+    // do the gaps that writing beyond the end leaves.
+    RecordFile(std::filesystem::path file, std::size_t bytesPerRecord, Opening opening,
+               std::uint8_t fill = 0, FileWriter writer = writeAllBytes);
+
+    std::size_t recordLength() const { return length; }
+    std::size_t byteCount() const { return image.size(); }
+    // Whole records held; a short last record is not counted.
+    long recordCount() const { return static_cast<long>(image.size() / length); }
+
+    RecordBytes read(long record) const;
+    // `bytes` is exactly one record long.
+    void write(long record, std::span<const std::uint8_t> bytes);
+
+    // Replaces the file on disc by the records as they are now. On a failure
+    // the file keeps its old contents and no temporary file is left.
+    void commit() const;
+
+private:
+    std::size_t offsetOf(long record) const;
+
+    std::filesystem::path path;
+    std::size_t length;
+    std::uint8_t fillByte;
+    FileWriter writeBytes;
+    RecordBytes image;
+};
+
+} // namespace quelmar

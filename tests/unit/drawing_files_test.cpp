@@ -1,0 +1,499 @@
+#include "commands/dxf/drawing_files.h"
+#include "platform/host/installation.h"
+#include "platform/runtime/failure.h"
+#include "tests/support/recording_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+namespace quelmar {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of its own for each test, removed afterwards.
+class TempRoot {
+public:
+    TempRoot() {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test->test_suite_name()) + "-" + test->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        root = fs::temp_directory_path() / ("quelmar-" + name + "-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root);
+    }
+    ~TempRoot() {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+    TempRoot(const TempRoot&) = delete;
+    TempRoot& operator=(const TempRoot&) = delete;
+
+    fs::path root;
+};
+
+class NoKeyboard : public Keyboard {
+public:
+    void waitForKey() override { throw std::logic_error("saving a drawing waits for no key"); }
+};
+
+std::string fileBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void putFile(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string padded(const std::string& value, std::size_t width) {
+    std::string field = value.substr(0, width);
+    field.resize(width, ' ');
+    return field;
+}
+
+// A directory record as a reader finds it on disc.
+std::string directoryLine(const std::string& name, const std::string& date,
+                          const std::string& title, const std::string& size) {
+    return padded(name, 30) + padded(date, 8) + padded(title, 30) + padded(size, 8) + "0 ";
+}
+
+std::string headerLine(const std::string& lastRecord) {
+    return std::string(68, ' ') + padded(lastRecord, 8) + "  ";
+}
+
+std::string recordOf(const std::string& bytes, long record, std::size_t length) {
+    return bytes.substr(static_cast<std::size_t>(record - 1) * length, length);
+}
+
+std::string bytesOf(std::initializer_list<int> values) {
+    std::string out;
+    for (int v : values) {
+        out += static_cast<char>(v);
+    }
+    return out;
+}
+
+std::string rowsOnDisc(const EntityTable& table, int first, int last) {
+    std::string out;
+    for (int row = first; row <= last; ++row) {
+        for (const Cell& cell : table.rowBytes(row)) {
+            out.append(cell.begin(), cell.end());
+        }
+    }
+    return out;
+}
+
+std::int16_t failureOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const RunFailure& failed) {
+        return failed.number;
+    }
+    ADD_FAILURE() << "no failure raised";
+    return 0;
+}
+
+class DrawingFilesTest : public ::testing::Test {
+protected:
+    DrawingFilesTest() {
+        fs::create_directories(job);
+        fs::create_directories(segments);
+    }
+
+    // Rows that tell themselves apart: a word of raw bytes that is no MBF real,
+    // and reals that differ from row to row.
+    void fillRows(int first, int last, int salt = 0) {
+        for (int row = first; row <= last; ++row) {
+            common.entities.setWord(row, 1,
+                                    Cell{static_cast<std::uint8_t>(row + salt),
+                                         static_cast<std::uint8_t>(row >> 8), 0xA5, 1});
+            for (int column = 2; column <= 5; ++column) {
+                common.entities.setReal(row, column,
+                                        static_cast<float>(row * 10 + column + salt) + 0.25f);
+            }
+        }
+    }
+
+    // The rows of a drawing: header rows and entities up to entityCount - 1,
+    // and the first free row cleared as the conversion leaves it.
+    void makeDrawing(int16 entityCount, int salt = 0) {
+        fillRows(1, entityCount - 1, salt);
+        common.entities.clearRow(entityCount);
+        common.entityCount = entityCount;
+    }
+
+    std::string directory() const { return fileBytes(job / "DIRECT.DAT"); }
+    std::string directoryRecord(long record) const {
+        return recordOf(directory(), record, directory::recordLength);
+    }
+
+    std::vector<std::string> promptsShown() const {
+        std::vector<std::string> shown;
+        for (const RecordedCall& call : engine.calls) {
+            if (call.function == EngineFunction::showText) {
+                shown.push_back(call.args[0]);
+            }
+        }
+        return shown;
+    }
+
+    TempRoot temp;
+    fs::path job = temp.root / "C" / "QUELMAR" / "USERS" / "USER1" / "JOB1";
+    fs::path segments = temp.root / "C" / "QUELMAR" / "SEGMENTS";
+    CommonBlock common = newInstallationBlock();
+    RecordingEngine engine;
+    VirtualClock clock{{2026, 12, 21}, 36000.0};
+    NoKeyboard keyboard;
+    SilentTunePlayer tunes;
+    NullTrace trace;
+    Platform platform{clock, keyboard, tunes, trace, temp.root, {}};
+    Session session{common, engine, platform};
+};
+
+// Saving ------------------------------------------------------------------
+
+TEST_F(DrawingFilesTest, TheFirstDrawingOfANewDirectoryGoesToRecordTwo) {
+    makeDrawing(10);
+    SaveDrawing(session, "PLAN.DXF", "PART 1");
+
+    const std::string dir = directory();
+    ASSERT_EQ(dir.size(), 2 * directory::recordLength);
+    // Name 0/30, date 30/8, title 38/30, size 68/8, flag 76/2.
+    EXPECT_EQ(recordOf(dir, 2, 78), "PLAN.DXF                      21-12-26PART 1              "
+                                    "          200     0 ");
+    EXPECT_EQ(recordOf(dir, 1, 78), std::string(68, ' ') + "2       " + "  ");
+    EXPECT_EQ(fileBytes(job / "2.DRW"), rowsOnDisc(common.entities, 1, 10));
+    EXPECT_EQ(common.drawingName, "PLAN.DXF");
+    EXPECT_EQ(common.drawingTitle, "PART 1");
+    EXPECT_EQ(common.importMarker, 10);
+    EXPECT_EQ(promptsShown(), std::vector<std::string>{quotedText(
+                                  padded("Saving drawing - PLAN.DXF  File no.  2", 80))});
+}
+
+TEST_F(DrawingFilesTest, FiftyRowsMakeAThousandByteFileOfMbfReals) {
+    makeDrawing(50);
+    common.entities.setReal(11, 2, 1.0f);
+    common.entities.setReal(11, 3, 780.0f);
+    common.entities.setReal(11, 4, 0.5f);
+    common.entities.setReal(11, 5, 45.0f);
+    SaveDrawing(session, "PLAN.DXF", "PART 1");
+
+    const std::string drawing = fileBytes(job / "2.DRW");
+    ASSERT_EQ(drawing.size(), 1000u);
+    EXPECT_EQ(directoryRecord(2).substr(68, 8), "1000    ");
+    EXPECT_EQ(recordOf(drawing, 11, 20).substr(4),
+              bytesOf({0x00, 0x00, 0x00, 0x81, 0x00, 0x00, 0x43, 0x8A, 0x00, 0x00, 0x00, 0x80, 0x00,
+                       0x00, 0x34, 0x86}));
+    EXPECT_EQ(drawing, rowsOnDisc(common.entities, 1, 50));
+}
+
+struct DateCase {
+    const char* name;
+    CalendarDate today;
+    const char* stored;
+};
+
+class SavedDateTest : public DrawingFilesTest, public ::testing::WithParamInterface<DateCase> {};
+
+TEST_P(SavedDateTest, StoresDayMonthAndTwoYearDigits) {
+    clock = VirtualClock(GetParam().today, 0.0);
+    makeDrawing(10);
+    SaveDrawing(session, "PLAN.DXF", "PART 1");
+    EXPECT_EQ(directoryRecord(2).substr(30, 8), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, SavedDateTest,
+                         ::testing::Values(DateCase{"december2026", {2026, 12, 21}, "21-12-26"},
+                                           DateCase{"january2000", {2000, 1, 5}, "05-01-00"},
+                                           DateCase{"july1999", {1999, 7, 31}, "31-07-99"}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+struct SaveAgainCase {
+    const char* name;
+    std::string drawingName;
+};
+
+class SaveAgainTest : public DrawingFilesTest,
+                      public ::testing::WithParamInterface<SaveAgainCase> {};
+
+TEST_P(SaveAgainTest, TheSameNameAndTitleReplaceTheirRecordAndFile) {
+    const std::string& name = GetParam().drawingName;
+    makeDrawing(30);
+    SaveDrawing(session, name, "PART 1");
+    makeDrawing(12, 1);
+    SaveDrawing(session, name, "PART 2");
+    makeDrawing(11, 2);
+    SaveDrawing(session, name, "PART 1");
+
+    const std::string dir = directory();
+    ASSERT_EQ(dir.size(), 3 * directory::recordLength);
+    EXPECT_EQ(recordOf(dir, 1, 78), headerLine("3"));
+    EXPECT_EQ(recordOf(dir, 2, 78), directoryLine(name, "21-12-26", "PART 1", "220"));
+    EXPECT_EQ(recordOf(dir, 3, 78), directoryLine(name, "21-12-26", "PART 2", "240"));
+    EXPECT_EQ(fileBytes(job / "2.DRW"), rowsOnDisc(common.entities, 1, 11))
+        << "the longer drawing saved first must not linger";
+    EXPECT_EQ(fileBytes(job / "3.DRW").size(), 240u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SaveAgainTest,
+                         ::testing::Values(SaveAgainCase{"shortName", "PLAN.DXF"},
+                                           SaveAgainCase{"nameLongerThanItsField",
+                                                         "A-DRAWING-NAME-OF-35-CHARACTERS.DXF"},
+                                           SaveAgainCase{"nameEndingInBlanks", "PLAN.DXF  "}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+struct SlotCase {
+    const char* name;
+    long matchingRecord; // 0: no record holds the drawing yet
+    long expectedSlot;
+};
+
+class DirectorySlotTest : public DrawingFilesTest,
+                          public ::testing::WithParamInterface<SlotCase> {};
+
+TEST_P(DirectorySlotTest, ReusesTheMatchingElseTheFirstFreeRecord) {
+    std::string dir = headerLine("7");
+    for (long record = 2; record <= 7; ++record) {
+        if (record == 3) {
+            dir += std::string(78, ' ');
+        } else if (record == GetParam().matchingRecord) {
+            dir += directoryLine("NEW.DXF", "01-01-25", "PART 1", "200");
+        } else {
+            dir += directoryLine("OLD" + std::to_string(record), "01-01-25", "PART 1", "200");
+        }
+    }
+    putFile(job / "DIRECT.DAT", dir);
+    makeDrawing(10);
+    SaveDrawing(session, "NEW.DXF", "PART 1");
+
+    const long slot = GetParam().expectedSlot;
+    std::string expected = dir;
+    expected.replace(static_cast<std::size_t>(slot - 1) * 78, 78,
+                     directoryLine("NEW.DXF", "21-12-26", "PART 1", "200"));
+    EXPECT_EQ(directory(), expected) << "every other record, the header too, stays as it was";
+    EXPECT_TRUE(fs::exists(job / (std::to_string(slot) + ".DRW")));
+    EXPECT_EQ(promptsShown(),
+              std::vector<std::string>{quotedText(
+                  padded("Saving drawing - NEW.DXF  File no.  " + std::to_string(slot), 80))});
+}
+
+INSTANTIATE_TEST_SUITE_P(Directories, DirectorySlotTest,
+                         ::testing::Values(SlotCase{"blankRecordIsReused", 0, 3},
+                                           SlotCase{"matchBeyondTheBlankWins", 6, 6}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_F(DrawingFilesTest, AHeaderWithoutANumberStillKeepsRecordOne) {
+    putFile(job / "DIRECT.DAT", std::string(68, 'H') + "none    " + "HH");
+    makeDrawing(10);
+    SaveDrawing(session, "PLAN.DXF", "PART 1");
+    EXPECT_EQ(directoryRecord(1), std::string(68, 'H') + "2       " + "HH");
+    EXPECT_EQ(directoryRecord(2), directoryLine("PLAN.DXF", "21-12-26", "PART 1", "200"));
+}
+
+struct MissingFolderCase {
+    const char* name;
+    const char* userDir;
+    const char* jobDir;
+};
+
+class MissingFolderTest : public DrawingFilesTest,
+                          public ::testing::WithParamInterface<MissingFolderCase> {};
+
+TEST_P(MissingFolderTest, FailsWithPathNotFoundAndKeepsEarlierFiles) {
+    makeDrawing(20);
+    SaveDrawing(session, "PLAN.DXF", "PART 1");
+    const std::string directoryBefore = directory();
+    const std::string drawingBefore = fileBytes(job / "2.DRW");
+
+    common.userDir = GetParam().userDir;
+    common.jobDir = GetParam().jobDir;
+    EXPECT_EQ(failureOf([&] { SaveDrawing(session, "PLAN.DXF", "PART 2"); }),
+              failure::pathNotFound);
+    EXPECT_EQ(directory(), directoryBefore);
+    EXPECT_EQ(fileBytes(job / "2.DRW"), drawingBefore);
+    EXPECT_FALSE(
+        fs::exists(temp.root / "C" / "QUELMAR" / "USERS" / GetParam().userDir / GetParam().jobDir));
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, MissingFolderTest,
+                         ::testing::Values(MissingFolderCase{"jobFolder", "USER1", "NOJOB"},
+                                           MissingFolderCase{"usersFolder", "NOUSER", "JOB1"}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_F(DrawingFilesTest, AFullDiscKeepsTheOldDrawingAndItsRecord) {
+    ASSERT_TRUE(fs::exists("/dev/full")) << "the full disc is simulated with /dev/full";
+    makeDrawing(20);
+    SaveDrawing(session, "PLAN.DXF", "PART 1");
+    const std::string directoryBefore = directory();
+    const std::string drawingBefore = fileBytes(job / "2.DRW");
+
+    // The new contents go to the temporary file first; every write to it fails
+    // as on a full disc.
+    fs::create_symlink("/dev/full", temporaryPath(job / "2.DRW"));
+    makeDrawing(40, 3);
+    common.importMarker = 0;
+    EXPECT_EQ(failureOf([&] { SaveDrawing(session, "PLAN.DXF", "PART 1"); }), failure::discFull);
+    EXPECT_EQ(fileBytes(job / "2.DRW"), drawingBefore);
+    EXPECT_EQ(directory(), directoryBefore) << "no record may describe the drawing not written";
+    EXPECT_EQ(common.importMarker, 0);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temporaryPath(job / "2.DRW"))));
+}
+
+// Symbol files ------------------------------------------------------------
+
+TEST_F(DrawingFilesTest, ABlockOfFourRowsMakesThirteenRecords) {
+    makeDrawing(24);
+    common.symbolName = "$1";
+    WriteSymbolFile(session, 20, 1.0f, 3.0f);
+
+    const std::string symbol = fileBytes(segments / "$1.SEG");
+    ASSERT_EQ(symbol.size(), 13 * 20u);
+    // bx = 1, by = 3, bx - 10 = -9, by + 10 = 13, N = 13.
+    EXPECT_EQ(recordOf(symbol, 1, 20),
+              bytesOf({0x00, 0x00, 0x00, 0x81, 0x00, 0x00, 0x40, 0x82, 0x00, 0x00,
+                       0x90, 0x84, 0x00, 0x00, 0x50, 0x84, 0x00, 0x00, 0x50, 0x84}));
+    // by - 10 = -7, by + 10 = 13, N, N, N.
+    EXPECT_EQ(recordOf(symbol, 2, 20),
+              bytesOf({0x00, 0x00, 0xE0, 0x83, 0x00, 0x00, 0x50, 0x84, 0x00, 0x00,
+                       0x50, 0x84, 0x00, 0x00, 0x50, 0x84, 0x00, 0x00, 0x50, 0x84}));
+    EXPECT_EQ(symbol.substr(40, 7 * 20), std::string(140, '\0'));
+    EXPECT_EQ(symbol.substr(9 * 20), rowsOnDisc(common.entities, 20, 23));
+}
+
+TEST_F(DrawingFilesTest, ALongerSymbolFileIsWrittenOverAndNotShortened) {
+    const std::string old(20 * 20, '\xAB');
+    putFile(segments / "$2.SEG", old);
+    makeDrawing(15);
+    common.symbolName = "$2";
+    WriteSymbolFile(session, 11, 100.0f, 50.0f);
+
+    const std::string symbol = fileBytes(segments / "$2.SEG");
+    ASSERT_EQ(symbol.size(), old.size());
+    const auto realAt = [&](long record, int column) {
+        const std::size_t at = static_cast<std::size_t>(record - 1) * 20 + (column - 1) * 4;
+        return mbfToFloat(Cell{
+            static_cast<std::uint8_t>(symbol[at]), static_cast<std::uint8_t>(symbol[at + 1]),
+            static_cast<std::uint8_t>(symbol[at + 2]), static_cast<std::uint8_t>(symbol[at + 3])});
+    };
+    // Four rows, so N = 13.
+    const float expected[2][5] = {{100, 50, 90, 60, 13}, {40, 60, 13, 13, 13}};
+    for (int record = 1; record <= 2; ++record) {
+        for (int column = 1; column <= 5; ++column) {
+            EXPECT_EQ(realAt(record, column), expected[record - 1][column - 1])
+                << "record " << record << " value " << column;
+        }
+    }
+    EXPECT_EQ(symbol.substr(2 * 20, 7 * 20), std::string(140, '\0'));
+    EXPECT_EQ(symbol.substr(9 * 20, 4 * 20), rowsOnDisc(common.entities, 11, 14));
+    EXPECT_EQ(symbol.substr(13 * 20), old.substr(13 * 20));
+}
+
+TEST_F(DrawingFilesTest, AMissingSegmentsFolderFailsAndKeepsEarlierSymbols) {
+    makeDrawing(14);
+    common.symbolName = "$1";
+    WriteSymbolFile(session, 10, 0.0f, 0.0f);
+    const std::string before = fileBytes(segments / "$1.SEG");
+
+    common.segmentsRoot = "D:";
+    EXPECT_EQ(failureOf([&] { WriteSymbolFile(session, 10, 5.0f, 5.0f); }), failure::pathNotFound);
+    EXPECT_EQ(fileBytes(segments / "$1.SEG"), before);
+    EXPECT_FALSE(fs::exists(temp.root / "D"));
+}
+
+// Opening -------------------------------------------------------------------
+
+TEST_F(DrawingFilesTest, WritingAndOpeningGiveTheSameTableByteForByte) {
+    makeDrawing(40);
+    SaveDrawing(session, "PLAN.DXF", "PART 1");
+    const EntityTable saved = common.entities;
+
+    fillRows(1, 100, 7);
+    common.entityCount = 100;
+    common.drawingName = "OTHER";
+    common.drawingTitle = "OTHER TITLE";
+    openDrawing(session, 2);
+
+    for (int row = 1; row <= common.entities.rows(); ++row) {
+        if (row <= 40) {
+            ASSERT_EQ(common.entities.rowBytes(row), saved.rowBytes(row)) << "row " << row;
+        } else {
+            ASSERT_TRUE(common.entities.isCleared(row)) << "row " << row;
+        }
+    }
+    EXPECT_EQ(common.entityCount, 40);
+    EXPECT_EQ(common.freeEntities, 6945 - 40);
+    EXPECT_EQ(common.drawingName, "PLAN.DXF");
+    EXPECT_EQ(common.drawingTitle, "PART 1");
+}
+
+TEST_F(DrawingFilesTest, OpensADrawingThatFillsTheTable) {
+    putFile(job / "DIRECT.DAT",
+            headerLine("2") + directoryLine("FULL.DXF", "21-12-26", "PART 1", "138900"));
+    putFile(job / "2.DRW", std::string(6945 * 20, '\x11'));
+    openDrawing(session, 2);
+    EXPECT_EQ(common.entityCount, 6945);
+    EXPECT_EQ(common.freeEntities, 0);
+    EXPECT_EQ(common.entities.rowBytes(6945)[4], (Cell{0x11, 0x11, 0x11, 0x11}));
+    EXPECT_TRUE(common.entities.isCleared(6946));
+}
+
+struct RefusedCase {
+    const char* name;
+    int16 record;
+    long drawingBytes; // of 4.DRW; -1: no such file
+    int16 failure;
+};
+
+class RefusedDrawingTest : public DrawingFilesTest,
+                           public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedDrawingTest, LeavesTheTableAsItWas) {
+    putFile(job / "DIRECT.DAT",
+            headerLine("4") + directoryLine("GOOD.DXF", "21-12-26", "PART 1", "200") +
+                std::string(78, ' ') + directoryLine("BAD.DXF", "21-12-26", "PART 2", "200"));
+    putFile(job / "2.DRW", std::string(200, '\x22'));
+    putFile(job / "3.DRW", std::string(200, '\x33'));
+    if (GetParam().drawingBytes >= 0) {
+        putFile(job / "4.DRW",
+                std::string(static_cast<std::size_t>(GetParam().drawingBytes), '\x44'));
+    }
+    makeDrawing(30);
+    common.drawingName = "CURRENT";
+    const EntityTable before = common.entities;
+
+    EXPECT_EQ(failureOf([&] { openDrawing(session, GetParam().record); }), GetParam().failure);
+    for (int row = 1; row <= common.entities.rows(); ++row) {
+        ASSERT_EQ(common.entities.rowBytes(row), before.rowBytes(row)) << "row " << row;
+    }
+    EXPECT_EQ(common.entityCount, 30);
+    EXPECT_EQ(common.drawingName, "CURRENT");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RefusedDrawingTest,
+    ::testing::Values(RefusedCase{"headerRecord", 1, 200, failure::fileNotFound},
+                      RefusedCase{"recordBeyondTheDirectory", 5, 200, failure::fileNotFound},
+                      RefusedCase{"freeRecord", 3, 200, failure::fileNotFound},
+                      RefusedCase{"missingDrawingFile", 4, -1, failure::fileNotFound},
+                      RefusedCase{"partOfARow", 4, 210, failure::fileNotFound},
+                      RefusedCase{"fewerThanTenRows", 4, 180, failure::fileNotFound},
+                      RefusedCase{"moreRowsThanTheTableTakes", 4, 6946 * 20, drawingTooBig}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_F(DrawingFilesTest, OpeningWithoutADirectoryOrJobFolderFails) {
+    EXPECT_EQ(failureOf([&] { openDrawing(session, 2); }), failure::fileNotFound);
+    common.jobDir = "NOJOB";
+    EXPECT_EQ(failureOf([&] { openDrawing(session, 2); }), failure::pathNotFound);
+}
+
+} // namespace
+} // namespace quelmar

@@ -1,0 +1,217 @@
+#include "platform/runtime/failure.h"
+#include "platform/runtime/record_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+
+namespace quelmar {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of its own for each test, removed afterwards.
+class TempRoot {
+public:
+    TempRoot() {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test->test_suite_name()) + "-" + test->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        root = fs::temp_directory_path() / ("quelmar-" + name + "-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root);
+    }
+    ~TempRoot() {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+    TempRoot(const TempRoot&) = delete;
+    TempRoot& operator=(const TempRoot&) = delete;
+
+    fs::path root;
+};
+
+std::string fileBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void putFile(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+RecordBytes recordOf(const std::string& characters) {
+    return RecordBytes(characters.begin(), characters.end());
+}
+
+std::int16_t failureOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const RunFailure& failed) {
+        return failed.number;
+    }
+    ADD_FAILURE() << "no failure raised";
+    return 0;
+}
+
+class RecordFileTest : public ::testing::Test {
+protected:
+    TempRoot temp;
+    fs::path file = temp.root / "DATA.DAT";
+};
+
+TEST_F(RecordFileTest, KeepsRecordsItDoesNotWriteAndFillsGaps) {
+    putFile(file, "aaaabbbbccccdd");
+    RecordFile records(file, 4, RecordFile::Opening::keepOrCreate, '.');
+    EXPECT_EQ(records.recordCount(), 3);
+    EXPECT_EQ(records.read(4), recordOf("dd.."));
+    EXPECT_EQ(records.read(9), recordOf("...."));
+    records.write(2, recordOf("BBBB"));
+    records.write(6, recordOf("FFFF"));
+    EXPECT_EQ(fileBytes(file), "aaaabbbbccccdd") << "nothing reaches the disc before commit";
+    records.commit();
+    EXPECT_EQ(fileBytes(file), "aaaaBBBBccccdd......FFFF");
+
+    const RecordFile reread(file, 4, RecordFile::Opening::existing);
+    EXPECT_EQ(reread.recordCount(), 6);
+    EXPECT_EQ(reread.read(2), recordOf("BBBB"));
+    EXPECT_EQ(reread.read(5), recordOf("...."));
+}
+
+TEST_F(RecordFileTest, ReplaceDropsTheOldContents) {
+    putFile(file, "aaaabbbbcccc");
+    RecordFile records(file, 4, RecordFile::Opening::replace);
+    EXPECT_EQ(records.byteCount(), 0u);
+    records.write(1, recordOf("NEW1"));
+    records.commit();
+    EXPECT_EQ(fileBytes(file), "NEW1");
+}
+
+TEST_F(RecordFileTest, AMissingFileIsCreatedOnlyByCommit) {
+    RecordFile records(file, 4, RecordFile::Opening::keepOrCreate, ' ');
+    EXPECT_EQ(records.read(1), recordOf("    "));
+    EXPECT_FALSE(fs::exists(file));
+    records.write(2, recordOf("two."));
+    records.commit();
+    EXPECT_EQ(fileBytes(file), "    two.");
+}
+
+TEST_F(RecordFileTest, RefusesRecordsOfTheWrongLengthOrNumber) {
+    RecordFile records(file, 4, RecordFile::Opening::keepOrCreate);
+    EXPECT_EQ(failureOf([&] { records.write(1, recordOf("12345")); }),
+              failure::illegalFunctionCall);
+    EXPECT_EQ(failureOf([&] { records.write(0, recordOf("1234")); }), failure::subscriptOutOfRange);
+    EXPECT_EQ(failureOf([&] { records.read(0); }), failure::subscriptOutOfRange);
+}
+
+struct OpeningCase {
+    const char* name;
+    const char* relativePath;
+    RecordFile::Opening opening;
+    std::int16_t failure;
+};
+
+class RecordFileOpeningTest : public RecordFileTest,
+                              public ::testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(RecordFileOpeningTest, FailsWithoutCreatingFolders) {
+    const fs::path target = temp.root / GetParam().relativePath;
+    EXPECT_EQ(failureOf([&] { RecordFile(target, 4, GetParam().opening); }), GetParam().failure);
+    if (target.parent_path() != temp.root) {
+        EXPECT_FALSE(fs::exists(target.parent_path()));
+    }
+    EXPECT_FALSE(fs::exists(target));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordFileOpeningTest,
+    ::testing::Values(OpeningCase{"missingFileToRead", "GONE.DAT", RecordFile::Opening::existing,
+                                  failure::fileNotFound},
+                      OpeningCase{"missingFolderToRead", "NOJOB/GONE.DAT",
+                                  RecordFile::Opening::existing, failure::pathNotFound},
+                      OpeningCase{"missingFolderToCreate", "NOJOB/NEW.DAT",
+                                  RecordFile::Opening::keepOrCreate, failure::pathNotFound},
+                      OpeningCase{"missingFolderToReplace", "NOJOB/NEW.DAT",
+                                  RecordFile::Opening::replace, failure::pathNotFound}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+// A writer that puts only the first `room` bytes into the file and then fails
+// as the operating system would.
+FileWriter failingAfter(std::size_t room, int error) {
+    return [room, error](std::FILE* handle, std::span<const std::uint8_t> bytes) {
+        const std::size_t kept = std::min(room, bytes.size());
+        std::fwrite(bytes.data(), 1, kept, handle);
+        std::fflush(handle);
+        return kept == bytes.size() ? 0 : error;
+    };
+}
+
+struct WriteErrorCase {
+    const char* name;
+    int error;
+    std::int16_t failure;
+};
+
+class RecordFileWriteErrorTest : public RecordFileTest,
+                                 public ::testing::WithParamInterface<WriteErrorCase> {};
+
+TEST_P(RecordFileWriteErrorTest, AFailedWriteKeepsTheOldFile) {
+    const std::string old = "old1old2old3old4";
+    putFile(file, old);
+    RecordFile records(file, 4, RecordFile::Opening::replace, 0, failingAfter(6, GetParam().error));
+    for (long record = 1; record <= 8; ++record) {
+        records.write(record, recordOf("new" + std::to_string(record)));
+    }
+    EXPECT_EQ(failureOf([&] { records.commit(); }), GetParam().failure);
+    EXPECT_EQ(fileBytes(file), old);
+    EXPECT_FALSE(fs::exists(temporaryPath(file)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, RecordFileWriteErrorTest,
+    ::testing::Values(WriteErrorCase{"discFull", ENOSPC, failure::discFull},
+                      WriteErrorCase{"quotaExceeded", EDQUOT, failure::discFull},
+                      WriteErrorCase{"readOnlyDisc", EROFS, failure::writeProtected},
+                      WriteErrorCase{"permissionRefused", EACCES, failure::writeProtected},
+                      WriteErrorCase{"ioError", EIO, failure::deviceFault}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+using RecordFileDeathTest = RecordFileTest;
+
+TEST_F(RecordFileDeathTest, AProgramStoppedMidWriteLeavesTheOldFile) {
+    const std::string old = "old1old2";
+    putFile(file, old);
+    const FileWriter stopHalfWay = [](std::FILE* handle, std::span<const std::uint8_t> bytes) {
+        std::fwrite(bytes.data(), 1, bytes.size() / 2, handle);
+        std::fflush(handle);
+        std::_Exit(3);
+        return 0;
+    };
+    EXPECT_EXIT(
+        {
+            RecordFile records(file, 4, RecordFile::Opening::replace, 0, stopHalfWay);
+            records.write(1, recordOf("new1"));
+            records.write(2, recordOf("new2"));
+            records.commit();
+        },
+        ::testing::ExitedWithCode(3), "");
+    EXPECT_EQ(fileBytes(file), old);
+    EXPECT_EQ(fileBytes(temporaryPath(file)), "new1") << "the half-written copy stays aside";
+
+    RecordFile records(file, 4, RecordFile::Opening::keepOrCreate);
+    records.write(2, recordOf("NEW2"));
+    records.commit();
+    EXPECT_EQ(fileBytes(file), "old1NEW2");
+    EXPECT_FALSE(fs::exists(temporaryPath(file)));
+}
+
+} // namespace
+} // namespace quelmar

@@ -1,0 +1,140 @@
+#include "library/library.h"
+#include "platform/host/installation.h"
+#include "platform/runtime/failure.h"
+#include "tests/support/recording_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+namespace quelmar {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of its own for each test, removed afterwards.
+class TempRoot {
+public:
+    TempRoot() {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test->test_suite_name()) + "-" + test->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        root = fs::temp_directory_path() / ("quelmar-" + name + "-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root);
+    }
+    ~TempRoot() {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+    TempRoot(const TempRoot&) = delete;
+    TempRoot& operator=(const TempRoot&) = delete;
+
+    fs::path root;
+};
+
+class NoKeyboard : public Keyboard {
+public:
+    void waitForKey() override { throw std::logic_error("the user log waits for no key"); }
+};
+
+std::string fileBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class UserLogTest : public ::testing::Test {
+protected:
+    UserLogTest() {
+        fs::create_directories(installation);
+        common.userDir = "AB";
+        common.jobDir = "JOB1";
+        common.drawingName = "ABCDEFGHIJKLMNOPQRSTUVWXYZ123456789";
+        common.drawingTitle = "PART 1";
+        common.closedName = "ABC";
+        common.closedTitle = "PART 12";
+    }
+
+    fs::path log(const std::string& userNumber) const {
+        return installation / ("user" + userNumber + ".log");
+    }
+
+    TempRoot temp;
+    fs::path installation = temp.root / "C" / "QUELMAR";
+    CommonBlock common = newInstallationBlock();
+    RecordingEngine engine;
+    VirtualClock clock{{2026, 3, 9}, 13 * 3600 + 5 * 60 + 7};
+    NoKeyboard keyboard;
+    SilentTunePlayer tunes;
+    NullTrace trace;
+    Platform platform{clock, keyboard, tunes, trace, temp.root, {}};
+    Session session{common, engine, platform};
+};
+
+struct EventCase {
+    const char* name;
+    int16 event;
+    std::string lines;
+};
+
+class UserLogEventTest : public UserLogTest, public ::testing::WithParamInterface<EventCase> {};
+
+TEST_P(UserLogEventTest, AppendsTheEventsLines) {
+    WriteUserLog(session, GetParam().event);
+    ASSERT_TRUE(fs::exists(log("1")));
+    EXPECT_EQ(fileBytes(log("1")), GetParam().lines);
+    EXPECT_TRUE(engine.calls.empty());
+}
+
+// The drawing name of 35 characters is cut to 30; "ABC" is followed by 27
+// blanks and the separating blank; "AB" and "JOB1" fill fields of 8.
+INSTANTIATE_TEST_SUITE_P(
+    Events, UserLogEventTest,
+    ::testing::Values(
+        EventCase{"loggedIn", 1, "LOGED IN  at 13:05:07 On 03-09-2026\r\n"},
+        EventCase{"loggedOff", 2, "LOGED OFF at 13:05:07 On 03-09-2026\r\n"},
+        EventCase{"opened", 3,
+                  "OPENED ABCDEFGHIJKLMNOPQRSTUVWXYZ1234 PART 1                         from \r\n"
+                  "AB      /JOB1     at 13:05:07 on 03-09-2026\r\n"},
+        EventCase{"closed", 4,
+                  "CLOSED ABC                            PART 12                        from \r\n"
+                  "AB      /JOB1     at 13:05:07 on 03-09-2026\r\n"},
+        EventCase{"eventZeroWritesNothing", 0, ""}, EventCase{"eventFiveWritesNothing", 5, ""}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_F(UserLogTest, EntriesFollowWhatTheLogHeld) {
+    std::ofstream(log("1"), std::ios::binary) << "EARLIER\r\n";
+    WriteUserLog(session, 1);
+    clock.wait(60);
+    WriteUserLog(session, 2);
+    EXPECT_EQ(fileBytes(log("1")), "EARLIER\r\n"
+                                   "LOGED IN  at 13:05:07 On 03-09-2026\r\n"
+                                   "LOGED OFF at 13:06:07 On 03-09-2026\r\n");
+}
+
+TEST_F(UserLogTest, EachUserHasALogOfHisNumber) {
+    common.userNumber = "3";
+    WriteUserLog(session, 1);
+    EXPECT_EQ(fileBytes(log("3")), "LOGED IN  at 13:05:07 On 03-09-2026\r\n");
+    EXPECT_FALSE(fs::exists(log("1")));
+}
+
+TEST_F(UserLogTest, AMissingInstallationFolderIsPathNotFound) {
+    common.homeDirA = "\\ELSEWHERE";
+    try {
+        WriteUserLog(session, 1);
+        ADD_FAILURE() << "no failure raised";
+    } catch (const RunFailure& failed) {
+        EXPECT_EQ(failed.number, failure::pathNotFound);
+    }
+    EXPECT_FALSE(fs::exists(temp.root / "C" / "ELSEWHERE"));
+}
+
+} // namespace
+} // namespace quelmar
