@@ -1,10 +1,7 @@
 #include "library/library.h"
 #include "library/start_program.h"
 #include "platform/runtime/dos_paths.h"
-#include "platform/runtime/record_file.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <vector>
 
 namespace quelmar {
@@ -39,29 +36,11 @@ std::vector<text> entryLines(Session& s, int16 event) {
     }
 }
 
-// One open, write and close per entry, so that an entry is on disc whole once
-// the call returns; opening alone creates a missing log.
-void appendEntry(const std::filesystem::path& file, const std::vector<text>& lines) {
-    text entry;
-    for (const text& line : lines) {
-        entry += line + "\r\n";
-    }
-    std::FILE* handle = std::fopen(file.c_str(), "ab");
-    if (handle == nullptr) {
-        raiseFileFailure(errno, file);
-    }
-    const bool written = std::fwrite(entry.data(), 1, entry.size(), handle) == entry.size();
-    const int writeError = errno;
-    const bool closed = std::fclose(handle) == 0;
-    if (!written || !closed) {
-        raiseFileFailure(written ? errno : writeError, file);
-    }
-}
 } // namespace
 
 void WriteUserLog(Session& s, int16 event) {
     const text path = installationPath(s.common) + "\\user" + s.common.userNumber + ".log";
-    appendEntry(mapDosPath(s.os.dataRoot, path), entryLines(s, event));
+    appendTextLines(mapDosPath(s.os.dataRoot, path), entryLines(s, event));
 }
 
 } // namespace quelmar

@@ -1,6 +1,7 @@
 #include "platform/runtime/dos_paths.h"
 
 #include "platform/runtime/failure.h"
+#include "platform/runtime/file_failure.h"
 
 #include <cctype>
 #include <cerrno>
@@ -30,19 +31,6 @@ std::vector<std::string> splitComponents(std::string_view path) {
     return parts;
 }
 
-[[noreturn]] void fileFailure(int error, const std::filesystem::path& file) {
-    const std::string where = file.string();
-    switch (error) {
-    case ENOSPC:
-        raiseFailure(failure::discFull, "disc full writing " + where);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        raiseFailure(failure::writeProtected, "cannot write " + where);
-    default:
-        raiseFailure(failure::pathNotFound, "path not found: " + where);
-    }
-}
 } // namespace
 
 std::filesystem::path mapDosPath(const std::filesystem::path& dataRoot, std::string_view dosPath) {
@@ -74,18 +62,25 @@ std::filesystem::path mapDosPath(const std::filesystem::path& dataRoot, std::str
     return mapped;
 }
 
-void appendTextLine(const std::filesystem::path& file, std::string_view line) {
+void appendTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+    std::string entry;
+    for (const std::string& line : lines) {
+        entry += line + "\r\n";
+    }
     std::FILE* handle = std::fopen(file.c_str(), "ab");
     if (handle == nullptr) {
-        fileFailure(errno, file);
+        raiseFileFailure(errno, file);
     }
-    const std::string record = std::string(line) + "\r\n";
-    const bool written = std::fwrite(record.data(), 1, record.size(), handle) == record.size();
+    const bool written = std::fwrite(entry.data(), 1, entry.size(), handle) == entry.size();
     const int writeError = errno;
     const bool closed = std::fclose(handle) == 0;
     if (!written || !closed) {
-        fileFailure(written ? errno : writeError, file);
+        raiseFileFailure(written ? errno : writeError, file);
     }
+}
+
+void appendTextLine(const std::filesystem::path& file, std::string_view line) {
+    appendTextLines(file, {std::string(line)});
 }
 
 } // namespace quelmar

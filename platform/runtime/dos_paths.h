@@ -3,7 +3,9 @@
 // slash both separate. A path without a drive letter is a native path.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace quelmar {
 
@@ -11,9 +13,11 @@ namespace quelmar {
 // not found.
 std::filesystem::path mapDosPath(const std::filesystem::path& dataRoot, std::string_view dosPath);
 
-// Appends one line ended by CR LF to a text file, creating the file when it is
-// missing. A missing folder is path not found, a refused write is
+// Appends lines, each ended by CR LF, to a text file in one write, creating the
+// file when it is missing (also for no lines), so that an entry is on disc whole
+// once the call returns. A missing folder is path not found, a refused write is
 // write-protected, a full disc is disc full.
+void appendTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
 void appendTextLine(const std::filesystem::path& file, std::string_view line);
 
 } // namespace quelmar

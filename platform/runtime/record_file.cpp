@@ -11,27 +11,6 @@
 
 namespace quelmar {
 
-void raiseFileFailure(int error, const std::filesystem::path& file) {
-    const std::string where = file.string();
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-        raiseFailure(failure::pathNotFound, "path not found: " + where);
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        raiseFailure(failure::discFull, "disc full writing " + where);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        raiseFailure(failure::writeProtected, "cannot write " + where);
-    default:
-        raiseFailure(failure::deviceFault,
-                     "device fault on " + where + ": " + std::generic_category().message(error));
-    }
-}
-
 int writeAllBytes(std::FILE* file, std::span<const std::uint8_t> bytes) {
     errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size()) {

@@ -5,6 +5,8 @@
 // in one step (a temporary file in the same folder, flushed, then renamed over
 // the old one), so a failure never leaves a half-written or torn file behind.
 
+#include "platform/runtime/file_failure.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -16,11 +18,6 @@
 namespace quelmar {
 
 using RecordBytes = std::vector<std::uint8_t>;
-
-// The failure for the errno of a failed file operation: a missing folder is path
-// not found, a refused write write-protected, no room disc full, anything else
-// a device fault.
-[[noreturn]] void raiseFileFailure(int error, const std::filesystem::path& file);
 
 // Puts all the bytes into an open file; returns 0, or the errno of the failure.
 // Record files take it as a parameter so that a test can let a write fail part-way.

@@ -3,6 +3,8 @@
 #include "platform/runtime/failure.h"
 #include "tests/support/recording_engine.h"
 
+#include "tests/support/temp_root.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,41 +20,14 @@ namespace quelmar {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A folder of its own for each test, removed afterwards.
-class TempRoot {
-public:
-    TempRoot() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "-" + test->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        root = fs::temp_directory_path() / ("quelmar-" + name + "-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root);
-    }
-    ~TempRoot() {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
-    TempRoot(const TempRoot&) = delete;
-    TempRoot& operator=(const TempRoot&) = delete;
-
-    fs::path root;
-};
+using testing_support::fileBytes;
+using testing_support::putFile;
+using testing_support::TempRoot;
 
 class NoKeyboard : public Keyboard {
 public:
     void waitForKey() override { throw std::logic_error("saving a drawing waits for no key"); }
 };
-
-std::string fileBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void putFile(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
 
 std::string padded(const std::string& value, std::size_t width) {
     std::string field = value.substr(0, width);

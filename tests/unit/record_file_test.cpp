@@ -1,6 +1,8 @@
 #include "platform/runtime/failure.h"
 #include "platform/runtime/record_file.h"
 
+#include "tests/support/temp_root.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,36 +19,9 @@ namespace quelmar {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A folder of its own for each test, removed afterwards.
-class TempRoot {
-public:
-    TempRoot() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "-" + test->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        root = fs::temp_directory_path() / ("quelmar-" + name + "-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root);
-    }
-    ~TempRoot() {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
-    TempRoot(const TempRoot&) = delete;
-    TempRoot& operator=(const TempRoot&) = delete;
-
-    fs::path root;
-};
-
-std::string fileBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void putFile(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
+using testing_support::fileBytes;
+using testing_support::putFile;
+using testing_support::TempRoot;
 
 RecordBytes recordOf(const std::string& characters) {
     return RecordBytes(characters.begin(), characters.end());
