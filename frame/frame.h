@@ -78,6 +78,9 @@ void startUp(Session& s, Frame& f);
 // Point input.
 void getPoint(Session& s, Frame& f);
 // The parts of the point-input loop that commands with a loop of their own share.
+// readPointEvents shows the command's temporary figure and the snap box, reads
+// and handles events until a point is done.
+void readPointEvents(Session& s, Frame& f);
 void pointerEvent(Session& s, Frame& f);
 void handOverEvent(Session& s, Frame& f);
 void toggleSnapBox(Session& s, SnapBox& box);

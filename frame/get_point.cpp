@@ -4,16 +4,8 @@
 
 namespace quelmar {
 
-void getPoint(Session& s, Frame& f) {
+void readPointEvents(Session& s, Frame& f) {
     CommonBlock& c = s.common;
-    c.inputState = 1;
-    f.workX = f.lastX = c.cursorX;
-    f.workY = f.lastY = c.cursorY;
-    if (f.lockOn == 0) {
-        f.originX = c.cursorX;
-        f.originY = c.cursorY;
-    }
-    f.pointDone = 0;
     bool rubberShown = false;
     SnapBox snapBox;
     while (f.pointDone == 0) {
@@ -51,6 +43,19 @@ void getPoint(Session& s, Frame& f) {
             break;
         }
     }
+}
+
+void getPoint(Session& s, Frame& f) {
+    CommonBlock& c = s.common;
+    c.inputState = 1;
+    f.workX = f.lastX = c.cursorX;
+    f.workY = f.lastY = c.cursorY;
+    if (f.lockOn == 0) {
+        f.originX = c.cursorX;
+        f.originY = c.cursorY;
+    }
+    f.pointDone = 0;
+    readPointEvents(s, f);
     if (c.cursorMode == 2) {
         snapToNearestNode(s, f);
     }

@@ -41,44 +41,19 @@ void toggleRubber(Tracr& t, RubberLine& rubber) {
     rubber.shown = !rubber.shown;
 }
 
+// The rubber line follows the point input while TRACR has it on.
 void readUntilDone(Tracr& t) {
-    Session& s = t.s;
-    CommonBlock& c = s.common;
-    Frame& f = t.frame;
     RubberLine rubber;
-    SnapBox snapBox;
-    while (f.pointDone == 0) {
-        if (t.rubberOn != 0 && !rubber.shown) {
+    t.frame.showRubber = t.rubberOn != 0 ? 1 : 0;
+    // A free end beyond the engine range is never drawn, so the loop's idea of
+    // what is shown is checked against the line's own.
+    t.frame.drawRubber = [&t, &rubber](bool shown) {
+        if (shown == rubber.shown) {
             toggleRubber(t, rubber);
         }
-        if (c.cursorMode == 2 && !snapBox.shown) {
-            toggleSnapBox(s, snapBox);
-        }
-        markPoint(s, f.workX, f.workY);
-        showStatus(s, f);
-        ReadInputEvent(s, c.engineX, c.engineY, f.button, f.event);
-        if (f.event != inputEvent::nothing) {
-            if (rubber.shown) {
-                toggleRubber(t, rubber);
-            }
-            if (snapBox.shown) {
-                toggleSnapBox(s, snapBox);
-            }
-        }
-        switch (f.event) {
-        case inputEvent::pointer:
-            pointerEvent(s, f);
-            break;
-        case inputEvent::key:
-            handleKey(s, f);
-            break;
-        case inputEvent::handOver:
-            handOverEvent(s, f);
-            break;
-        default:
-            break;
-        }
-    }
+    };
+    readPointEvents(t.s, t.frame);
+    t.frame.drawRubber = nullptr;
 }
 
 // Returns false when the point is refused and the input goes on. The free end is
