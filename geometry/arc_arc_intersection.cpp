@@ -40,8 +40,9 @@ CandidatePair arcArcIntersection(const Arc& first, const Arc& second, real32 piV
     if (d == 0 || d - r2 - r1 > equalTolerance) {
         return {};
     }
-    // Nested circles that do not meet are no intersection too (our choice): the
-    // formula below would otherwise give two points on neither circle.
+    // Nested circles that do not meet are no intersection too (our choice, with the
+    // tolerance of the test above): the formula below would otherwise give two
+    // points on neither circle.
     if (std::fabs(r1 - r2) - d > equalTolerance) {
         return {};
     }

@@ -1,6 +1,5 @@
 #include "geometry/entity_search.h"
 
-#include "geometry/cell_real.h"
 #include "geometry/stored_band.h"
 #include "state/attribute_word.h"
 
@@ -43,8 +42,8 @@ struct RowSpan {
 };
 
 Point pointAt(const EntityRow& row, int column) {
-    return {cellReal(row[static_cast<std::size_t>(column - 1)]),
-            cellReal(row[static_cast<std::size_t>(column)])};
+    return {mbfToFloat(row[static_cast<std::size_t>(column - 1)]),
+            mbfToFloat(row[static_cast<std::size_t>(column)])};
 }
 
 real32 squaredDistance(Point a, Point b) {

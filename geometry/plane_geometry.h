@@ -64,15 +64,16 @@ Point rotatePoint(Point point, Point centre, real32 degrees, real32 piValue);
 Crossing lineLineIntersection(Point p1, Point p2, Point q1, Point q2, real32 limitX, real32 limitY);
 
 // The infinite line P1->P2 and the circle about the centre: the candidate met
-// first going from P1 towards P2 comes first. A line that touches the circle, or misses it by at
-// most touchTolerance, gives the touching point twice.
+// first going from P1 towards P2 comes first. A line that touches the circle, or
+// misses it by at most touchTolerance, gives the touching point twice.
 CandidatePair lineArcIntersection(Point p1, Point p2, Point centre, real32 radius, real32 piValue);
 
 // The circles of two arcs. The first candidate lies left of the direction from
 // the first centre to the second when that direction is below 180 degrees, right
-// of it otherwise. Two arcs on the same circle meet only where the
-// first one's start is the second one's end, or the first one's end the second
-// one's start; that point is given twice.
+// of it otherwise; circles that touch give the touching point twice. Nested
+// circles that do not meet, and concentric ones, are none. Two arcs on the same
+// circle meet only where the first one's start is the second one's end, or the
+// first one's end the second one's start; that point is given twice.
 CandidatePair arcArcIntersection(const Arc& first, const Arc& second, real32 piValue);
 
 } // namespace quelmar

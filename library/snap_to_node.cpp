@@ -12,13 +12,25 @@ void SnapToNode(const EntityTable& table, int16 count, real32& radius, real32& x
     real32 lowX = cursorX - r, highX = cursorX + r, lowY = cursorY - r, highY = cursorY + r;
     nodeX = cursorX;
     nodeY = cursorY;
-    for (int row = 10; row <= count - 1; ++row) {
-        for (int column : {2, 4}) {
-            const real32 px = table.real(row, column);
-            const real32 py = table.real(row, column + 1);
+    if (count - 1 < 10) {
+        x = nodeX;
+        y = nodeY;
+        return;
+    }
+    // The rows lie one after the other: checked at both ends, then walked directly.
+    const EntityRow* row = &table.rowBytes(10);
+    const EntityRow* end = &table.rowBytes(count - 1) + 1;
+    for (; row != end; ++row) {
+        for (std::size_t column : {1u, 3u}) {
+            // y is read only for points inside the square's x range.
+            const real32 px = mbfToFloat((*row)[column]);
+            if (!(lowX < px && px < highX)) {
+                continue;
+            }
+            const real32 py = mbfToFloat((*row)[column + 1]);
             // The test is on the square, not the circle: a later point up to
             // sqrt(2) farther is still taken, and the radius grows to its distance.
-            if (lowX < px && px < highX && lowY < py && py < highY) {
+            if (lowY < py && py < highY) {
                 r = std::sqrt((px - cursorX) * (px - cursorX) + (py - cursorY) * (py - cursorY));
                 radius = r;
                 lowX = cursorX - r;

@@ -4,20 +4,14 @@
 
 namespace quelmar {
 
-std::size_t EntityTable::checkedRow(int row) const {
-    if (row < 1 || row > rows()) {
-        raiseFailure(failure::subscriptOutOfRange,
-                     "entity row " + std::to_string(row) + " outside the table");
-    }
-    return static_cast<std::size_t>(row - 1);
+void EntityTable::rowOutOfRange(int row) {
+    raiseFailure(failure::subscriptOutOfRange,
+                 "entity row " + std::to_string(row) + " outside the table");
 }
 
-std::size_t EntityTable::checkedColumn(int column) const {
-    if (column < 1 || column > 5) {
-        raiseFailure(failure::subscriptOutOfRange,
-                     "entity column " + std::to_string(column) + " outside 1..5");
-    }
-    return static_cast<std::size_t>(column - 1);
+void EntityTable::columnOutOfRange(int column) {
+    raiseFailure(failure::subscriptOutOfRange,
+                 "entity column " + std::to_string(column) + " outside 1..5");
 }
 
 std::string EntityTable::characters(int row, int column) const {

@@ -37,8 +37,21 @@ public:
     void clearRow(int row) { rowCells[checkedRow(row)] = EntityRow{}; }
 
 private:
-    std::size_t checkedRow(int row) const;
-    std::size_t checkedColumn(int column) const;
+    // Checked on every access, so kept inline; the failure itself is out of line.
+    std::size_t checkedRow(int row) const {
+        if (row < 1 || row > rows()) [[unlikely]] {
+            rowOutOfRange(row);
+        }
+        return static_cast<std::size_t>(row - 1);
+    }
+    static std::size_t checkedColumn(int column) {
+        if (column < 1 || column > 5) [[unlikely]] {
+            columnOutOfRange(column);
+        }
+        return static_cast<std::size_t>(column - 1);
+    }
+    [[noreturn]] static void rowOutOfRange(int row);
+    [[noreturn]] static void columnOutOfRange(int column);
     Cell& cell(int row, int column) { return rowCells[checkedRow(row)][checkedColumn(column)]; }
     const Cell& cell(int row, int column) const {
         return rowCells[checkedRow(row)][checkedColumn(column)];

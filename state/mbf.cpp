@@ -35,10 +35,7 @@ Cell floatToMbf(float value) {
             static_cast<std::uint8_t>(exponent)};
 }
 
-float mbfToFloat(const Cell& cell) {
-    if (cell[3] == 0) {
-        return 0.0f;
-    }
+float mbfToSmallFloat(const Cell& cell) {
     const std::uint32_t mantissa = hiddenBit | (static_cast<std::uint32_t>(cell[2] & 0x7Fu) << 16) |
                                    (static_cast<std::uint32_t>(cell[1]) << 8) | cell[0];
     const double magnitude = std::ldexp(static_cast<double>(mantissa), cell[3] - exponentBias);

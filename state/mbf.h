@@ -4,6 +4,7 @@
 // are those bytes copied raw.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace quelmar {
@@ -14,6 +15,23 @@ using Cell = std::array<std::uint8_t, 4>;
 // A float beyond the format's range (or not a number) is the failure overflow;
 // a magnitude below its smallest value becomes 0.
 Cell floatToMbf(float value);
-float mbfToFloat(const Cell& cell);
+
+// Magnitudes below 2^-127, which have no normal float.
+float mbfToSmallFloat(const Cell& cell);
+
+// Scans read thousands of cells, so the common case is a bit-for-bit mapping:
+// the stored form is exponent (8 bits), sign, fraction (23 bits) from the last
+// byte down, its exponent the float's plus 2.
+inline float mbfToFloat(const Cell& cell) {
+    const std::uint32_t stored =
+        static_cast<std::uint32_t>(cell[0]) | static_cast<std::uint32_t>(cell[1]) << 8 |
+        static_cast<std::uint32_t>(cell[2]) << 16 | static_cast<std::uint32_t>(cell[3]) << 24;
+    const std::uint32_t exponent = stored >> 24;
+    if (exponent >= 3) [[likely]] {
+        const std::uint32_t sign = (stored << 8) & 0x80000000u;
+        return std::bit_cast<float>(sign | ((exponent - 2) << 23) | (stored & 0x7FFFFFu));
+    }
+    return exponent == 0 ? 0.0f : mbfToSmallFloat(cell);
+}
 
 } // namespace quelmar

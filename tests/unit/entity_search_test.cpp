@@ -1,7 +1,6 @@
 // The entity pick's search over small tables: each test of the classes, the
 // stepping from entity to entity, levels, arcClassMerge, ties and the end rows.
 
-#include "geometry/cell_real.h"
 #include "geometry/entity_search.h"
 #include "geometry/stored_band.h"
 #include "state/attribute_word.h"
@@ -389,22 +388,6 @@ TEST_F(EntitySearchTest, AnEndRowRaisedPastTheTableStopsAtItsLastRow) {
 TEST_F(EntitySearchTest, AnEmptyDrawingPicksNothing) {
     EXPECT_EQ(search(1, {150, 100}).pickedRow, 0);
     EXPECT_EQ(search(10, {150, 100}).pickedRow, 0);
-}
-
-// The search reads stored reals straight from their bytes; every exponent and
-// both signs must give what the stored form's own reading gives.
-TEST(CellReal, ReadsEveryStoredFormAsTheStoredFormDoes) {
-    for (int exponent = 0; exponent < 256; ++exponent) {
-        for (int high = 0; high < 256; high += 17) {
-            for (int low : {0, 1, 0x80, 0xFF}) {
-                const Cell cell{
-                    static_cast<std::uint8_t>(low), static_cast<std::uint8_t>(255 - low),
-                    static_cast<std::uint8_t>(high), static_cast<std::uint8_t>(exponent)};
-                EXPECT_EQ(cellReal(cell), mbfToFloat(cell))
-                    << "exponent " << exponent << " high " << high << " low " << low;
-            }
-        }
-    }
 }
 
 // The search rejects rows on the stored y coordinates before decoding them: that

@@ -46,6 +46,27 @@ TEST(Mbf, EveryFloatInRangeSurvivesTheRoundTrip) {
     }
 }
 
+// Every exponent, both signs and a spread of fractions read as the format
+// defines them: +-(2^23 + fraction) * 2^(exponent - 152).
+TEST(Mbf, ReadsEveryStoredFormAsTheFormatDefinesIt) {
+    for (int exponent = 1; exponent < 256; ++exponent) {
+        for (int high = 0; high < 256; high += 17) {
+            for (int low : {0, 1, 0x80, 0xFF}) {
+                const Cell cell{
+                    static_cast<std::uint8_t>(low), static_cast<std::uint8_t>(255 - low),
+                    static_cast<std::uint8_t>(high), static_cast<std::uint8_t>(exponent)};
+                const double mantissa =
+                    (1 << 23) + ((high & 0x7F) << 16) + ((255 - low) << 8) + low;
+                const double magnitude = std::ldexp(mantissa, exponent - 152);
+                const auto expected =
+                    static_cast<float>((high & 0x80) != 0 ? -magnitude : magnitude);
+                EXPECT_EQ(mbfToFloat(cell), expected)
+                    << "exponent " << exponent << " high " << high << " low " << low;
+            }
+        }
+    }
+}
+
 TEST(Mbf, ExponentZeroIsZeroWhateverTheOtherBytes) {
     EXPECT_EQ(mbfToFloat({0x12, 0x34, 0xD6, 0x00}), 0.0f);
 }
