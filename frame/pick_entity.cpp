@@ -13,13 +13,17 @@ real32 lineBoxHalfSize(Session& s) {
 } // namespace
 
 void pickEntity(Session& s, Frame& f, int16 pickClass, real32 arcTolerance, int16 endRow,
-                EntityPick& picked) {
+                EntityPick& picked, const std::function<void()>& pointInput) {
     CommonBlock& c = s.common;
     // The window is read as the pick starts and again once a point is digitized;
     // only the second reading sizes the box, since the keys of the cursor loop
     // may zoom, pan or recall another window.
     lineBoxHalfSize(s);
-    getPoint(s, f);
+    if (pointInput) {
+        pointInput();
+    } else {
+        getPoint(s, f);
+    }
     // Stepping back (the S key) is how the frame asks for the prompt to be restarted.
     if (f.leaveFlag != 0 || f.stepBack != 0) {
         return;

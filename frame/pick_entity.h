@@ -12,7 +12,8 @@ namespace quelmar {
 // first). Otherwise rows 10 .. endRow - 1 are searched around the cursor, with
 // lines found within a box of one hundredth of the window's width and arcs within
 // arcTolerance (mm) outside their circle; `picked` gets the result.
+// A command with a point input of its own passes it; the frame's getPoint otherwise.
 void pickEntity(Session& s, Frame& f, int16 pickClass, real32 arcTolerance, int16 endRow,
-                EntityPick& picked);
+                EntityPick& picked, const std::function<void()>& pointInput = {});
 
 } // namespace quelmar

@@ -1,6 +1,6 @@
 #include "commands/line/tracr_state.h"
 
-#include "geometry/entity_search.h"
+#include "frame/pick_entity.h"
 #include "library/sound.h"
 
 namespace quelmar {
@@ -8,14 +8,6 @@ namespace quelmar {
 namespace {
 constexpr int16 lineClass = 1;
 constexpr real32 noArcTolerance = 0; // only lines are picked
-
-// One hundredth of the visible window's width, in millimetres.
-real32 lineBoxHalfSize(Session& s) {
-    CommonBlock& c = s.common;
-    int16 xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-    s.engine.engineCall(c.selGetWindow, xMin, yMin, xMax, yMax);
-    return static_cast<real32>(xMax - xMin) / (c.engineScale * 100.0f);
-}
 
 Point pointOfRow(const EntityTable& table, int16 row, int column) {
     return {table.real(row, column), table.real(row, column + 1)};
@@ -36,9 +28,7 @@ void showPicked(Tracr& t, PickedLine& line) {
 }
 } // namespace
 
-// The entity pick with TRACR's own point input: the window is read as the pick
-// starts and again, to size the box, once a point is digitized (the keys may
-// zoom or pan in between); the search is the shared one.
+// The entity pick with TRACR's own point input.
 std::optional<PickedLine> pickForEdit(Tracr& t) {
     Session& s = t.s;
     CommonBlock& c = s.common;
@@ -47,20 +37,13 @@ std::optional<PickedLine> pickForEdit(Tracr& t) {
     f.lockOn = 0;
     f.pastFirstStep = false;
     showCommandPrompt(s, "Digitize near to required line. Use Right mouse key to Abort");
-    lineBoxHalfSize(s);
-    tracrPointInput(t);
+    EntityPick picked;
+    pickEntity(s, f, lineClass, noArcTolerance, c.entityCount, picked,
+               [&t] { tracrPointInput(t); });
     if (f.leaveFlag != 0) {
         leaveFunction(t);
         return std::nullopt;
     }
-    EntitySearch search;
-    search.pickClass = lineClass;
-    search.arcTolerance = noArcTolerance;
-    search.point = {c.cursorX, c.cursorY};
-    search.halfBox = lineBoxHalfSize(s);
-    search.firstRow = firstEntityRow;
-    search.endRow = c.entityCount;
-    const EntityPick picked = searchEntity(search, c.entities, c.levelOn, c.arcClassMerge);
     if (picked.pickedRow == 0) {
         playSound(s, Sound::refuse);
         return std::nullopt;
