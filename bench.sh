@@ -2,7 +2,8 @@
 # Builds the benchmarks in an optimised build and runs them on one core.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/ensure_packages.sh cmake ninja-build g++ libgtest-dev nlohmann-json3-dev libbenchmark-dev
+tools/ensure_packages.sh cmake ninja-build g++ pkg-config libgtest-dev nlohmann-json3-dev \
+    libsdl2-dev libcairo2-dev libbenchmark-dev
 cmake --preset bench >/dev/null
 cmake --build --preset bench
 exec taskset -c 0 build/bench/benchmarks/quelmar_benchmarks "$@"

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: a normal build, and one with
-# AddressSanitizer and UndefinedBehaviorSanitizer. Also checks the formatting.
+# AddressSanitizer and UndefinedBehaviorSanitizer, after the formatting check and a
+# minute of fuzzing the DXF import.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/ensure_packages.sh cmake ninja-build g++ libgtest-dev nlohmann-json3-dev clang-format
+tools/ensure_packages.sh cmake ninja-build g++ pkg-config libgtest-dev nlohmann-json3-dev \
+    libsdl2-dev libcairo2-dev clang-format clang libclang-rt-14-dev xvfb xauth
 git ls-files -co --exclude-standard -- '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+# Any byte sequence given as a DXF file must import or end in the conversion error.
+tests/fuzz/run.sh
 for preset in default sanitize; do
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset"

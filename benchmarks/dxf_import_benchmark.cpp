@@ -1,9 +1,10 @@
 // The DXF import end to end on a generated file of 1,000,000 LINE entities
-// with layer, colour and z groups (about 100 MB): both passes, the conversion
+// with layer, colour and z groups (about 90 MB): both passes, the conversion
 // and every part file saved. Beside it the bare reference: the same file only
 // split into lines and its value lines read as numbers, twice. Both report
-// bytes per second of the file; the peak resident memory of the process is
-// reported as maxrss_MB.
+// bytes of the file per second of real time (the saves wait for the disc);
+// the peak resident memory of the process is reported as maxrss_MB. The
+// files go to the temporary folder ($TMPDIR).
 
 #include "commands/dxf/dxf2qlm.h"
 #include "commands/dxf/dxf_reader.h"
@@ -162,8 +163,8 @@ void splitAndReadNumbers(benchmark::State& state) {
     state.counters["maxrss_MB"] = peakMegabytes();
 }
 
-BENCHMARK(importEndToEnd)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(splitAndReadNumbers)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(importEndToEnd)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(splitAndReadNumbers)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 } // namespace
 } // namespace quelmar

@@ -51,14 +51,13 @@ real32 squaredDistance(Point a, Point b) {
     return dx * dx + dy * dy;
 }
 
-// Combined without short cuts: nearly every line of a drawing fails this test,
-// and one branch on the result is cheaper than four unpredictable ones.
+// Nearly every line of a drawing fails this test.
 bool bothBeyond(real32 a, real32 b, real32 low, real32 high) {
-    return ((a > high) & (b > high)) | ((a < low) & (b < low));
+    return (a > high && b > high) || (a < low && b < low);
 }
 
 bool outsideBox(Point c, real32 h, Point p1, Point p2) {
-    return bothBeyond(p1.y, p2.y, c.y - h, c.y + h) | bothBeyond(p1.x, p2.x, c.x - h, c.x + h);
+    return bothBeyond(p1.y, p2.y, c.y - h, c.y + h) || bothBeyond(p1.x, p2.x, c.x - h, c.x + h);
 }
 
 // The line test once the segment reaches into the box.
@@ -149,7 +148,7 @@ struct SearchRun {
         const real32 h = search.halfBox;
         const StoredBand band(c.y - h, c.y + h);
         forEachEntity(span.rows, count, [&](int i, const EntityRow& row) {
-            if (band.bothOutside(row[2], row[4]) | !wanted[row[0][0]]) {
+            if (band.bothOutside(row[2], row[4]) || !wanted[row[0][0]]) {
                 return;
             }
             const Point p1 = pointAt(row, 2), p2 = pointAt(row, 4);

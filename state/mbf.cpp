@@ -11,7 +11,7 @@ constexpr int exponentBias = 152; // value = m * 2^(e - 152) with a 24-bit m
 constexpr std::uint32_t hiddenBit = 1u << 23;
 } // namespace
 
-Cell floatToMbf(float value) {
+Cell floatToMbfGeneral(float value) {
     if (!std::isfinite(value)) {
         raiseFailure(failure::overflow, "real beyond the stored number range");
     }

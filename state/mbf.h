@@ -12,9 +12,23 @@ namespace quelmar {
 // One 4-byte slot of the entity table, least significant byte first.
 using Cell = std::array<std::uint8_t, 4>;
 
+// Zero, subnormals and values near or beyond the format's limits.
+Cell floatToMbfGeneral(float value);
+
 // A float beyond the format's range (or not a number) is the failure overflow;
-// a magnitude below its smallest value becomes 0.
-Cell floatToMbf(float value);
+// a magnitude below its smallest value becomes 0. Every normal float that fits
+// maps bit for bit: the exponent moves up by 2, the sign goes to bit 7 of byte 2.
+inline Cell floatToMbf(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const std::uint32_t exponent = (bits >> 23) & 0xFFu;
+    constexpr std::uint32_t largestStorable = 253;
+    if (exponent == 0 || exponent > largestStorable) [[unlikely]] {
+        return floatToMbfGeneral(value);
+    }
+    return {static_cast<std::uint8_t>(bits & 0xFFu), static_cast<std::uint8_t>((bits >> 8) & 0xFFu),
+            static_cast<std::uint8_t>(((bits >> 16) & 0x7Fu) | ((bits >> 24) & 0x80u)),
+            static_cast<std::uint8_t>(exponent + 2)};
+}
 
 // Magnitudes below 2^-127, which have no normal float.
 float mbfToSmallFloat(const Cell& cell);

@@ -2,12 +2,15 @@
 // own data root, and checks the expectations written in the script's "#>"
 // comment lines against the exit status, the dump, the trace and the files the
 // session wrote. A failing scenario keeps its folder and prints where it is.
+// Two verbs set the data root up before the run: "copy FIXTURE DOSPATH" puts a
+// file of tests/fixtures there, "folder DOSPATH" makes a folder.
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +32,7 @@ struct Expectation {
 };
 
 struct ScenarioRun {
+    std::string setUpProblems;
     int status = -1;
     std::string errors;
     json dump;
@@ -84,6 +88,54 @@ std::string shellQuoted(const std::string& word) {
     return out + "'";
 }
 
+// "X:\A\B" as the folder <root>/X/A/B; empty for a path without a drive or
+// one that would leave the root.
+fs::path underRoot(const fs::path& root, const std::string& dosPath) {
+    if (dosPath.size() < 2 || dosPath[1] != ':' ||
+        std::isalpha(static_cast<unsigned char>(dosPath[0])) == 0) {
+        return {};
+    }
+    fs::path mapped = root / std::string(1, static_cast<char>(std::toupper(dosPath[0])));
+    std::string part;
+    std::istringstream parts(dosPath.substr(2));
+    while (std::getline(parts, part, '\\')) {
+        if (part == "..") {
+            return {};
+        }
+        if (!part.empty() && part != ".") {
+            mapped /= part;
+        }
+    }
+    return mapped;
+}
+
+// The setting-up verbs: "copy FIXTURE DOSPATH" copies a file of tests/fixtures
+// into the data root, "folder DOSPATH" makes a folder there. Returns what is wrong.
+std::string setUp(const fs::path& root, const Expectation& e) {
+    std::istringstream words(e.rest);
+    std::string first, second;
+    words >> first >> second;
+    const fs::path target = underRoot(root, e.verb == "copy" ? second : first);
+    if (target.empty()) {
+        return "not a DOS path under the data root: " + e.rest;
+    }
+    std::error_code failed;
+    if (e.verb == "folder") {
+        fs::create_directories(target, failed);
+    } else {
+        fs::create_directories(target.parent_path(), failed);
+        if (!failed) {
+            fs::copy_file(fs::path(QUELMAR_SCENARIO_DIR).parent_path() / "fixtures" / first, target,
+                          fs::copy_options::overwrite_existing, failed);
+        }
+    }
+    return failed ? e.verb + " " + e.rest + ": " + failed.message() : "";
+}
+
+bool isSetUp(const Expectation& e) {
+    return e.verb == "copy" || e.verb == "folder";
+}
+
 ScenarioRun runScenario(const fs::path& script, const std::vector<Expectation>& expectations,
                         const std::string& name) {
     ScenarioRun run;
@@ -94,6 +146,9 @@ ScenarioRun runScenario(const fs::path& script, const std::vector<Expectation>& 
     for (const Expectation& e : expectations) {
         if (e.verb == "clock") {
             clock = e.rest;
+        }
+        if (isSetUp(e)) {
+            run.setUpProblems += setUp(run.folder / "root", e);
         }
     }
     const std::string command =
@@ -198,6 +253,9 @@ std::string checkRow(const ScenarioRun& run, const std::string& rest) {
 std::string check(const ScenarioRun& run, const Expectation& e) {
     if (e.verb == "clock") {
         return "";
+    }
+    if (isSetUp(e)) {
+        return run.setUpProblems;
     }
     if (e.verb == "exit") {
         return run.status == std::stoi(e.rest) ? "" : "exit status " + std::to_string(run.status);

@@ -11,8 +11,8 @@ constexpr double margin = 50;
 
 real32 askScale(ImportRun& run) {
     Session& s = run.s;
-    text question = "Calculated SCALE=" + shortRealText(run.importScale) +
-                    " Enter new scale if required.";
+    text question =
+        "Calculated SCALE=" + shortRealText(run.importScale) + " Enter new scale if required.";
     text reply(8, ' ');
     int16 scratch1 = 0, scratch2 = 0;
     s.engine.engineCall(s.common.selInputLine, question, reply, scratch1, scratch2);

@@ -38,8 +38,7 @@ void ConvertArc(ImportRun& run) {
     const real32 ex = checkedReal(cx + r * std::cos(v.arcEnd * toRadians));
     const real32 ey = checkedReal(cy + r * std::sin(v.arcEnd * toRadians));
     AddRow(run, StyleWord(entityClass::arc, style, 2), sx, sy, ex, ey);
-    AddRow(run,
-           packAngleWord(static_cast<real32>(v.arcStart), static_cast<real32>(v.arcEnd)),
+    AddRow(run, packAngleWord(static_cast<real32>(v.arcStart), static_cast<real32>(v.arcEnd)),
            v.arcCentre.x, v.arcCentre.y, sx, sy);
 }
 

@@ -3,8 +3,6 @@
 #include "library/library.h"
 #include "platform/runtime/number_forms.h"
 
-#include <string>
-
 namespace quelmar {
 
 namespace {
@@ -17,7 +15,7 @@ bool readBlockHeader(ImportRun& run) {
     int code = 0;
     while (NextGroup(run, code)) {
         if (code == 2 && !named) {
-            c.symbolName = "$" + std::to_string(run.blockCounter);
+            c.symbolName = symbolNameOf(run.blockCounter);
             run.blockCounter = checkedInt16(run.blockCounter + 1);
             named = true;
         } else if (code == 10) {
@@ -43,6 +41,7 @@ void convertBlock(ImportRun& run) {
     if (named) {
         ShowPrompt(run.s, "Making SYMBOL " + c.symbolName);
     }
+    run.inBlock = true;
     while (run.file.next(run.line)) {
         const DxfKeyword keyword = keywordOf(run.line);
         if (keyword == DxfKeyword::endblk) {
@@ -54,6 +53,7 @@ void convertBlock(ImportRun& run) {
         }
         ConvertEntity(run, keyword);
     }
+    run.inBlock = false;
     if (named) {
         WriteSymbolFile(run.s, start, run.carried.blockBase.x, run.carried.blockBase.y);
     }

@@ -2,37 +2,37 @@
 
 namespace quelmar {
 
-bool ConvertEntity(ImportRun& run, DxfKeyword keyword) {
+void ConvertEntity(ImportRun& run, DxfKeyword keyword) {
     switch (keyword) {
     case DxfKeyword::line:
         ConvertLine(run);
-        return true;
+        return;
     case DxfKeyword::circle:
         ConvertCircle(run);
-        return true;
+        return;
     case DxfKeyword::arc:
         ConvertArc(run);
-        return true;
+        return;
     case DxfKeyword::textEntity:
         ConvertText(run);
-        return true;
+        return;
     case DxfKeyword::trace:
         ConvertTrace(run);
-        return true;
+        return;
     case DxfKeyword::solid:
         ConvertSolid(run);
-        return true;
+        return;
     case DxfKeyword::face3d:
         Convert3dFace(run);
-        return true;
+        return;
     case DxfKeyword::polyline:
         ConvertPolyline(run);
-        return true;
+        return;
     case DxfKeyword::insert:
         ConvertInsert(run);
-        return true;
+        return;
     default:
-        return false;
+        return;
     }
 }
 

@@ -40,7 +40,9 @@ bool nextVertex(ImportRun& run) {
 } // namespace
 
 // Every segment is straight: bulges, widths and vertex flags are not read. A
-// polyline with fewer than two vertices writes nothing.
+// polyline with fewer than two vertices writes nothing. Outside blocks, one
+// that passes the 6000 rows of a part is saved part by part, so no segment is
+// lost to the row limit.
 void ConvertPolyline(ImportRun& run) {
     bool closed = false;
     int code = 0;
@@ -65,6 +67,10 @@ void ConvertPolyline(ImportRun& run) {
         AddRow(run, StyleWord(entityClass::line, style, 1), p.x, p.y, q.x, q.y);
         p = q;
         ++segments;
+        // A polyline may take more rows than a part holds: it goes on in the next part.
+        if (run.drawingFull == 1 && !run.inBlock) {
+            SavePart(run);
+        }
     }
     if (closed && segments > 0) {
         AddRow(run, StyleWord(entityClass::line, style, 1), p.x, p.y, first.x, first.y);

@@ -10,10 +10,10 @@ namespace quelmar {
 
 namespace {
 constexpr int textLevel = 5;
-constexpr int fitJustification = 5;       // group 72: the text fits between its two points
-constexpr int firstRowCharacters = 16;    // row 3 holds four groups of four
-constexpr int laterRowCharacters = 20;    // each later row five groups
-constexpr int maxCharacterRows = 13;      // rows after the first two for 255 characters
+constexpr int fitJustification = 5;    // group 72: the text fits between its two points
+constexpr int firstRowCharacters = 16; // row 3 holds four groups of four
+constexpr int laterRowCharacters = 20; // each later row five groups
+constexpr int maxCharacterRows = 13;   // rows after the first two for 255 characters
 
 struct TextGroups {
     EntityStyle style;

@@ -26,6 +26,14 @@ text askFor(Session& s, const char* question, std::size_t field) {
     return s.common.inputText;
 }
 
+bool canOpen(const Session& s, const text& dosPath) {
+    try {
+        return DxfReader::canOpen(mapDosPath(s.os.dataRoot, dosPath));
+    } catch (const RunFailure&) {
+        return false; // a path that leaves the data root cannot be opened either
+    }
+}
+
 // Asks for the file until one can be opened; an empty answer goes back to the host.
 void askForFile(ImportRun& run) {
     Session& s = run.s;
@@ -44,13 +52,7 @@ void askForFile(ImportRun& run) {
         if (path.back() != '\\') {
             path += '\\';
         }
-        bool opened = false;
-        try {
-            opened = DxfReader::canOpen(mapDosPath(s.os.dataRoot, path + name));
-        } catch (const RunFailure&) {
-            opened = false; // a path that leaves the data root cannot be opened either
-        }
-        if (opened) {
+        if (canOpen(s, path + name)) {
             run.drawingName = name;
             run.dxfFile = path + name;
             return;
@@ -58,7 +60,13 @@ void askForFile(ImportRun& run) {
     }
 }
 
+// What the host reads of the table besides the rows: the room left.
+void refreshFreeEntities(CommonBlock& c) {
+    c.freeEntities = static_cast<int16>(c.entityCapacity - c.entityCount);
+}
+
 [[noreturn]] void startRedraw(Session& s) {
+    refreshFreeEntities(s.common);
     startProgram(s, installationPath(s.common) + "\\REDRAW.EXE");
 }
 
@@ -75,6 +83,7 @@ void askForFile(ImportRun& run) {
         startRedraw(s);
     }
     if (c.entityCount == importLimit::firstEntityRow) {
+        refreshFreeEntities(c);
         ShowPrompt(s, "Nothing found to convert. Press any key");
         text key;
         WaitKey(s, key);
@@ -88,8 +97,9 @@ void askForFile(ImportRun& run) {
 // DXF2QLM's own error trap: every failure of the import ends here. Files
 // already written stay.
 [[noreturn]] void conversionError(Session& s, const RunFailure& fault) {
-    ShowPrompt(s, "Convertion error. System Stopped. Please note error." +
-                      integerText(fault.number));
+    refreshFreeEntities(s.common);
+    ShowPrompt(s,
+               "Convertion error. System Stopped. Please note error." + integerText(fault.number));
     text key;
     WaitKey(s, key);
     leaveToHost(s);

@@ -16,9 +16,6 @@ namespace quelmar {
 
 namespace {
 constexpr std::size_t window = 64;
-// Pages already read are handed back in steps of this size, so a large file
-// never stays resident as a whole; a later look at them reads them again.
-constexpr std::size_t releaseStep = std::size_t{16} << 20;
 
 int openForReading(const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -117,6 +114,7 @@ std::uint64_t DxfReader::newlinesAt(std::size_t offset) const {
     return bits;
 }
 
+// The first newline of the following windows, once the current one has none left.
 std::size_t DxfReader::nextNewline() {
     while (pending == 0) {
         chunk += window;
@@ -132,38 +130,14 @@ std::size_t DxfReader::nextNewline() {
 }
 
 void DxfReader::releaseReadPart() {
+    if (mapping == nullptr || position >= size) {
+        released = position;
+        return;
+    }
     const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     const std::size_t upTo = position / page * page;
     ::madvise(static_cast<char*>(mapping) + released, upTo - released, MADV_DONTNEED);
     released = upTo;
-}
-
-bool DxfReader::next(std::string_view& line) {
-    if (givenBack) {
-        givenBack = false;
-        line = last;
-        return true;
-    }
-    if (position >= size) {
-        return false;
-    }
-    const char* begin = data + position;
-    const std::size_t newline = nextNewline();
-    const char* end = data + newline;
-    position = newline + 1;
-    if (end != begin && end[-1] == '\r') {
-        --end;
-    }
-    while (begin != end && *begin == ' ') {
-        ++begin;
-    }
-    const std::string_view read(begin, static_cast<std::size_t>(end - begin));
-    last = read;
-    line = read;
-    if (mapping != nullptr && position - released >= releaseStep && position < size) {
-        releaseReadPart();
-    }
-    return true;
 }
 
 } // namespace quelmar

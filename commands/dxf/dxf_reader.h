@@ -30,11 +30,48 @@ public:
 
     // ReadDxfLine: the next line into `line`; at the end of the file `line`
     // keeps its value and the result is false.
-    bool next(std::string_view& line);
+    bool next(std::string_view& line) {
+        if (givenBack) {
+            givenBack = false;
+            line = last;
+            return true;
+        }
+        if (position >= size) {
+            return false;
+        }
+        std::size_t newline = 0;
+        if (pending != 0) {
+            newline = chunk + static_cast<std::size_t>(__builtin_ctzll(pending));
+            pending &= pending - 1;
+        } else {
+            newline = nextNewline();
+        }
+        const char* begin = data + position;
+        const char* end = data + newline;
+        position = newline + 1;
+        if (end != begin && end[-1] == '\r') {
+            --end;
+        }
+        while (begin != end && *begin == ' ') {
+            ++begin;
+        }
+        // Built in a local: reading `last` straight back would stall on the store.
+        const std::string_view read(begin, static_cast<std::size_t>(end - begin));
+        last = read;
+        line = read;
+        if (position - released >= releaseStep) {
+            releaseReadPart();
+        }
+        return true;
+    }
     // The line that next() gave last comes again with the following next().
     void giveBack() { givenBack = true; }
 
 private:
+    // Pages already read are handed back in steps of this size, so a large
+    // file never stays resident as a whole; a later look at them reads them again.
+    static constexpr std::size_t releaseStep = std::size_t{16} << 20;
+
     void start(const char* text, std::size_t length);
     std::size_t nextNewline();
     std::uint64_t newlinesAt(std::size_t offset) const;

@@ -7,7 +7,7 @@ namespace quelmar {
 // reaches past the table, and an INSERT met during the scan finds every block
 // defined before it.
 int FindBlock(const ImportRun& run, std::string_view name, std::string_view& symbol) {
-    for (int k = 1; k <= run.blocksNamed; ++k) {
+    for (int k = 1; k < run.blockTotal; ++k) {
         if (run.blockNames(k, 1) == name) {
             symbol = run.blockNames(k, 2);
             return k;

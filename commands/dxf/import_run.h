@@ -16,10 +16,10 @@
 namespace quelmar {
 
 namespace importLimit {
-inline constexpr int blocks = 500;       // rows of blockNames and blockExtents
-inline constexpr int16 partRows = 6000;  // past this row the drawing is saved as a part
-inline constexpr int16 lastRow = 6945;   // rows beyond it overwrite this one
-inline constexpr int textLength = 255;   // characters that byte 2 of a text's word can count
+inline constexpr int blocks = 500;      // rows of blockNames and blockExtents
+inline constexpr int16 partRows = 6000; // past this row the drawing is saved as a part
+inline constexpr int16 lastRow = 6945;  // rows beyond it overwrite this one
+inline constexpr int textLength = 255;  // characters that byte 2 of a text's word can count
 inline constexpr int16 firstEntityRow = 10;
 } // namespace importLimit
 
@@ -91,9 +91,11 @@ struct ImportRun {
     real32 importScale = 1;
     int16 partNumber = 1;
     int16 drawingFull = 0;
+    bool inBlock = false; // converting a block's entities: no part is saved
     int16 blockCounter = 1;
+    // One more than the blocks found: kept up to date while the scan finds
+    // them, so that FindBlock searches exactly the rows filled.
     int16 blockTotal = 1;
-    int blocksNamed = 0; // rows of blockNames that the scan filled
     Table<text> blockNames;
     Table<Extents> blockExtents;
     Extents fileExtents;
@@ -108,8 +110,12 @@ struct ImportRun {
     // The shift and scale of every converted point, as ComputeScale left them.
     double originX = 0, originY = 0, scale = 1;
 
-    real32 pointX(std::string_view v) const { return checkedReal((realNumber(v) - originX) * scale); }
-    real32 pointY(std::string_view v) const { return checkedReal((realNumber(v) - originY) * scale); }
+    real32 pointX(std::string_view v) const {
+        return checkedReal((realNumber(v) - originX) * scale);
+    }
+    real32 pointY(std::string_view v) const {
+        return checkedReal((realNumber(v) - originY) * scale);
+    }
     real32 length(std::string_view v) const { return checkedReal(realNumber(v) * scale); }
 };
 
@@ -136,18 +142,45 @@ enum class DxfKeyword {
 // The keyword that a whole line is, or other.
 DxfKeyword keywordOf(std::string_view line);
 // A code line as its number: exactly the decimal text of a code, or -1.
-int codeOf(std::string_view line);
+inline int codeOf(std::string_view line) {
+    constexpr std::size_t longestCode = 4;
+    const std::size_t n = line.size();
+    if (n == 0 || n > longestCode || (line[0] == '0' && n > 1)) {
+        return -1;
+    }
+    int code = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto digit = static_cast<unsigned>(line[i] - '0');
+        if (digit > 9) {
+            return -1;
+        }
+        code = code * 10 + static_cast<int>(digit);
+    }
+    return code;
+}
+
+// "$" followed by the block number: the symbol name of the k-th block.
+text symbolNameOf(int k);
 
 // The first pass.
 void ScanFile(ImportRun& run);
 void ScanBlock(ImportRun& run, Extents& box);
 // LINE, CIRCLE, TEXT and VERTEX as both scans widen by them.
 void ScanEntity(ImportRun& run, DxfKeyword keyword, Extents& box);
+// Takes the next pair whatever its code; false at the end of the file.
+inline bool NextPair(ImportRun& run) {
+    return run.file.next(run.line) && run.file.next(run.value);
+}
 // Reads pairs until one whose code line is `code`, testing the current line
 // first; false at the end of the file.
-bool ReadPairsUntil(ImportRun& run, std::string_view code);
-// Takes the next pair whatever its code; false at the end of the file.
-bool NextPair(ImportRun& run);
+inline bool ReadPairsUntil(ImportRun& run, std::string_view code) {
+    while (run.line != code) {
+        if (!NextPair(run)) {
+            return false;
+        }
+    }
+    return true;
+}
 // The row of the first block named `name` (0 for none) and its symbol name.
 int FindBlock(const ImportRun& run, std::string_view name, std::string_view& symbol);
 void ComputeScale(ImportRun& run);
@@ -155,8 +188,8 @@ void ComputeScale(ImportRun& run);
 // The second pass.
 void ConvertFile(ImportRun& run);
 void ConvertBlocks(ImportRun& run);
-// Runs the converter of a keyword line; false for any other line.
-bool ConvertEntity(ImportRun& run, DxfKeyword keyword);
+// Runs the converter of a keyword line; any other line is passed over.
+void ConvertEntity(ImportRun& run, DxfKeyword keyword);
 void ConvertLine(ImportRun& run);
 void ConvertCircle(ImportRun& run);
 void ConvertArc(ImportRun& run);
@@ -168,11 +201,17 @@ void ConvertPolyline(ImportRun& run);
 void ConvertInsert(ImportRun& run);
 // The next (code, value) pair of an entity: false at a code line "0", which
 // leaves the keyword after it unread, and at the end of the file.
-bool NextGroup(ImportRun& run, int& code);
+inline bool NextGroup(ImportRun& run, int& code) {
+    if (!run.file.next(run.line)) {
+        return false;
+    }
+    code = codeOf(run.line); // 0 only for the line "0"
+    return code != 0 && run.file.next(run.value);
+}
 // Groups 8, 62 and 6; false for any other code.
 bool ApplyStyleGroup(int code, std::string_view value, EntityStyle& style);
 // The attribute word of an entity's first row.
-Cell StyleWord(int entityClass, const EntityStyle& style, int rows);
+Cell StyleWord(int kind, const EntityStyle& style, int rows);
 // Groups 10 to 13 and 20 to 23 of SOLID, TRACE and 3DFACE into `corners`.
 void ReadCorners(ImportRun& run, std::array<Point, 4>& corners, EntityStyle& style);
 // Angles as the angle word stores them: from 0 up to 360 degrees.

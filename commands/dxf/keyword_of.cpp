@@ -1,40 +1,51 @@
 #include "commands/dxf/import_run.h"
 
+#include <cstring>
+
 namespace quelmar {
 
 namespace {
-struct KeywordText {
-    std::string_view text;
-    DxfKeyword keyword;
-};
-
-constexpr KeywordText keywords[] = {
-    {"LINE", DxfKeyword::line},         {"CIRCLE", DxfKeyword::circle},
-    {"ARC", DxfKeyword::arc},           {"TEXT", DxfKeyword::textEntity},
-    {"TRACE", DxfKeyword::trace},       {"SOLID", DxfKeyword::solid},
-    {"3DFACE", DxfKeyword::face3d},     {"POLYLINE", DxfKeyword::polyline},
-    {"INSERT", DxfKeyword::insert},     {"VERTEX", DxfKeyword::vertex},
-    {"SEQEND", DxfKeyword::seqend},     {"BLOCK", DxfKeyword::block},
-    {"ENDBLK", DxfKeyword::endblk},     {"ENDSEC", DxfKeyword::endsec},
-    {"BLOCKS", DxfKeyword::blocks},     {"ENTITIES", DxfKeyword::entities},
-};
-
-constexpr std::size_t shortest = 3;
-constexpr std::size_t longest = 8;
+template <std::size_t n> bool is(std::string_view line, const char (&keyword)[n]) {
+    return std::memcmp(line.data(), keyword, n - 1) == 0;
+}
 } // namespace
 
 DxfKeyword keywordOf(std::string_view line) {
-    // Most lines are codes and numbers: the length and the first letter turn
-    // them away before any comparison.
-    if (line.size() < shortest || line.size() > longest || (line[0] != '3' && (line[0] < 'A' || line[0] > 'Z'))) {
+    // Most lines are codes and numbers: the length and the first character
+    // turn them away before any comparison.
+    if (line.size() < 3 || line.size() > 8 ||
+        (line[0] != '3' && (line[0] < 'A' || line[0] > 'Z'))) {
         return DxfKeyword::other;
     }
-    for (const KeywordText& k : keywords) {
-        if (k.text == line) {
-            return k.keyword;
-        }
+    switch (line.size()) {
+    case 3:
+        return is(line, "ARC") ? DxfKeyword::arc : DxfKeyword::other;
+    case 4:
+        return is(line, "LINE")   ? DxfKeyword::line
+               : is(line, "TEXT") ? DxfKeyword::textEntity
+                                  : DxfKeyword::other;
+    case 5:
+        return is(line, "TRACE")   ? DxfKeyword::trace
+               : is(line, "SOLID") ? DxfKeyword::solid
+               : is(line, "BLOCK") ? DxfKeyword::block
+                                   : DxfKeyword::other;
+    case 6:
+        return is(line, "CIRCLE")   ? DxfKeyword::circle
+               : is(line, "3DFACE") ? DxfKeyword::face3d
+               : is(line, "INSERT") ? DxfKeyword::insert
+               : is(line, "VERTEX") ? DxfKeyword::vertex
+               : is(line, "SEQEND") ? DxfKeyword::seqend
+               : is(line, "ENDBLK") ? DxfKeyword::endblk
+               : is(line, "ENDSEC") ? DxfKeyword::endsec
+               : is(line, "BLOCKS") ? DxfKeyword::blocks
+                                    : DxfKeyword::other;
+    case 8:
+        return is(line, "POLYLINE")   ? DxfKeyword::polyline
+               : is(line, "ENTITIES") ? DxfKeyword::entities
+                                      : DxfKeyword::other;
+    default:
+        return DxfKeyword::other;
     }
-    return DxfKeyword::other;
 }
 
 } // namespace quelmar

@@ -1,7 +1,6 @@
 #include "commands/dxf/read_number.h"
 
 #include "platform/runtime/failure.h"
-#include "platform/runtime/number_forms.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,16 +12,12 @@
 namespace quelmar {
 
 namespace {
-constexpr int exactDigits = 19;         // significant digits that a 64-bit integer holds
+constexpr int exactDigits = 19; // significant digits that a 64-bit integer holds
 constexpr std::uint64_t exactMantissa = std::uint64_t{1} << 53; // exact as a double
-constexpr int exactPowers = 22;         // 10^22 is the largest power of ten exact as a double
-constexpr long exponentCap = 100000;    // far beyond any double; keeps the sum from overflowing
+constexpr int exactPowers = 22;      // 10^22 is the largest power of ten exact as a double
+constexpr long exponentCap = 100000; // far beyond any double; keeps the sum from overflowing
 // Half a unit in the last place above the largest real32: from here a value rounds to infinity.
 constexpr double realLimit = 0x1.ffffffp127;
-
-constexpr double powersOfTen[exactPowers + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -43,7 +38,7 @@ double slowValue(std::string_view accepted, std::size_t exponentAt) {
 }
 } // namespace
 
-bool readNumber(std::string_view characters, double& value) {
+bool readNumberExactly(std::string_view characters, double& value) {
     const char* p = characters.data();
     const char* const end = p + characters.size();
     while (p != end && *p == ' ') {
@@ -110,8 +105,8 @@ bool readNumber(std::string_view characters, double& value) {
         const double m = static_cast<double>(mantissa);
         magnitude = exponent >= 0 ? m * powersOfTen[exponent] : m / powersOfTen[-exponent];
     } else {
-        magnitude = std::fabs(slowValue(std::string_view(start, static_cast<std::size_t>(p - start)),
-                                        exponentAt));
+        magnitude = std::fabs(
+            slowValue(std::string_view(start, static_cast<std::size_t>(p - start)), exponentAt));
     }
     if (!(magnitude < realLimit)) {
         return false;
@@ -121,29 +116,28 @@ bool readNumber(std::string_view characters, double& value) {
     return true;
 }
 
-double realNumber(std::string_view characters) {
-    double value = 0;
-    if (!readNumber(characters, value)) {
-        raiseFailure(failure::overflow, "number beyond the real range: " +
-                                            std::string(characters.substr(0, 40)));
-    }
-    return value;
+void raiseNumberOverflow(std::string_view characters) {
+    raiseFailure(failure::overflow,
+                 "number beyond the real range: " + std::string(characters.substr(0, 40)));
 }
 
-int wholeNumber(std::string_view characters, int low, int high, int otherwise) {
+int wholeNumberExactly(std::string_view characters, int low, int high, int otherwise) {
     double value = 0;
     if (!readNumber(characters, value) || value < low - 0.5 || value > high + 0.5) {
         return otherwise;
     }
-    const int rounded = nearestInt16(value);
+    // Non-negative here, so the cast takes the floor; an exact half goes to
+    // the even neighbour, as the platform rounds.
+    const double shifted = value + 0.5;
+    int rounded = static_cast<int>(shifted);
+    if (rounded == shifted && rounded % 2 != 0) {
+        --rounded;
+    }
     return rounded < low || rounded > high ? otherwise : rounded;
 }
 
-real32 checkedReal(double value) {
-    if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<real32>::max()))) {
-        raiseFailure(failure::overflow, "value beyond the real range");
-    }
-    return static_cast<real32>(value);
+void raiseRealOverflow() {
+    raiseFailure(failure::overflow, "value beyond the real range");
 }
 
 } // namespace quelmar

@@ -9,9 +9,9 @@ void SavePart(ImportRun& run) {
     CommonBlock& c = run.s.common;
     WriteHeader(run);
     SaveDrawing(run.s, run.drawingName, "PART" + integerText(run.partNumber));
-    run.savedPart.clear();
-    for (int row = 1; row <= c.entityCount; ++row) {
-        run.savedPart.push_back(c.entities.rowBytes(row));
+    run.savedPart.resize(static_cast<std::size_t>(c.entityCount));
+    for (std::size_t i = 0; i < run.savedPart.size(); ++i) {
+        run.savedPart[i] = c.entities.rowBytes(static_cast<int>(i) + 1);
     }
     run.partNumber = checkedInt16(run.partNumber + 1);
     run.drawingFull = 0;

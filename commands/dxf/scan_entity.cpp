@@ -3,9 +3,10 @@
 namespace quelmar {
 
 namespace {
-// The value of the pair whose code line is `code`; false at the end of the file.
-bool valueOf(ImportRun& run, std::string_view code, double& value) {
-    if (!ReadPairsUntil(run, code)) {
+// The value of the pair whose code line is `code`; false at the end of the
+// file. A template, so that each code is compared as the constant it is.
+template <std::size_t n> bool valueOf(ImportRun& run, const char (&code)[n], double& value) {
+    if (!ReadPairsUntil(run, std::string_view(code, n - 1))) {
         return false;
     }
     value = realNumber(run.value);

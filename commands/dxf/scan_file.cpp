@@ -3,8 +3,6 @@
 #include "platform/runtime/dos_paths.h"
 #include "platform/runtime/number_forms.h"
 
-#include <string>
-
 namespace quelmar {
 
 namespace {
@@ -39,9 +37,9 @@ void scanBlockHeader(ImportRun& run) {
     }
     const int k = run.blockCounter;
     run.blockNames(k, 1) = text(run.value);
-    run.blockNames(k, 2) = "$" + std::to_string(k);
-    run.blocksNamed = k;
+    run.blockNames(k, 2) = symbolNameOf(k);
     run.blockCounter = checkedInt16(run.blockCounter + 1);
+    run.blockTotal = run.blockCounter;
     Extents box;
     ScanBlock(run, box);
     run.blockExtents(k) = box;

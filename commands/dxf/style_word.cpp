@@ -3,8 +3,8 @@
 
 namespace quelmar {
 
-Cell StyleWord(int entityClass, const EntityStyle& style, int rows) {
-    return packAttributes({entityClass, style.level, style.lineType, style.pen, 0, rows});
+Cell StyleWord(int kind, const EntityStyle& style, int rows) {
+    return packAttributes({kind, style.level, style.lineType, style.pen, 0, rows});
 }
 
 } // namespace quelmar

@@ -111,8 +111,8 @@ void drawEntity(Session& s, int row, const Attributes& a) {
     case entityClass::arc: {
         setPen(s, a.lineType, a.pen);
         const AngleWord angles = decodeAngleWord(s.common.entities.word(row + 1, 1));
-        drawArcRows(s, r, a.entityClass == entityClass::circle ||
-                              angles.startDegrees == angles.endDegrees);
+        drawArcRows(
+            s, r, a.entityClass == entityClass::circle || angles.startDegrees == angles.endDegrees);
         break;
     }
     case entityClass::symbolInsert:

@@ -39,6 +39,8 @@ public:
 
     const CommonBlock& common() const { return block; }
     const std::vector<std::string>& traceLines() const { return lines; }
+    // The window the engine showed last, for a picture of the final screen.
+    EngineWindow visibleWindow() const { return engine.visibleWindow(); }
 
 private:
     class SessionTrace;

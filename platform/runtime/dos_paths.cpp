@@ -3,6 +3,7 @@
 #include "platform/runtime/failure.h"
 #include "platform/runtime/file_failure.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -37,7 +38,11 @@ std::filesystem::path mapDosPath(const std::filesystem::path& dataRoot, std::str
     const bool hasDrive = dosPath.size() >= 2 && dosPath[1] == ':' &&
                           std::isalpha(static_cast<unsigned char>(dosPath[0])) != 0;
     if (!hasDrive) {
-        return std::filesystem::path(std::string(dosPath));
+        // A native path that the user typed: the import appends "\" to a folder,
+        // which here separates as "/" does.
+        std::string native(dosPath);
+        std::replace(native.begin(), native.end(), '\\', '/');
+        return std::filesystem::path(native);
     }
     const char drive = static_cast<char>(std::toupper(static_cast<unsigned char>(dosPath[0])));
     std::vector<std::string> kept;

@@ -1,6 +1,7 @@
 #pragma once
 // Drive mapping: a DOS path "X:\A\B" names <data root>/X/A/B; backslash and
-// slash both separate. A path without a drive letter is a native path.
+// slash both separate. A path without a drive letter is a native path, in which
+// a backslash separates too.
 
 #include <filesystem>
 #include <string>

@@ -1,0 +1,317 @@
+#include "platform/host/state_file.h"
+
+#include "platform/host/installation.h"
+
+#include <bit>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <type_traits>
+
+namespace quelmar {
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr std::string_view magic = "QUELMAR STATE\x1a";
+constexpr std::uint32_t formatVersion = 1;
+constexpr const char* windowFieldName = "visibleWindow";
+
+enum class Tag : std::uint8_t {
+    int16Field = 1,
+    real32Field,
+    textField,
+    cellField,
+    int16Table,
+    real32Table,
+    entityTable,
+    window,
+};
+
+// FNV-1a over the whole file before the checksum: any changed byte shows.
+std::uint64_t checksumOf(std::string_view bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+class Writer {
+public:
+    void bytes(const void* data, std::size_t size) {
+        out.append(static_cast<const char*>(data), size);
+    }
+    template <class Unsigned> void number(Unsigned value) {
+        for (std::size_t i = 0; i < sizeof(Unsigned); ++i) {
+            out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+        }
+    }
+    void int16Value(int16 value) { number(static_cast<std::uint16_t>(value)); }
+    void real32Value(real32 value) { number(std::bit_cast<std::uint32_t>(value)); }
+    void size(int value) { number(static_cast<std::uint32_t>(value)); }
+    void head(const char* name, Tag tag) {
+        const std::string_view n(name);
+        number(static_cast<std::uint8_t>(n.size()));
+        bytes(n.data(), n.size());
+        number(static_cast<std::uint8_t>(tag));
+    }
+
+    template <class Field> void field(const char* name, const Field& f) {
+        if constexpr (std::is_same_v<Field, int16>) {
+            head(name, Tag::int16Field);
+            int16Value(f);
+        } else if constexpr (std::is_same_v<Field, real32>) {
+            head(name, Tag::real32Field);
+            real32Value(f);
+        } else if constexpr (std::is_same_v<Field, text>) {
+            head(name, Tag::textField);
+            size(static_cast<int>(f.size()));
+            bytes(f.data(), f.size());
+        } else if constexpr (std::is_same_v<Field, Cell>) {
+            head(name, Tag::cellField);
+            bytes(f.data(), f.size());
+        } else if constexpr (std::is_same_v<Field, EntityTable>) {
+            head(name, Tag::entityTable);
+            size(f.rows());
+            for (int row = 1; row <= f.rows(); ++row) {
+                for (const Cell& cell : f.rowBytes(row)) {
+                    bytes(cell.data(), cell.size());
+                }
+            }
+        } else {
+            using Value = std::decay_t<decltype(f(1, 1))>;
+            head(name, std::is_same_v<Value, int16> ? Tag::int16Table : Tag::real32Table);
+            size(f.rows());
+            size(f.columns());
+            number(static_cast<std::uint8_t>(f.oneDimensional() ? 1 : 0));
+            for (int row = 1; row <= f.rows(); ++row) {
+                for (int column = 1; column <= f.columns(); ++column) {
+                    if constexpr (std::is_same_v<Value, int16>) {
+                        int16Value(f(row, column));
+                    } else {
+                        real32Value(f(row, column));
+                    }
+                }
+            }
+        }
+    }
+
+    std::string out;
+};
+
+class Reader {
+public:
+    explicit Reader(std::string_view content) : in(content) {}
+
+    std::string_view take(std::size_t size) {
+        if (size > in.size() - at) {
+            throw StateFileError("the state file ends too early");
+        }
+        const std::string_view part = in.substr(at, size);
+        at += size;
+        return part;
+    }
+    template <class Unsigned> Unsigned number() {
+        const std::string_view part = take(sizeof(Unsigned));
+        Unsigned value = 0;
+        for (std::size_t i = 0; i < sizeof(Unsigned); ++i) {
+            value = static_cast<Unsigned>(
+                value | static_cast<Unsigned>(static_cast<unsigned char>(part[i])) << (8 * i));
+        }
+        return value;
+    }
+    int16 int16Value() { return static_cast<int16>(number<std::uint16_t>()); }
+    real32 real32Value() { return std::bit_cast<real32>(number<std::uint32_t>()); }
+    int size() { return static_cast<int>(number<std::uint32_t>()); }
+
+    void head(const char* name, Tag tag) {
+        const std::string_view found = take(number<std::uint8_t>());
+        if (found != name) {
+            throw StateFileError("the state file has the field \"" + std::string(found) +
+                                 "\" where \"" + name + "\" belongs");
+        }
+        if (number<std::uint8_t>() != static_cast<std::uint8_t>(tag)) {
+            throw StateFileError(std::string("the field \"") + name +
+                                 "\" has another type in the state file");
+        }
+    }
+    void shape(const char* name, bool same) {
+        if (!same) {
+            throw StateFileError(std::string("the table \"") + name +
+                                 "\" has another size in the state file");
+        }
+    }
+
+    template <class Field> void field(const char* name, Field& f) {
+        if constexpr (std::is_same_v<Field, int16>) {
+            head(name, Tag::int16Field);
+            f = int16Value();
+        } else if constexpr (std::is_same_v<Field, real32>) {
+            head(name, Tag::real32Field);
+            f = real32Value();
+        } else if constexpr (std::is_same_v<Field, text>) {
+            head(name, Tag::textField);
+            f = text(take(number<std::uint32_t>()));
+        } else if constexpr (std::is_same_v<Field, Cell>) {
+            head(name, Tag::cellField);
+            cellBytes(f);
+        } else if constexpr (std::is_same_v<Field, EntityTable>) {
+            head(name, Tag::entityTable);
+            shape(name, size() == f.rows());
+            for (int row = 1; row <= f.rows(); ++row) {
+                EntityRow bytes{};
+                for (Cell& cell : bytes) {
+                    cellBytes(cell);
+                }
+                f.setRowBytes(row, bytes);
+            }
+        } else {
+            using Value = std::decay_t<decltype(f(1, 1))>;
+            head(name, std::is_same_v<Value, int16> ? Tag::int16Table : Tag::real32Table);
+            const int rows = size();
+            const int columns = size();
+            const bool oneDimensional = number<std::uint8_t>() != 0;
+            shape(name, rows == f.rows() && columns == f.columns() &&
+                            oneDimensional == f.oneDimensional());
+            for (int row = 1; row <= rows; ++row) {
+                for (int column = 1; column <= columns; ++column) {
+                    if constexpr (std::is_same_v<Value, int16>) {
+                        f(row, column) = int16Value();
+                    } else {
+                        f(row, column) = real32Value();
+                    }
+                }
+            }
+        }
+    }
+
+    bool atEnd() const { return at == in.size(); }
+
+private:
+    void cellBytes(Cell& cell) {
+        const std::string_view part = take(cell.size());
+        for (std::size_t i = 0; i < cell.size(); ++i) {
+            cell[i] = static_cast<std::uint8_t>(part[i]);
+        }
+    }
+
+    std::string_view in;
+    std::size_t at = 0;
+};
+
+std::string fileContent(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw StateFileError("the state file " + file.string() + " cannot be opened");
+    }
+    std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        throw StateFileError("the state file " + file.string() + " cannot be read");
+    }
+    return content;
+}
+
+// The first of NAME.unreadable, NAME.unreadable-2, ... that is not taken yet.
+fs::path asideName(const fs::path& file) {
+    fs::path candidate = file.string() + ".unreadable";
+    for (int n = 2; fs::exists(candidate); ++n) {
+        candidate = file.string() + ".unreadable-" + std::to_string(n);
+    }
+    return candidate;
+}
+} // namespace
+
+fs::path stateFilePath(const fs::path& dataRoot) {
+    return dataRoot / "session.state";
+}
+
+void writeStateFile(const fs::path& file, const CommonBlock& common, EngineWindow window) {
+    Writer w;
+    w.bytes(magic.data(), magic.size());
+    w.number(formatVersion);
+    visitFields(common, [&w](const char* name, const auto& field) { w.field(name, field); });
+    w.head(windowFieldName, Tag::window);
+    for (const int16 value : {window.xMin, window.yMin, window.xMax, window.yMax}) {
+        w.int16Value(value);
+    }
+    w.number(checksumOf(w.out));
+
+    std::error_code error;
+    if (file.has_parent_path()) {
+        fs::create_directories(file.parent_path(), error);
+    }
+    const fs::path temporary = file.string() + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(w.out.data(), static_cast<std::streamsize>(w.out.size()));
+        out.close();
+        if (!out) {
+            fs::remove(temporary, error);
+            throw StateFileError("the state file " + temporary.string() + " cannot be written");
+        }
+    }
+    fs::rename(temporary, file, error);
+    if (error) {
+        fs::remove(temporary, error);
+        throw StateFileError("the state file " + file.string() + " cannot be replaced");
+    }
+}
+
+void readStateFile(const fs::path& file, CommonBlock& common, EngineWindow& window) {
+    const std::string content = fileContent(file);
+    constexpr std::size_t checksumSize = sizeof(std::uint64_t);
+    if (content.size() < magic.size() + checksumSize ||
+        std::string_view(content).substr(0, magic.size()) != magic) {
+        throw StateFileError("the file " + file.string() + " is not a state file");
+    }
+    const std::string_view body(content.data(), content.size() - checksumSize);
+    Reader tail(std::string_view(content).substr(body.size()));
+    if (tail.number<std::uint64_t>() != checksumOf(body)) {
+        throw StateFileError("the state file " + file.string() + " is damaged (wrong checksum)");
+    }
+    Reader r(body);
+    r.take(magic.size());
+    if (const auto version = r.number<std::uint32_t>(); version != formatVersion) {
+        throw StateFileError("the state file has format " + std::to_string(version) + ", not " +
+                             std::to_string(formatVersion));
+    }
+    CommonBlock read = common;
+    visitFields(read, [&r](const char* name, auto& field) { r.field(name, field); });
+    r.head(windowFieldName, Tag::window);
+    EngineWindow w;
+    w.xMin = r.int16Value();
+    w.yMin = r.int16Value();
+    w.xMax = r.int16Value();
+    w.yMax = r.int16Value();
+    if (!r.atEnd()) {
+        throw StateFileError("the state file has bytes after its last field");
+    }
+    common = std::move(read);
+    window = w;
+}
+
+LoadedState loadSessionState(const fs::path& dataRoot) {
+    LoadedState state{newInstallationBlock(), {}, {}, {}};
+    state.window = startWindow(state.common);
+    const fs::path file = stateFilePath(dataRoot);
+    std::error_code error;
+    if (!fs::exists(file, error)) {
+        return state;
+    }
+    try {
+        readStateFile(file, state.common, state.window);
+    } catch (const StateFileError& unreadable) {
+        state.problem = unreadable.what();
+        state.keptAside = asideName(file);
+        fs::rename(file, state.keptAside, error);
+        if (error) {
+            state.problem += "; it could not be moved aside: " + error.message();
+            state.keptAside.clear();
+        }
+    }
+    return state;
+}
+
+} // namespace quelmar

@@ -1,0 +1,49 @@
+#pragma once
+// The session's state file: the COMMON block, every field in record order with
+// its name, the entity rows as their raw bytes, and the visible window, so that
+// a window session goes on where the last one stopped. The file is written to a
+// temporary name and renamed, so a crash never leaves half a state behind.
+
+#include "platform/engines/scripted_engine.h"
+#include "state/common_block.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace quelmar {
+
+// A state file that cannot be read back: missing bytes, a wrong checksum, a
+// field that is not the one expected, or a table of another shape.
+class StateFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::filesystem::path stateFilePath(const std::filesystem::path& dataRoot);
+
+// Throws StateFileError when the file cannot be written.
+void writeStateFile(const std::filesystem::path& file, const CommonBlock& common,
+                    EngineWindow window);
+
+// Fills `common` and `window` from the file. `common` comes in with the shape of
+// a fresh block; a file whose tables have another shape is refused, because
+// the programs rely on those shapes. Throws StateFileError and leaves `common`
+// untouched when the file cannot be read.
+void readStateFile(const std::filesystem::path& file, CommonBlock& common, EngineWindow& window);
+
+struct LoadedState {
+    CommonBlock common;
+    EngineWindow window;
+    // Empty when the state was read or no state file was there; otherwise why
+    // the file could not be read.
+    std::string problem;
+    std::filesystem::path keptAside; // where the unreadable file was moved
+};
+
+// The saved session of the data root, or a fresh block when there is none. An
+// unreadable state file is moved aside under a name of its own (never over an
+// earlier one) and reported in `problem`.
+LoadedState loadSessionState(const std::filesystem::path& dataRoot);
+
+} // namespace quelmar

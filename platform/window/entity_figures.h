@@ -1,0 +1,18 @@
+#pragma once
+// The drawing in the entity table as figures, the way the commands draw their
+// entities: lines, circles, arcs, texts, and symbol references as the box of
+// their second row.
+
+#include "platform/window/figure.h"
+
+#include <vector>
+
+namespace quelmar {
+
+// Rows 10 up to entityCount; cleared rows are skipped, an entity whose rows
+// run past the drawing is left out, and so is an entity on a level that is
+// switched off. Millimetres become engine units as the commands round them, so
+// a figure that a command draws again matches the one shown.
+std::vector<Figure> entityFigures(const CommonBlock& common);
+
+} // namespace quelmar

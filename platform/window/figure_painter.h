@@ -1,0 +1,62 @@
+#pragma once
+// Paints figures with Cairo. The window, the picture files and the benchmarks
+// all draw through it, so what a picture shows is what the window showed.
+
+#include "platform/window/figure.h"
+#include "platform/window/view_transform.h"
+
+#include <cairo.h>
+
+#include <span>
+
+namespace quelmar {
+
+// A rectangle in surface pixels.
+struct DeviceBox {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool meets(const DeviceBox& other) const {
+        return x1 <= other.x2 && other.x1 <= x2 && y1 <= other.y2 && other.y1 <= y2;
+    }
+};
+
+// The edges of lines and arcs: smooth for pictures; crisp on the screen, where
+// a whole drawing is painted again within a frame and smoothing would cost
+// several times as much. Texts are smooth in both.
+enum class Edges { smooth, crisp };
+
+class FigurePainter {
+public:
+    FigurePainter(const ViewTransform& transform, Edges edgeStyle)
+        : view(transform), edges(edgeStyle) {}
+
+    // In the figure's pen colour and line type.
+    void paint(cairo_t* cr, const Figure& figure) const;
+    // In the background colour, a little wider than a pen, so nothing of the
+    // figure stays.
+    void paintErase(cairo_t* cr, const Figure& figure) const;
+    // Many figures, each stroked on its own (one stroke for many figures
+    // costs far more: the rasterizer then works over the whole area they
+    // span), grouped by pen and line type so that each is set once.
+    void paintAll(cairo_t* cr, std::span<const Figure* const> figures) const;
+
+    // The pixels the figure can touch, as small rectangles along its outline,
+    // so that a long diagonal line does not mark the whole surface.
+    void addCoverage(cairo_region_t* region, const Figure& figure) const;
+    DeviceBox bounds(const Figure& figure) const;
+
+private:
+    void tracePath(cairo_t* cr, const Figure& figure) const;
+    void traceSegment(cairo_t* cr, double x1, double y1, double x2, double y2) const;
+    void paintText(cairo_t* cr, const Figure& figure) const;
+    void prepare(cairo_t* cr) const;
+    bool visible(const DeviceBox& box) const;
+
+    ViewTransform view;
+    Edges edges;
+};
+
+// Pixel areas that are outside every figure's reach: what a surface shows
+// there is the background.
+inline constexpr double coverageMargin = 3;
+
+} // namespace quelmar

@@ -1,0 +1,27 @@
+#pragma once
+// SDL's keys, typed characters and wheel turns as the PC keys that the
+// command frame reads: the character code (0 for an extended key) and the scan
+// code.
+
+#include "platform/engines/pc_keys.h"
+
+#include <SDL.h>
+
+#include <optional>
+#include <string_view>
+
+namespace quelmar {
+
+// Keys that type no character: F1 to F10, the arrows, Home, PgUp, End, PgDn,
+// Insert, Delete, Enter (either), Backspace and Esc. Printable keys come as
+// typed text instead, so the keyboard layout decides the character.
+std::optional<PcKey> pcKeyOfKeyDown(SDL_Keycode key);
+
+// One typed character from 32 to 126; nothing for other text.
+std::optional<PcKey> pcKeyOfTypedText(std::string_view utf8);
+
+// The wheel zooms as the digit keys do: away from the user (y > 0) is 7, zoom
+// in; towards the user is 1, zoom out.
+std::optional<PcKey> pcKeyOfWheel(int y);
+
+} // namespace quelmar

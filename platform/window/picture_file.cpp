@@ -1,0 +1,90 @@
+#include "platform/window/picture_file.h"
+
+#include "platform/window/entity_figures.h"
+#include "platform/window/figure_painter.h"
+#include "platform/window/pen_style.h"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+
+#include <charconv>
+
+namespace quelmar {
+
+namespace {
+constexpr int smallestSide = 16, largestSide = 16384;
+
+std::optional<int> sideOf(std::string_view digits) {
+    int value = 0;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (result.ec != std::errc() || result.ptr != digits.data() + digits.size() ||
+        value < smallestSide || value > largestSide) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+void paintDrawing(cairo_surface_t* surface, const CommonBlock& common, EngineWindow window,
+                  PictureSize size) {
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, drawingBackground.r, drawingBackground.g, drawingBackground.b);
+    cairo_paint(cr);
+    const std::vector<Figure> figures = entityFigures(common);
+    std::vector<const Figure*> all;
+    all.reserve(figures.size());
+    for (const Figure& f : figures) {
+        all.push_back(&f);
+    }
+    FigurePainter(ViewTransform{window, size.width, size.height}, Edges::smooth).paintAll(cr, all);
+    cairo_destroy(cr);
+}
+
+void check(cairo_status_t status, const std::filesystem::path& file) {
+    if (status != CAIRO_STATUS_SUCCESS) {
+        throw PictureError("cannot write the picture " + file.string() + ": " +
+                           cairo_status_to_string(status));
+    }
+}
+} // namespace
+
+std::optional<PictureSize> pictureSizeOf(std::string_view sizeText) {
+    const auto x = sizeText.find('x');
+    if (x == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto width = sideOf(sizeText.substr(0, x));
+    const auto height = sideOf(sizeText.substr(x + 1));
+    if (!width || !height) {
+        return std::nullopt;
+    }
+    return PictureSize{*width, *height};
+}
+
+void writePicture(const CommonBlock& common, EngineWindow window, const std::filesystem::path& file,
+                  PictureFormat format, PictureSize size) {
+    cairo_surface_t* surface = nullptr;
+    switch (format) {
+    case PictureFormat::png:
+        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height);
+        break;
+    case PictureFormat::svg:
+        surface = cairo_svg_surface_create(file.c_str(), size.width, size.height);
+        break;
+    case PictureFormat::pdf:
+        surface = cairo_pdf_surface_create(file.c_str(), size.width, size.height);
+        break;
+    }
+    paintDrawing(surface, common, window, size);
+    cairo_status_t status = cairo_surface_status(surface);
+    if (status == CAIRO_STATUS_SUCCESS && format == PictureFormat::png) {
+        status = cairo_surface_write_to_png(surface, file.c_str());
+    }
+    cairo_surface_finish(surface);
+    if (status == CAIRO_STATUS_SUCCESS) {
+        status = cairo_surface_status(surface);
+    }
+    cairo_surface_destroy(surface);
+    check(status, file);
+}
+
+} // namespace quelmar

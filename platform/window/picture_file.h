@@ -1,0 +1,33 @@
+#pragma once
+// Pictures of a drawing: the entity table in a given window, drawn by the
+// window's own painter into a PNG, SVG or PDF file.
+
+#include "platform/engines/scripted_engine.h"
+#include "state/common_block.h"
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+namespace quelmar {
+
+enum class PictureFormat { png, svg, pdf };
+
+struct PictureSize {
+    int width = 1600, height = 1140;
+};
+
+class PictureError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// "WxH" with both from 16 to 16384; nothing for any other text.
+std::optional<PictureSize> pictureSizeOf(std::string_view sizeText);
+
+// Throws PictureError when the file cannot be written.
+void writePicture(const CommonBlock& common, EngineWindow window, const std::filesystem::path& file,
+                  PictureFormat format, PictureSize size);
+
+} // namespace quelmar

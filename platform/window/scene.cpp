@@ -1,0 +1,284 @@
+#include "platform/window/scene.h"
+
+#include "platform/window/pen_style.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quelmar {
+
+namespace {
+constexpr double cursorAlpha = 0.45;
+constexpr int cursorReach = 2;
+constexpr int markArm = 5;
+constexpr int markReach = markArm + 3;
+
+cairo_surface_t* newSurface(int width, int height) {
+    return cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(1, width), std::max(1, height));
+}
+
+void clipTo(cairo_t* cr, const Region& region) {
+    for (const cairo_rectangle_int_t& r : region.rectangles()) {
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    }
+    cairo_clip(cr);
+}
+
+void fillBackground(cairo_t* cr) {
+    cairo_set_source_rgb(cr, drawingBackground.r, drawingBackground.g, drawingBackground.b);
+    cairo_paint(cr);
+}
+} // namespace
+
+std::vector<cairo_rectangle_int_t> Region::rectangles() const {
+    std::vector<cairo_rectangle_int_t> out(
+        static_cast<std::size_t>(cairo_region_num_rectangles(region)));
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        cairo_region_get_rectangle(region, static_cast<int>(i), &out[i]);
+    }
+    return out;
+}
+
+void Region::addRectangle(int x, int y, int width, int height) {
+    const cairo_rectangle_int_t r{x, y, width, height};
+    cairo_region_union_rectangle(region, &r);
+}
+
+Scene::Scene(int width, int height, EngineWindow window)
+    : transform{window, std::max(1, width), std::max(1, height)},
+      permanent(newSurface(width, height)) {
+    paintEverything();
+}
+
+Scene::~Scene() {
+    cairo_surface_destroy(permanent);
+}
+
+void Scene::showWindow(EngineWindow window, const std::vector<Figure>& figures) {
+    transform.window = window;
+    replaceDrawing(figures);
+}
+
+void Scene::replaceDrawing(const std::vector<Figure>& figures) {
+    drawing.clear();
+    drawing.reserve(figures.size());
+    for (const Figure& f : figures) {
+        drawing.push_back({f, false, false});
+    }
+    paintEverything();
+}
+
+void Scene::resize(int width, int height) {
+    transform.width = std::max(1, width);
+    transform.height = std::max(1, height);
+    cairo_surface_destroy(permanent);
+    permanent = newSurface(width, height);
+    paintEverything();
+}
+
+// Runs of figures are painted together; an erase in between keeps its place,
+// so what it covered stays covered and what came after it stays on top.
+void Scene::paintEverything() {
+    cairo_t* cr = cairo_create(permanent);
+    fillBackground(cr);
+    const FigurePainter p = painter();
+    std::vector<const Figure*> run;
+    for (const Entry& e : drawing) {
+        if (e.hidden) {
+            continue;
+        }
+        if (e.erase) {
+            p.paintAll(cr, run);
+            run.clear();
+            p.paintErase(cr, e.figure);
+        } else {
+            run.push_back(&e.figure);
+        }
+    }
+    p.paintAll(cr, run);
+    cairo_destroy(cr);
+    markAllChanged();
+}
+
+void Scene::repaintUnder(const Figure& figure) {
+    const FigurePainter p = painter();
+    Region area;
+    p.addCoverage(area.get(), figure);
+    if (area.empty()) {
+        return;
+    }
+    cairo_rectangle_int_t extents;
+    cairo_region_get_extents(area.get(), &extents);
+    const DeviceBox reach{static_cast<double>(extents.x), static_cast<double>(extents.y),
+                          static_cast<double>(extents.x + extents.width),
+                          static_cast<double>(extents.y + extents.height)};
+    cairo_t* cr = cairo_create(permanent);
+    clipTo(cr, area);
+    fillBackground(cr);
+    std::vector<const Figure*> run;
+    for (const Entry& e : drawing) {
+        if (e.hidden || !p.bounds(e.figure).meets(reach)) {
+            continue;
+        }
+        if (e.erase) {
+            p.paintAll(cr, run);
+            run.clear();
+            p.paintErase(cr, e.figure);
+        } else {
+            run.push_back(&e.figure);
+        }
+    }
+    p.paintAll(cr, run);
+    cairo_destroy(cr);
+    cairo_region_union(changed.get(), area.get());
+}
+
+std::vector<Scene::Entry>::reverse_iterator Scene::findInDrawing(const Figure& figure) {
+    return std::find_if(drawing.rbegin(), drawing.rend(), [&figure](const Entry& e) {
+        return !e.erase && e.figure.sameShape(figure);
+    });
+}
+
+void Scene::draw(const Figure& figure, int16 mode) {
+    const FigurePainter p = painter();
+    if (mode == drawMode::temporary) {
+        const auto shown = std::find_if(temporaries.begin(), temporaries.end(),
+                                        [&figure](const Figure& t) { return t.sameShape(figure); });
+        if (shown != temporaries.end()) {
+            temporaries.erase(shown);
+            p.addCoverage(changed.get(), figure);
+            return;
+        }
+        if (const auto underneath = findInDrawing(figure); underneath != drawing.rend()) {
+            underneath->hidden = !underneath->hidden;
+            repaintUnder(figure);
+            return;
+        }
+        temporaries.push_back(figure);
+        p.addCoverage(changed.get(), figure);
+        return;
+    }
+    if (mode == drawMode::erase) {
+        if (const auto underneath = findInDrawing(figure); underneath != drawing.rend()) {
+            drawing.erase(std::next(underneath).base());
+            repaintUnder(figure);
+            return;
+        }
+        drawing.push_back({figure, true, false});
+        cairo_t* cr = cairo_create(permanent);
+        p.paintErase(cr, figure);
+        cairo_destroy(cr);
+        p.addCoverage(changed.get(), figure);
+        return;
+    }
+    drawing.push_back({figure, false, false});
+    cairo_t* cr = cairo_create(permanent);
+    p.paint(cr, figure);
+    cairo_destroy(cr);
+    p.addCoverage(changed.get(), figure);
+}
+
+void Scene::addCursorCoverage() {
+    if (cursor) {
+        const int x = static_cast<int>(transform.deviceX(cursor->x));
+        const int y = static_cast<int>(transform.deviceY(cursor->y));
+        changed.addRectangle(0, y - cursorReach, transform.width, 2 * cursorReach + 1);
+        changed.addRectangle(x - cursorReach, 0, 2 * cursorReach + 1, transform.height);
+    }
+    if (mark) {
+        const int x = static_cast<int>(transform.deviceX(mark->x));
+        const int y = static_cast<int>(transform.deviceY(mark->y));
+        changed.addRectangle(x - markReach, y - markReach, 2 * markReach + 1, 2 * markReach + 1);
+    }
+}
+
+void Scene::setCursor(std::optional<EnginePoint> at) {
+    if (at.has_value() == cursor.has_value() &&
+        (!at || (at->x == cursor->x && at->y == cursor->y))) {
+        return;
+    }
+    addCursorCoverage();
+    cursor = at;
+    addCursorCoverage();
+}
+
+void Scene::setMark(std::optional<EnginePoint> at, int16 style) {
+    if (at.has_value() == mark.has_value() && style == markStyle &&
+        (!at || (at->x == mark->x && at->y == mark->y))) {
+        return;
+    }
+    addCursorCoverage();
+    mark = at;
+    markStyle = style;
+    addCursorCoverage();
+}
+
+void Scene::paintOverlays(cairo_t* cr) const {
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_set_line_width(cr, 1);
+    if (cursor) {
+        const double x = std::floor(transform.deviceX(cursor->x)) + 0.5;
+        const double y = std::floor(transform.deviceY(cursor->y)) + 0.5;
+        cairo_set_source_rgba(cr, 0.8, 0.8, 0.8, cursorAlpha);
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, transform.width, y);
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x, transform.height);
+        cairo_stroke(cr);
+    }
+    if (mark) {
+        const double x = std::floor(transform.deviceX(mark->x)) + 0.5;
+        const double y = std::floor(transform.deviceY(mark->y)) + 0.5;
+        cairo_set_source_rgb(cr, 1.0, 0.85, 0.3);
+        switch (markStyle) {
+        case 2:
+            cairo_move_to(cr, x - markArm, y - markArm);
+            cairo_line_to(cr, x + markArm, y + markArm);
+            cairo_move_to(cr, x + markArm, y - markArm);
+            cairo_line_to(cr, x - markArm, y + markArm);
+            break;
+        case 3:
+            cairo_rectangle(cr, x - markArm, y - markArm, 2 * markArm, 2 * markArm);
+            break;
+        default:
+            cairo_move_to(cr, x - markArm, y);
+            cairo_line_to(cr, x + markArm, y);
+            cairo_move_to(cr, x, y - markArm);
+            cairo_line_to(cr, x, y + markArm);
+            break;
+        }
+        cairo_stroke(cr);
+    }
+}
+
+void Scene::markAllChanged() {
+    changed.addRectangle(0, 0, transform.width, transform.height);
+}
+
+std::vector<cairo_rectangle_int_t> Scene::composeChanges(cairo_t* target) {
+    if (changed.empty()) {
+        return {};
+    }
+    cairo_save(target);
+    clipTo(target, changed);
+    cairo_set_source_surface(target, permanent, 0, 0);
+    cairo_set_operator(target, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(target);
+    cairo_set_operator(target, CAIRO_OPERATOR_OVER);
+    const FigurePainter p = painter();
+    for (const Figure& f : temporaries) {
+        p.paint(target, f);
+    }
+    paintOverlays(target);
+    cairo_restore(target);
+    std::vector<cairo_rectangle_int_t> rectangles = changed.rectangles();
+    changed = Region();
+    return rectangles;
+}
+
+std::size_t Scene::drawingCount() const {
+    return static_cast<std::size_t>(std::count_if(
+        drawing.begin(), drawing.end(), [](const Entry& e) { return !e.erase && !e.hidden; }));
+}
+
+} // namespace quelmar

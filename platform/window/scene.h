@@ -1,0 +1,110 @@
+#pragma once
+// The drawing area of the window engine. The permanent drawing lives in an
+// offscreen surface; temporary figures, the cursor and the point mark are laid
+// over it when the area is composed, so a rubber figure that follows the mouse
+// costs only the pixels it passes over, never a redraw of the drawing.
+//
+// The three drawing modes behave as on an exclusive-or screen:
+// - 1 adds a figure to the drawing for good;
+// - 2 shows a figure until the same shape is drawn in mode 2 again; drawn over
+//   a figure of the drawing it hides that figure instead, and a second time
+//   shows it again (so drawing a line of the drawing in mode 2 takes it off
+//   the screen, as the box command's F6 relies on);
+// - 3 erases: the figure of that shape leaves the drawing, and what lay under
+//   it is painted again; a shape that is not in the drawing is painted over in
+//   the background colour.
+
+#include "platform/window/figure.h"
+#include "platform/window/figure_painter.h"
+#include "platform/window/view_transform.h"
+
+#include <cairo.h>
+
+#include <optional>
+#include <vector>
+
+namespace quelmar {
+
+// A Cairo region, freed with its owner.
+class Region {
+public:
+    Region() : region(cairo_region_create()) {}
+    ~Region() { cairo_region_destroy(region); }
+    Region(const Region&) = delete;
+    Region& operator=(const Region&) = delete;
+    Region(Region&& other) noexcept : region(other.region) { other.region = cairo_region_create(); }
+    Region& operator=(Region&& other) noexcept {
+        std::swap(region, other.region);
+        return *this;
+    }
+
+    cairo_region_t* get() const { return region; }
+    bool empty() const { return cairo_region_is_empty(region) != 0; }
+    std::vector<cairo_rectangle_int_t> rectangles() const;
+    void addRectangle(int x, int y, int width, int height);
+
+private:
+    cairo_region_t* region;
+};
+
+struct EnginePoint {
+    int16 x = 0, y = 0;
+};
+
+class Scene {
+public:
+    Scene(int width, int height, EngineWindow window);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const ViewTransform& view() const { return transform; }
+    int width() const { return transform.width; }
+    int height() const { return transform.height; }
+
+    // A new visible window showing these figures as the drawing, painted in
+    // one go. Temporary figures stay: they are in engine units too.
+    void showWindow(EngineWindow window, const std::vector<Figure>& figures);
+    // The drawing becomes these figures.
+    void replaceDrawing(const std::vector<Figure>& figures);
+    // A new surface size; the drawing is painted again from what it holds.
+    void resize(int width, int height);
+    void draw(const Figure& figure, int16 mode);
+
+    void setCursor(std::optional<EnginePoint> at);
+    void setMark(std::optional<EnginePoint> at, int16 style);
+
+    // Paints into `target` (whose origin is the area's top left) what changed
+    // since the last compose, and returns those rectangles.
+    std::vector<cairo_rectangle_int_t> composeChanges(cairo_t* target);
+    void markAllChanged();
+
+    std::size_t temporaryCount() const { return temporaries.size(); }
+    std::size_t drawingCount() const;
+    cairo_surface_t* drawingSurface() const { return permanent; }
+
+private:
+    struct Entry {
+        Figure figure;
+        bool erase = false;
+        bool hidden = false;
+    };
+
+    void paintEverything();
+    void repaintUnder(const Figure& figure);
+    void addCursorCoverage();
+    void paintOverlays(cairo_t* cr) const;
+    FigurePainter painter() const { return FigurePainter(transform, Edges::crisp); }
+    std::vector<Entry>::reverse_iterator findInDrawing(const Figure& figure);
+
+    ViewTransform transform;
+    cairo_surface_t* permanent = nullptr;
+    std::vector<Entry> drawing;
+    std::vector<Figure> temporaries;
+    std::optional<EnginePoint> cursor;
+    std::optional<EnginePoint> mark;
+    int16 markStyle = 1;
+    Region changed;
+};
+
+} // namespace quelmar

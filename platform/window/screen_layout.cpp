@@ -1,0 +1,106 @@
+#include "platform/window/screen_layout.h"
+
+#include <algorithm>
+
+namespace quelmar {
+
+namespace {
+constexpr int menuWidth = 230;
+constexpr int lineHeight = 22;
+constexpr int stripPadding = 6;
+constexpr int menuTitleHeight = 34;
+constexpr int entryHeight = 24;
+constexpr double largestTextSize = 15;
+constexpr double monospaceAdvance = 0.602; // of the font size
+constexpr int promptColumns = 80;
+constexpr int dialogPadding = 16;
+constexpr int buttonWidth = 90;
+} // namespace
+
+ScreenLayout layoutScreen(int width, int height) {
+    ScreenLayout l;
+    const int menu = std::min(menuWidth, width / 3);
+    const int strip = 3 * lineHeight + stripPadding;
+    const int drawingWidth = std::max(1, width - menu);
+    const int drawingHeight = std::max(1, height - strip);
+    l.drawing = {0, 0, drawingWidth, drawingHeight};
+    l.menuPanel = {drawingWidth, 0, width - drawingWidth, height};
+    const int stripTop = drawingHeight + stripPadding / 2;
+    l.promptLine = {0, stripTop, drawingWidth, lineHeight};
+    l.statusLine = {0, stripTop + lineHeight, drawingWidth, lineHeight};
+    l.functionBar = {0, stripTop + 2 * lineHeight, drawingWidth, lineHeight};
+    l.menuTop = menuTitleHeight;
+    l.menuEntryHeight = entryHeight;
+    l.textSize = std::min(largestTextSize, drawingWidth / (promptColumns * monospaceAdvance));
+    return l;
+}
+
+PixelRect ScreenLayout::menuEntry(std::size_t index) const {
+    return {menuPanel.x + 6, menuTop + static_cast<int>(index) * menuEntryHeight, menuPanel.w - 12,
+            menuEntryHeight};
+}
+
+PixelRect ScreenLayout::functionSlot(int slot) const {
+    const int left = functionBar.x + functionBar.w * slot / 10;
+    const int right = functionBar.x + functionBar.w * (slot + 1) / 10;
+    return {left, functionBar.y, right - left, functionBar.h};
+}
+
+std::optional<std::size_t> ScreenLayout::menuEntryAt(int x, int y, std::size_t entries) const {
+    for (std::size_t i = 0; i < entries; ++i) {
+        if (menuEntry(i).contains(x, y)) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> ScreenLayout::functionSlotAt(int x, int y) const {
+    for (int slot = 0; slot < 10; ++slot) {
+        if (functionSlot(slot).contains(x, y)) {
+            return slot;
+        }
+    }
+    return std::nullopt;
+}
+
+DialogLayout layoutDialog(const PixelRect& area, const std::string& message, bool question) {
+    DialogLayout d;
+    d.textSize = largestTextSize;
+    const int width = std::max(200, std::min(area.w - 40, 640));
+    const auto columns = static_cast<std::size_t>(
+        std::max(10.0, (width - 2 * dialogPadding) / (d.textSize * monospaceAdvance)));
+    // Words go to the next line when they would pass the box's edge; a word
+    // longer than a line is cut.
+    std::string line;
+    std::size_t at = 0;
+    while (at < message.size()) {
+        const std::size_t blank = message.find(' ', at);
+        const std::string word =
+            message.substr(at, blank == std::string::npos ? std::string::npos : blank - at);
+        at = blank == std::string::npos ? message.size() : blank + 1;
+        if (!line.empty() && line.size() + 1 + word.size() > columns) {
+            d.lines.push_back(line);
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        while (line.size() > columns) {
+            d.lines.push_back(line.substr(0, columns));
+            line.erase(0, columns);
+        }
+    }
+    if (!line.empty() || d.lines.empty()) {
+        d.lines.push_back(line);
+    }
+    const int textHeight = static_cast<int>(d.lines.size()) * lineHeight;
+    const int height = textHeight + 2 * dialogPadding + lineHeight + 12;
+    d.box = {area.x + (area.w - width) / 2, area.y + (area.h - height) / 2, width, height};
+    const int buttonTop = d.box.y + dialogPadding + textHeight + 8;
+    if (question) {
+        d.yes = {d.box.x + width / 2 - buttonWidth - 10, buttonTop, buttonWidth, lineHeight + 4};
+        d.no = {d.box.x + width / 2 + 10, buttonTop, buttonWidth, lineHeight + 4};
+    }
+    return d;
+}
+
+} // namespace quelmar

@@ -1,0 +1,42 @@
+#pragma once
+// Where the parts of the window lie: the drawing on the left, the command menu
+// on the right, and below the drawing the prompt line, the status line and
+// the function-key bar. The message box and the yes/no question sit in the
+// middle of the drawing. Painting and the pointer's hit tests both use these.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quelmar {
+
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
+
+struct ScreenLayout {
+    PixelRect drawing, menuPanel, promptLine, statusLine, functionBar;
+    int menuTop = 0; // the first entry's top
+    int menuEntryHeight = 0;
+    double textSize = 0; // of the prompt, status and menu texts
+
+    PixelRect menuEntry(std::size_t index) const;
+    PixelRect functionSlot(int slot) const; // 0 for F1 .. 9 for F10
+    std::optional<std::size_t> menuEntryAt(int x, int y, std::size_t entries) const;
+    std::optional<int> functionSlotAt(int x, int y) const;
+};
+
+ScreenLayout layoutScreen(int width, int height);
+
+// The message box or question: the text broken into lines, its box, and for a
+// question the two buttons.
+struct DialogLayout {
+    std::vector<std::string> lines;
+    PixelRect box, yes, no;
+    double textSize = 0;
+};
+
+DialogLayout layoutDialog(const PixelRect& area, const std::string& message, bool question);
+
+} // namespace quelmar

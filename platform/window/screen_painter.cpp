@@ -1,0 +1,218 @@
+#include "platform/window/screen_painter.h"
+
+#include "platform/window/pen_style.h"
+#include "platform/window/screen_text.h"
+
+#include <algorithm>
+
+namespace quelmar {
+
+namespace {
+constexpr Rgb panel{0.13, 0.14, 0.17};
+constexpr Rgb panelText{0.86, 0.87, 0.89};
+constexpr Rgb dimText{0.45, 0.47, 0.52};
+constexpr Rgb accent{0.24, 0.40, 0.66};
+constexpr Rgb runningMark{0.97, 0.90, 0.22};
+constexpr const char* monospace = "DejaVu Sans Mono";
+constexpr const char* proportional = "DejaVu Sans";
+constexpr int slotWidth = 8;
+
+void setColour(cairo_t* cr, const Rgb& c) {
+    cairo_set_source_rgb(cr, c.r, c.g, c.b);
+}
+
+void fillRect(cairo_t* cr, const PixelRect& r, const Rgb& c) {
+    setColour(cr, c);
+    cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+    cairo_fill(cr);
+}
+
+void useFont(cairo_t* cr, const char* family, double size, bool bold = false) {
+    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+}
+
+// UTF-8 text with its base line placed so that it sits in the middle of `r`.
+void showIn(cairo_t* cr, const PixelRect& r, double x, const std::string& utf8) {
+    cairo_font_extents_t font;
+    cairo_font_extents(cr, &font);
+    const double baseline = r.y + (r.h + font.ascent - font.descent) / 2;
+    cairo_move_to(cr, x, baseline);
+    cairo_show_text(cr, utf8.c_str());
+}
+
+// A program's text, in the PC's code page.
+void showScreenTextIn(cairo_t* cr, const PixelRect& r, double x, const std::string& characters) {
+    showIn(cr, r, x, utf8OfScreenText(characters));
+}
+
+double advanceOf(cairo_t* cr) {
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, "M", &e);
+    return e.x_advance;
+}
+
+std::string trimmed(const std::string& t) {
+    const auto first = t.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    return t.substr(first, t.find_last_not_of(' ') - first + 1);
+}
+} // namespace
+
+std::string functionLabel(const std::string& bar, int slot) {
+    const auto start = static_cast<std::size_t>(slot * slotWidth);
+    if (start >= bar.size()) {
+        return {};
+    }
+    std::string label = trimmed(bar.substr(start, slotWidth));
+    // "1.OPT" shows as OPT: the key's number is on the button already.
+    const auto point = label.find('.');
+    if (point != std::string::npos && point <= 1) {
+        label = trimmed(label.substr(point + 1));
+    }
+    return label;
+}
+
+void paintPromptLine(cairo_t* cr, const ScreenLayout& layout, const ScreenTexts& texts) {
+    const PixelRect& r = layout.promptLine;
+    fillRect(cr, r, panel);
+    useFont(cr, monospace, layout.textSize);
+    const double advance = advanceOf(cr);
+    if (texts.edit) {
+        const PromptEdit& e = *texts.edit;
+        fillRect(cr, r, textColour(1));
+        setColour(cr, textColour(15));
+        showScreenTextIn(cr, r, r.x + 4, e.prompt);
+        const double fieldX = r.x + 4 + advance * static_cast<double>(e.prompt.size() + 1);
+        const double fieldW =
+            advance * static_cast<double>(std::max<std::size_t>(e.line.size(), 1));
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_rectangle(cr, fieldX, r.y + 2, fieldW + advance, r.h - 4);
+        cairo_fill(cr);
+        setColour(cr, textColour(14));
+        showScreenTextIn(cr, r, fieldX, e.line);
+        const double caretX = fieldX + advance * static_cast<double>(e.cursor);
+        cairo_rectangle(cr, caretX, r.y + 3, 2, r.h - 6);
+        cairo_fill(cr);
+        return;
+    }
+    if (texts.prompt.find_first_not_of(' ') == std::string::npos) {
+        return;
+    }
+    fillRect(cr, r, textColour(texts.promptBackground));
+    setColour(cr, textColour(texts.promptColour));
+    showScreenTextIn(cr, r, r.x + 4, texts.prompt);
+}
+
+void paintStatusLine(cairo_t* cr, const ScreenLayout& layout, const ScreenTexts& texts) {
+    const PixelRect& r = layout.statusLine;
+    fillRect(cr, r, panel);
+    useFont(cr, monospace, layout.textSize);
+    setColour(cr, panelText);
+    // The fields come named and padded: "Xd=" and ten characters each.
+    showScreenTextIn(cr, r, r.x + 4,
+                     texts.coordinates[0] + texts.coordinates[1] + texts.coordinates[2] +
+                         texts.coordinates[3] + texts.length + texts.angle);
+}
+
+void paintFunctionBar(cairo_t* cr, const ScreenLayout& layout, const ScreenTexts& texts) {
+    fillRect(cr, layout.functionBar, panel);
+    if (texts.menuBar.empty()) {
+        return;
+    }
+    useFont(cr, proportional, layout.textSize * 0.9);
+    for (int slot = 0; slot < 10; ++slot) {
+        const PixelRect s = layout.functionSlot(slot);
+        const std::string label = functionLabel(texts.menuBar, slot);
+        const PixelRect button{s.x + 2, s.y + 2, s.w - 4, s.h - 4};
+        fillRect(cr, button, label.empty() ? panel : Rgb{0.20, 0.22, 0.27});
+        setColour(cr, dimText);
+        showIn(cr, button, button.x + 4, "F" + std::to_string(slot + 1));
+        setColour(cr, panelText);
+        showScreenTextIn(cr, button, button.x + 4 + layout.textSize * 1.9, label);
+    }
+}
+
+void paintCommandMenu(cairo_t* cr, const ScreenLayout& layout, const CommandMenu& menu,
+                      std::optional<std::size_t> running, bool focused) {
+    const PixelRect& r = layout.menuPanel;
+    fillRect(cr, r, panel);
+    useFont(cr, proportional, 14, true);
+    setColour(cr, focused ? runningMark : panelText);
+    showIn(cr, {r.x + 10, 4, r.w - 20, layout.menuTop - 8}, r.x + 10,
+           focused ? "Commands (arrows, Enter)" : "Commands (F12)");
+    useFont(cr, proportional, 14);
+    for (std::size_t i = 0; i < menu.size(); ++i) {
+        const PixelRect e = layout.menuEntry(i);
+        if (menu.highlighted() == i) {
+            fillRect(cr, e, accent);
+        }
+        if (running == i) {
+            fillRect(cr, {e.x, e.y + 3, 4, e.h - 6}, runningMark);
+        }
+        setColour(cr, menu.enabled(i) ? panelText : dimText);
+        showIn(cr, e, e.x + 12, menu.entry(i).label);
+    }
+}
+
+void paintTextWindow(cairo_t* cr, const PixelRect& area, const TextWindow& window) {
+    const double cellW = static_cast<double>(area.w) / TextWindow::columns;
+    const double cellH = static_cast<double>(area.h) / TextWindow::rows;
+    useFont(cr, monospace, std::min(cellH * 0.8, cellW / 0.62));
+    cairo_font_extents_t font;
+    cairo_font_extents(cr, &font);
+    for (int row = 1; row <= TextWindow::rows; ++row) {
+        for (int column = 1; column <= TextWindow::columns; ++column) {
+            const TextCell& c = window.cell(row, column);
+            if (!c.written) {
+                continue;
+            }
+            const double x = area.x + (column - 1) * cellW, y = area.y + (row - 1) * cellH;
+            cairo_set_source_rgba(cr, 0, 0, 0, 0.75);
+            cairo_rectangle(cr, x, y, cellW + 0.5, cellH + 0.5);
+            cairo_fill(cr);
+            const Rgb colour = textColour(c.colour);
+            cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
+            cairo_move_to(cr, x, y + (cellH + font.ascent - font.descent) / 2);
+            cairo_show_text(cr, utf8OfScreenText(std::string(1, c.character)).c_str());
+        }
+    }
+}
+
+void paintDialog(cairo_t* cr, const PixelRect& area, const Dialog& dialog) {
+    const DialogLayout d = layoutDialog(area, dialog.text, dialog.kind == DialogKind::question);
+    fillRect(cr, {d.box.x + 4, d.box.y + 4, d.box.w, d.box.h}, {0.02, 0.02, 0.03});
+    fillRect(cr, d.box, {0.18, 0.20, 0.26});
+    cairo_set_source_rgb(cr, accent.r, accent.g, accent.b);
+    cairo_set_line_width(cr, 2);
+    cairo_rectangle(cr, d.box.x + 1, d.box.y + 1, d.box.w - 2, d.box.h - 2);
+    cairo_stroke(cr);
+    useFont(cr, monospace, d.textSize);
+    setColour(cr, panelText);
+    constexpr int lineHeight = 22, padding = 16;
+    for (std::size_t i = 0; i < d.lines.size(); ++i) {
+        showScreenTextIn(
+            cr,
+            {d.box.x, d.box.y + padding + static_cast<int>(i) * lineHeight, d.box.w, lineHeight},
+            d.box.x + padding, d.lines[i]);
+    }
+    useFont(cr, proportional, d.textSize * 0.9);
+    if (dialog.kind == DialogKind::question) {
+        for (const auto& [button, label] :
+             {std::pair{d.yes, "Yes (Y)"}, std::pair{d.no, "No (N)"}}) {
+            fillRect(cr, button, accent);
+            setColour(cr, panelText);
+            showIn(cr, button, button.x + 14, label);
+        }
+        return;
+    }
+    setColour(cr, dimText);
+    const int hintTop = d.box.y + padding + static_cast<int>(d.lines.size()) * lineHeight + 8;
+    showIn(cr, {d.box.x, hintTop, d.box.w, lineHeight}, d.box.x + padding,
+           "Press a key or click to go on");
+}
+
+} // namespace quelmar

@@ -1,0 +1,55 @@
+#pragma once
+// Paints the window's panels and overlays with Cairo: the prompt line, the
+// status line, the function-key bar, the command menu, the text window and the
+// message box.
+
+#include "platform/window/command_menu.h"
+#include "platform/window/screen_layout.h"
+#include "platform/window/text_window.h"
+
+#include <cairo.h>
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace quelmar {
+
+struct PromptEdit {
+    std::string prompt;
+    std::string line;
+    std::size_t cursor = 0;
+};
+
+// What the programs last put on the prompt, status and function-key lines.
+struct ScreenTexts {
+    std::string prompt;
+    int16 promptColour = 7, promptBackground = 1;
+    std::optional<PromptEdit> edit;
+    std::string menuBar;
+    std::array<std::string, 4> coordinates; // Xd, Yd, Xr, Yr
+    std::string length, angle;
+};
+
+enum class DialogKind { message, question };
+
+struct Dialog {
+    DialogKind kind = DialogKind::message;
+    std::string text;
+};
+
+void paintPromptLine(cairo_t* cr, const ScreenLayout& layout, const ScreenTexts& texts);
+void paintStatusLine(cairo_t* cr, const ScreenLayout& layout, const ScreenTexts& texts);
+void paintFunctionBar(cairo_t* cr, const ScreenLayout& layout, const ScreenTexts& texts);
+// `running` marks the entry of the program that runs; `focused` shows that
+// the keyboard is in the menu.
+void paintCommandMenu(cairo_t* cr, const ScreenLayout& layout, const CommandMenu& menu,
+                      std::optional<std::size_t> running, bool focused);
+void paintTextWindow(cairo_t* cr, const PixelRect& area, const TextWindow& window);
+void paintDialog(cairo_t* cr, const PixelRect& area, const Dialog& dialog);
+
+// The label of function key `slot` (0 for F1) in a menu bar of ten
+// 8-character slots, without its number and blanks.
+std::string functionLabel(const std::string& bar, int slot);
+
+} // namespace quelmar

@@ -1,0 +1,20 @@
+#pragma once
+// A scripted session's final screen as a picture: the script runs as
+// runScriptFile runs it, and then the entity table is drawn in the engine's
+// last visible window.
+
+#include "platform/host/script_session.h"
+#include "platform/window/picture_file.h"
+
+#include <filesystem>
+
+namespace quelmar {
+
+// The picture is written whatever the script's outcome, as the dump is; a
+// script that cannot be read gives status 2 and no picture. Throws
+// PictureError when the picture cannot be written.
+ScriptOutcome runScriptWithPicture(const std::filesystem::path& script,
+                                   const ScriptOptions& options, const std::filesystem::path& png,
+                                   PictureSize size = {});
+
+} // namespace quelmar

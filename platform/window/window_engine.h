@@ -1,0 +1,140 @@
+#pragma once
+// The window engine: the drawing engine of a window session, behind the same
+// Engine interface as the scripted engine. SDL gives the window, the pointer
+// and the keys; Cairo paints everything, through the same painter that draws
+// the picture files.
+//
+// The engine reads the entity table of the session's COMMON block only to
+// show the drawing again when the visible window changes.
+//
+// The command menu beside the drawing belongs to the host: choosing an entry
+// while a program waits for input ends that wait with the hand-over event, and
+// the hand-over call then names the chosen program and its function.
+
+#include "platform/window/command_menu.h"
+#include "platform/window/figure.h"
+#include "platform/window/scene.h"
+#include "platform/window/screen_layout.h"
+#include "platform/window/screen_painter.h"
+#include "platform/window/text_window.h"
+#include "state/engine.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace quelmar {
+
+struct WindowEngineOptions {
+    int width = 1280, height = 800;
+};
+
+// No display to open a window on.
+class DisplayUnavailable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The window was closed and the program goes on asking for input: the host
+// saves the session and ends.
+class WindowClosed : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class WindowEngine : public Engine {
+public:
+    // Throws DisplayUnavailable when no window can be opened.
+    WindowEngine(const CommonBlock& common, EngineWindow start, const WindowEngineOptions& options);
+    ~WindowEngine() override;
+    WindowEngine(const WindowEngine&) = delete;
+    WindowEngine& operator=(const WindowEngine&) = delete;
+
+    void call(EngineFunction function, const EngineArgs& args) override;
+
+    // The host's side.
+    EngineWindow visibleWindow() const { return scene.view().window; }
+    // The drawing shown again from the entity table, in the same window or a new one.
+    void redrawDrawing();
+    void showDrawing(EngineWindow window);
+    void clearTextWindow();
+    // The wait between programs: the entry chosen from the command menu, or
+    // nothing once the window closes.
+    std::optional<CommandEntry> waitForCommand();
+    void showRunning(const std::string& program, int16 subCommand);
+    bool closing() const { return closeRequested; }
+    // The keyboard buffer's wait: a character, or a zero byte and a scan code.
+    std::string waitForKey();
+    // Lets the time pass while the window stays drawn.
+    void waitSeconds(double seconds);
+
+    // For tests: called each time the engine waits with no event queued, after
+    // the window is drawn, so that a test can push the next events.
+    void setIdleHook(std::function<void()> hook) { idleHook = std::move(hook); }
+    SDL_Point windowPointOf(int16 x, int16 y) const;
+    std::optional<SDL_Point> windowPointOfCommand(const std::string& label) const;
+    SDL_Point windowPointOfFunctionKey(int slot) const;
+    // What the window shows now.
+    void saveScreen(const std::filesystem::path& png);
+    std::size_t temporaryCount() const { return scene.temporaryCount(); }
+    const std::optional<Dialog>& dialogShown() const { return dialog; }
+
+private:
+    struct Pen {
+        int16 mode = drawMode::permanent, lineType = 1, colour = 1;
+    };
+    struct ArcCentre {
+        int16 x = 0, y = 0, r = 0;
+    };
+    void relayout(int width, int height);
+    void present();
+    void presentNowAndThen();
+    void pumpWindowEvents();
+    bool windowEvent(const SDL_Event& e);
+    SDL_Event nextEvent();
+    bool commonEvent(const SDL_Event& e);
+    void closingWait();
+    void flushTypedText();
+
+    InputEvent readInput(int16 x, int16 y);
+    text inputLine(const text& prompt, const text& initial);
+    void showMessage(const text& message);
+    int16 askYesNo(const text& question);
+    void draw(Figure figure);
+    Figure figureOfPen(FigureKind kind) const;
+    EnginePoint enginePointOf(int px, int py) const;
+
+    const CommonBlock& common;
+    ScreenLayout layout;
+    Scene scene;
+    SDL_Window* window = nullptr;
+    cairo_surface_t* frame = nullptr;
+    cairo_t* frameCr = nullptr;
+    SDL_Surface* frameSdl = nullptr;
+    bool wholeWindowChanged = true;
+    bool promptChanged = true, statusChanged = true, barChanged = true, menuChanged = true;
+
+    ScreenTexts texts;
+    TextWindow textWindow;
+    std::optional<Dialog> dialog;
+    CommandMenu menu;
+    std::optional<std::size_t> running;
+    bool hostWaiting = false;
+    bool menuFocus = false;
+    std::optional<CommandEntry> pendingChoice;
+
+    Pen pen;
+    TextStyle textStyle;
+    ArcCentre arcCentre;
+    bool closeRequested = false;
+    int closingWaits = 0;
+    std::function<void()> idleHook;
+    Uint32 lastPresent = 0;
+};
+
+} // namespace quelmar

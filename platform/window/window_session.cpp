@@ -1,0 +1,169 @@
+#include "platform/window/window_session.h"
+
+#include "library/library.h"
+#include "platform/host/installation.h"
+#include "platform/host/launcher.h"
+#include "platform/host/state_file.h"
+#include "platform/window/sdl_tune_player.h"
+
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+namespace quelmar {
+
+namespace {
+bool soundSetting(const std::filesystem::path& dataRoot) {
+    std::ifstream file(dataRoot / "settings.json");
+    if (!file) {
+        return true;
+    }
+    const auto json = nlohmann::json::parse(file, nullptr, false);
+    return !(json.is_object() && json.contains("sound") && json["sound"].is_boolean() &&
+             !json["sound"].get<bool>());
+}
+
+std::string trimmed(const std::string& t) {
+    const auto first = t.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    return t.substr(first, t.find_last_not_of(' ') - first + 1);
+}
+} // namespace
+
+class WindowSession::WindowClock : public Clock {
+public:
+    explicit WindowClock(WindowEngine& e) : engine(e) {}
+    CalendarDate today() override { return system.today(); }
+    double timeOfDay() override { return system.timeOfDay(); }
+    void wait(double seconds) override { engine.waitSeconds(seconds); }
+
+private:
+    WindowEngine& engine;
+    SystemClock system;
+};
+
+class WindowSession::WindowKeyboard : public Keyboard {
+public:
+    explicit WindowKeyboard(WindowEngine& e) : engine(e) {}
+    void waitForKey() override { push(engine.waitForKey()); }
+
+private:
+    WindowEngine& engine;
+};
+
+// The window opens on a fresh block, so that nothing is read or moved before
+// it is known that there is a display; the saved session follows.
+WindowSession::WindowSession(const WindowSessionOptions& opts)
+    : options(opts), block(newInstallationBlock()),
+      windowEngine(std::make_unique<WindowEngine>(block, startWindow(block), opts.window)),
+      clock(std::make_unique<WindowClock>(*windowEngine)),
+      keyboard(std::make_unique<WindowKeyboard>(*windowEngine)),
+      tunes(std::make_unique<SdlTunePlayer>(opts.sound && soundSetting(opts.dataRoot))) {
+    platform = std::make_unique<Platform>(Platform{*clock, *keyboard, *tunes, trace, opts.dataRoot,
+                                                   loadInstallationSettings(opts.dataRoot)});
+    session = std::make_unique<Session>(block, *windowEngine, *platform);
+}
+
+WindowSession::~WindowSession() = default;
+
+void WindowSession::tell(const std::string& message) {
+    if (!windowEngine->closing()) {
+        ShowMessage(*session, message);
+    }
+}
+
+void WindowSession::save() {
+    try {
+        writeStateFile(stateFilePath(options.dataRoot), block, windowEngine->visibleWindow());
+        saveFailed = false;
+    } catch (const StateFileError& failed) {
+        saveFailed = true;
+        std::cerr << "quelmar: the session could not be saved: " << failed.what() << '\n';
+        tell(std::string("The session could not be saved: ") + failed.what());
+    }
+}
+
+void WindowSession::runOne(const std::string& program) {
+    windowEngine->clearTextWindow();
+    windowEngine->showRunning(program, block.subCommand);
+    block.committedCount = block.entityCount;
+    block.handOverFlag = 0;
+    // After the run, 10 tells that the import wrote a drawing.
+    if (program == "DXF2QLM") {
+        block.importMarker = 0;
+    }
+    try {
+        runUntilHost(*session, program);
+    } catch (const LaunchRefused& refused) {
+        tell(refused.what());
+    }
+    windowEngine->redrawDrawing();
+    try {
+        if (program == "DXF2QLM" && block.importMarker == 10) {
+            WriteUserLog(*session, userLog::opened);
+        }
+    } catch (const RunFailure& fault) {
+        tell(std::string("The user log could not be written: ") + fault.what());
+    }
+    if (block.exitCode != 0) {
+        text message;
+        ShowErrorText(*session, block.exitCode, message);
+        block.exitCode = 0;
+    }
+    save();
+}
+
+// The chosen program, then each program that a hand-over names.
+void WindowSession::runChosen(const std::string& program) {
+    std::string next = program;
+    while (!next.empty() && !windowEngine->closing()) {
+        runOne(next);
+        next.clear();
+        if (block.handOverFlag == 1) {
+            block.handOverFlag = 0;
+            const std::string named = trimmed(block.handOverText);
+            if (commandProgram(named)) {
+                next = named;
+            }
+        }
+    }
+}
+
+int WindowSession::run() {
+    LoadedState loaded = loadSessionState(options.dataRoot);
+    block = std::move(loaded.common);
+    windowEngine->showDrawing(loaded.window);
+    try {
+        prepareInstallation(options.dataRoot, block);
+        try {
+            WriteUserLog(*session, userLog::logedIn);
+        } catch (const RunFailure& fault) {
+            tell(std::string("The user log could not be written: ") + fault.what());
+        }
+        if (!loaded.problem.empty()) {
+            tell("The saved session could not be read: " + loaded.problem + ". " +
+                 (loaded.keptAside.empty() ? std::string()
+                                           : "It was kept as " + loaded.keptAside.string() + ". ") +
+                 "A new session has started.");
+        }
+        while (const auto choice = windowEngine->waitForCommand()) {
+            if (choice->subCommand != 0) {
+                block.subCommand = choice->subCommand;
+            }
+            runChosen(choice->program);
+        }
+    } catch (const WindowClosed&) {
+        // The program could not be brought to an end; the block is saved as it stands.
+    }
+    save();
+    try {
+        WriteUserLog(*session, userLog::logedOff);
+    } catch (const RunFailure& fault) {
+        std::cerr << "quelmar: the user log could not be written: " << fault.what() << '\n';
+    }
+    return saveFailed ? 1 : 0;
+}
+
+} // namespace quelmar

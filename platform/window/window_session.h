@@ -1,0 +1,61 @@
+#pragma once
+// The window session: the host of the package in a window, standing in for the
+// host menu program. It keeps the COMMON block, offers the commands in the
+// menu beside the drawing, starts the chosen program and the one a hand-over
+// names next, shows the message of an exit code, and saves the session to the
+// state file of the data root whenever a program hands back and when the
+// window closes; the next session goes on from there.
+
+#include "library/session.h"
+#include "platform/window/window_engine.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace quelmar {
+
+struct WindowSessionOptions {
+    std::filesystem::path dataRoot;
+    // Off here or in <data root>/settings.json ("sound": false): no cues.
+    bool sound = true;
+    WindowEngineOptions window;
+};
+
+class WindowSession {
+public:
+    // Throws DisplayUnavailable when no window can be opened; nothing has
+    // been read or written then.
+    explicit WindowSession(const WindowSessionOptions& options);
+    ~WindowSession();
+    WindowSession(const WindowSession&) = delete;
+    WindowSession& operator=(const WindowSession&) = delete;
+
+    // Until the window closes. 0, or 1 when the session could not be saved.
+    int run();
+
+    const CommonBlock& common() const { return block; }
+    WindowEngine& engine() { return *windowEngine; }
+
+private:
+    class WindowClock;
+    class WindowKeyboard;
+
+    void runChosen(const std::string& program);
+    void runOne(const std::string& program);
+    void save();
+    void tell(const std::string& message);
+
+    WindowSessionOptions options;
+    CommonBlock block;
+    std::unique_ptr<WindowEngine> windowEngine;
+    std::unique_ptr<WindowClock> clock;
+    std::unique_ptr<WindowKeyboard> keyboard;
+    std::unique_ptr<TunePlayer> tunes;
+    NullTrace trace;
+    std::unique_ptr<Platform> platform;
+    std::unique_ptr<Session> session;
+    bool saveFailed = false;
+};
+
+} // namespace quelmar

@@ -1,0 +1,530 @@
+// The conversion pass on small DXF texts, with points taken as they stand (no
+// shift, scale 1 unless a case says otherwise): the rows of each converter,
+// the level, line type and pen from groups 8, 62 and 6, values carried over
+// from the previous entity of the same kind, blocks to symbols, the 6945-row
+// limit, and the mended cases (single-vertex polyline, long text, polyline
+// without SEQEND, angles outside 0..360).
+
+#include "tests/unit/dxf_test_session.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace quelmar {
+namespace {
+
+using testing_support::DxfSession;
+using testing_support::entitiesSection;
+using testing_support::fileBytes;
+
+constexpr float closeEnough = 1e-4f;
+
+// Reals as the drawing files store them.
+std::string mbfBytes(std::initializer_list<float> values) {
+    std::string out;
+    for (const float v : values) {
+        const Cell cell = floatToMbf(v);
+        out.append(cell.begin(), cell.end());
+    }
+    return out;
+}
+
+class DxfConvertTest : public ::testing::Test {
+protected:
+    void convert(const std::string& dxf, double scale = 1, double originX = 0, double originY = 0) {
+        d.putDxf("C.DXF", dxf);
+        run.dxfFile = "C:\\DXF\\C.DXF";
+        run.drawingName = "C.DXF";
+        run.importScale = static_cast<real32>(scale);
+        run.scale = scale;
+        run.originX = originX;
+        run.originY = originY;
+        ConvertFile(run);
+    }
+    void convertEntities(const std::string& groups, double scale = 1) {
+        convert(entitiesSection(groups), scale);
+    }
+    int rowsWritten() const { return d.block.entityCount - 10; }
+    void expectValues(int row, std::vector<real32> expected) const {
+        const std::vector<real32> got = d.values(row);
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(got[i], expected[i], closeEnough) << "row " << row << " column " << i + 2;
+        }
+    }
+    void expectWord(int row, std::array<int, 4> bytes) const {
+        const Cell& w = d.block.entities.word(row, 1);
+        EXPECT_EQ((std::array<int, 4>{w[0], w[1], w[2], w[3]}), bytes) << "row " << row;
+    }
+    // A block known to the conversion as the scan would have found it.
+    void knowBlock(const std::string& name) {
+        run.blockNames(run.blockTotal, 1) = name;
+        run.blockNames(run.blockTotal, 2) = symbolNameOf(run.blockTotal);
+        ++run.blockTotal;
+    }
+
+    DxfSession d;
+    ImportRun run{d.session};
+};
+
+TEST_F(DxfConvertTest, ALineIsOneRowOfItsTwoPointsWhateverTheGroupOrder) {
+    convertEntities("0\nLINE\n8\n0\n11\n3\n10\n1\n31\n9\n21\n4\n20\n2\n30\n9\n");
+    ASSERT_EQ(rowsWritten(), 1);
+    expectWord(10, {15 * 1 + 1, 15 * 1 + 1, 0, 1});
+    expectValues(10, {1, 2, 3, 4});
+}
+
+TEST_F(DxfConvertTest, PointsAreShiftedAndScaledLengthsOnlyScaled) {
+    // (value - 1) * 2 with the origin at (1, 1).
+    convert(entitiesSection("0\nLINE\n10\n11\n20\n21\n11\n31\n21\n41\n"
+                            "0\nCIRCLE\n10\n11\n20\n21\n40\n5\n"),
+            2.0, 1, 1);
+    ASSERT_EQ(rowsWritten(), 3);
+    expectValues(10, {20, 40, 60, 80});
+    // Centre (20, 40), radius 10.
+    expectValues(11, {30, 40, 30, 40});
+    expectValues(12, {20, 40, 10, 40});
+}
+
+struct StyleCase {
+    const char* name;
+    const char* groups; // of a LINE
+    int level, lineType, pen;
+};
+
+class DxfStyleGroupTest : public DxfConvertTest, public ::testing::WithParamInterface<StyleCase> {};
+
+TEST_P(DxfStyleGroupTest, GivesLevelLineTypeAndPen) {
+    convertEntities(std::string("0\nLINE\n") + GetParam().groups);
+    ASSERT_EQ(rowsWritten(), 1);
+    const Attributes a = d.attributes(10);
+    EXPECT_EQ(a.entityClass, entityClass::line);
+    EXPECT_EQ(a.level, GetParam().level);
+    EXPECT_EQ(a.lineType, GetParam().lineType);
+    EXPECT_EQ(a.pen, GetParam().pen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, DxfStyleGroupTest,
+    ::testing::Values(
+        StyleCase{"none", "", 1, 1, 1}, StyleCase{"layerNumber", "8\n3\n", 3, 1, 1},
+        StyleCase{"layerFifteen", "8\n15\n", 15, 1, 1},
+        StyleCase{"layerTwenty", "8\n20\n", 1, 1, 1}, StyleCase{"layerZero", "8\n0\n", 1, 1, 1},
+        StyleCase{"layerRed", "8\nRED\n", 1, 1, 4},
+        StyleCase{"layerYellow", "8\nYELLOW\n", 1, 1, 6},
+        StyleCase{"layerGray", "8\nGRAY\n", 1, 1, 1},
+        StyleCase{"layerLowerCaseRed", "8\nred\n", 1, 1, 1},
+        StyleCase{"layerRedWithBlank", "8\nRED \n", 1, 1, 1},
+        StyleCase{"layerHugeNumber", "8\n1E99\n", 1, 1, 1}, StyleCase{"colour", "62\n5\n", 1, 1, 5},
+        StyleCase{"colourByLayer", "62\n256\n", 1, 1, 1},
+        StyleCase{"colourByBlock", "62\n0\n", 1, 1, 1}, StyleCase{"colourNine", "62\n9\n", 1, 1, 1},
+        StyleCase{"colourAfterLayerWord", "8\nRED\n62\n2\n", 1, 1, 2},
+        StyleCase{"layerWordAfterColour", "62\n2\n8\nRED\n", 1, 1, 4},
+        StyleCase{"dashed", "6\nDASHED\n", 1, 4, 1}, StyleCase{"divide", "6\nDIVIDE\n", 1, 8, 1},
+        StyleCase{"dot", "6\nDOT\n", 1, 2, 1}, StyleCase{"continuous", "6\nCONTINUOUS\n", 1, 1, 1},
+        StyleCase{"lowerCaseType", "6\nhidden\n", 1, 1, 1}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_F(DxfConvertTest, EachEntityStartsWithTheDefaultStyleButKeepsItsKindsPoints) {
+    convertEntities("0\nLINE\n8\n7\n62\n3\n10\n1\n20\n2\n11\n3\n21\n4\n"
+                    "0\nLINE\n11\n9\n");
+    ASSERT_EQ(rowsWritten(), 2);
+    EXPECT_EQ(d.attributes(11).level, 1);
+    EXPECT_EQ(d.attributes(11).pen, 1);
+    expectValues(11, {1, 2, 9, 4});
+}
+
+TEST_F(DxfConvertTest, ACircleIsTwoRowsWithTheFullTurnAngleWord) {
+    convertEntities("0\nCIRCLE\n8\n2\n10\n5\n20\n6\n40\n2\n");
+    ASSERT_EQ(rowsWritten(), 2);
+    expectWord(10, {15 * 2 + 2, 15 * 1 + 1, 0, 2});
+    expectValues(10, {7, 6, 7, 6});
+    expectWord(11, {0, 0, 36, 0});
+    expectValues(11, {5, 6, 3, 6});
+}
+
+struct ArcCase {
+    const char* name;
+    const char* angles;
+    std::array<int, 4> angleWord;
+    double startDegrees, endDegrees; // of the points
+};
+
+class DxfArcTest : public DxfConvertTest, public ::testing::WithParamInterface<ArcCase> {};
+
+TEST_P(DxfArcTest, RowsHoldTheEndPointsCentreAndAngleWord) {
+    convertEntities(std::string("0\nARC\n10\n100\n20\n200\n40\n10\n") + GetParam().angles);
+    ASSERT_EQ(rowsWritten(), 2);
+    const double pi = 3.14159265358979;
+    auto at = [&](double degrees) {
+        return std::vector<real32>{static_cast<real32>(100 + 10 * std::cos(degrees * pi / 180)),
+                                   static_cast<real32>(200 + 10 * std::sin(degrees * pi / 180))};
+    };
+    const auto s = at(GetParam().startDegrees), e = at(GetParam().endDegrees);
+    expectWord(10, {15 * 4 + 1, 15 * 1 + 1, 0, 2});
+    expectValues(10, {s[0], s[1], e[0], e[1]});
+    const Cell& w = d.block.entities.word(11, 1);
+    EXPECT_EQ((std::array<int, 4>{w[0], w[1], w[2], w[3]}), GetParam().angleWord);
+    expectValues(11, {100, 200, s[0], s[1]});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Angles, DxfArcTest,
+    ::testing::Values(ArcCase{"quarter", "50\n0\n51\n90\n", {0, 0, 9, 0}, 0, 90},
+                      ArcCase{"tenths", "50\n12.3\n51\n359.96\n", {1, 23, 36, 0}, 12.3, 359.96},
+                      ArcCase{"negativeStart", "50\n-90\n51\n45\n", {27, 0, 4, 50}, -90, 45},
+                      ArcCase{"beyondAFullTurn", "50\n450\n51\n-720\n", {9, 0, 0, 0}, 90, 0}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_F(DxfConvertTest, AnArcWithoutAnglesKeepsThoseOfThePreviousArc) {
+    convertEntities("0\nARC\n10\n0\n20\n0\n40\n1\n50\n10\n51\n20\n0\nARC\n10\n5\n");
+    ASSERT_EQ(rowsWritten(), 4);
+    expectWord(13, {1, 0, 2, 0});
+    // The centre moved to (5, 0); the radius 1 and the start angle 10 stayed.
+    const double start = 10 * 3.14159265358979 / 180;
+    expectValues(
+        13, {5, 0, static_cast<real32>(5 + std::cos(start)), static_cast<real32>(std::sin(start))});
+}
+
+struct EdgeCase {
+    const char* keyword;
+    std::vector<std::vector<real32>> rows;
+};
+
+class DxfFaceTest : public DxfConvertTest, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(DxfFaceTest, TurnsCornersIntoItsEdges) {
+    convertEntities(std::string("0\n") + GetParam().keyword +
+                    "\n10\n1\n20\n1\n30\n0\n11\n2\n21\n2\n12\n3\n22\n3\n13\n4\n23\n4\n");
+    ASSERT_EQ(rowsWritten(), static_cast<int>(GetParam().rows.size()));
+    for (std::size_t i = 0; i < GetParam().rows.size(); ++i) {
+        const int row = 10 + static_cast<int>(i);
+        expectWord(row, {16, 16, 0, 1});
+        expectValues(row, GetParam().rows[i]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DxfFaceTest,
+    ::testing::Values(EdgeCase{"SOLID", {{1, 1, 2, 2}, {1, 1, 3, 3}, {2, 2, 4, 4}, {3, 3, 4, 4}}},
+                      EdgeCase{"TRACE", {{1, 1, 2, 2}, {2, 2, 4, 4}, {4, 4, 3, 3}, {3, 3, 1, 1}}},
+                      EdgeCase{"3DFACE", {{1, 1, 2, 2}, {3, 3, 4, 4}}}),
+    [](const auto& tested) {
+        return tested.param.keyword == std::string("3DFACE") ? std::string("face")
+                                                             : std::string(tested.param.keyword);
+    });
+
+TEST_F(DxfConvertTest, EachKindOfFaceKeepsItsOwnCorners) {
+    convertEntities("0\nSOLID\n10\n1\n20\n1\n11\n2\n21\n2\n12\n3\n22\n3\n13\n4\n23\n4\n"
+                    "0\nTRACE\n10\n5\n20\n5\n"
+                    "0\nSOLID\n10\n9\n20\n9\n");
+    ASSERT_EQ(rowsWritten(), 12);
+    // The trace's other corners were never given: they are (0, 0).
+    expectValues(14, {5, 5, 0, 0});
+    // The second solid keeps the first solid's corners 2 to 4.
+    expectValues(18, {9, 9, 2, 2});
+    expectValues(21, {3, 3, 4, 4});
+}
+
+// The text rows: base line, top line, then the characters four to a slot.
+class DxfTextTest : public DxfConvertTest {
+protected:
+    void convertText(const std::string& groups) {
+        convertEntities("0\nTEXT\n10\n1\n20\n2\n40\n2\n" + groups);
+    }
+};
+
+TEST_F(DxfTextTest, TwoLettersMakeThreeRows) {
+    convertText("1\nAB\n62\n3\n7\nFANCY\n");
+    ASSERT_EQ(rowsWritten(), 3);
+    expectWord(10, {15 * 8 + 5, 15 * 1 + 3, 2, 3});
+    expectValues(10, {1, 2, 5, 2}); // width = height 2, two characters
+    EXPECT_EQ(d.block.entities.real(11, 1), -2.0f);
+    expectValues(11, {1, 4, 5, 4});
+    EXPECT_EQ(d.block.entities.real(12, 1), -2.0f);
+}
+
+TEST_F(DxfTextTest, TheCharactersFillTheSlotsFourAtATimeBlankFilled) {
+    convertText("1\nAB\n");
+    const Cell& slot = d.block.entities.word(12, 2);
+    EXPECT_EQ((std::array<int, 4>{slot[0], slot[1], slot[2], slot[3]}),
+              (std::array<int, 4>{65, 66, 32, 32}));
+}
+
+struct TextLengthCase {
+    int length;
+    int rows;
+};
+
+class DxfTextLengthTest : public DxfTextTest,
+                          public ::testing::WithParamInterface<TextLengthCase> {};
+
+TEST_P(DxfTextLengthTest, TakesItsRowsAndCountsItsCharacters) {
+    std::string characters;
+    for (int i = 0; i < GetParam().length; ++i) {
+        characters += static_cast<char>('A' + i % 26);
+    }
+    convertText("1\n" + characters + "\n");
+    const int counted = std::min(GetParam().length, 255);
+    ASSERT_EQ(rowsWritten(), GetParam().rows);
+    const Attributes a = d.attributes(10);
+    EXPECT_EQ(a.byte2, counted);
+    EXPECT_EQ(a.size, GetParam().rows);
+    // Character k (from 0) lies in slot j = k / 4 + 1: row 12 + j / 5, column j % 5 + 1.
+    std::string stored;
+    for (int j = 1; j <= (counted + 3) / 4; ++j) {
+        stored += d.block.entities.characters(12 + j / 5, j % 5 + 1);
+    }
+    EXPECT_EQ(stored.substr(0, static_cast<std::size_t>(counted)), characters.substr(0, counted));
+    EXPECT_EQ(stored.substr(static_cast<std::size_t>(counted)),
+              std::string(stored.size() - static_cast<std::size_t>(counted), ' '));
+    // The base line is as long as the characters counted.
+    EXPECT_NEAR(d.values(10)[2], 1 + 2.0f * counted, closeEnough);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, DxfTextLengthTest,
+                         ::testing::Values(TextLengthCase{1, 3}, TextLengthCase{16, 3},
+                                           TextLengthCase{17, 4}, TextLengthCase{36, 4},
+                                           TextLengthCase{37, 5}, TextLengthCase{255, 15},
+                                           TextLengthCase{256, 15}, TextLengthCase{4000, 15}),
+                         [](const auto& tested) {
+                             return "length" + std::to_string(tested.param.length);
+                         });
+
+struct TextShapeCase {
+    const char* name;
+    const char* groups;
+    std::vector<real32> base, top;
+};
+
+class DxfTextShapeTest : public DxfTextTest, public ::testing::WithParamInterface<TextShapeCase> {};
+
+TEST_P(DxfTextShapeTest, PlacesTheBaseAndTopLines) {
+    convertText(std::string("1\nAB\n") + GetParam().groups);
+    ASSERT_EQ(rowsWritten(), 3);
+    expectValues(10, GetParam().base);
+    expectValues(11, GetParam().top);
+}
+
+// Insertion (1, 2), height 2, two characters.
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, DxfTextShapeTest,
+    ::testing::Values(
+        TextShapeCase{"plain", "", {1, 2, 5, 2}, {1, 4, 5, 4}},
+        TextShapeCase{"rotated", "50\n90\n", {1, 2, 1, 6}, {-1, 2, -1, 6}},
+        TextShapeCase{"oblique", "51\n45\n", {1, 2, 5, 2}, {-1, 4, 3, 4}},
+        TextShapeCase{"narrow", "41\n0.5\n", {1, 2, 9, 2}, {1, 4, 9, 4}},
+        TextShapeCase{"fitted", "72\n5\n11\n11\n21\n2\n", {1, 2, 11, 2}, {1, 4, 11, 4}},
+        TextShapeCase{"fitWithoutPoint", "72\n5\n", {1, 2, 5, 2}, {1, 4, 5, 4}},
+        TextShapeCase{"centredKeepsWidth", "72\n1\n11\n11\n21\n2\n", {1, 2, 5, 2}, {1, 4, 5, 4}}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_F(DxfTextTest, TrailingBlanksAreNotCountedAndABlankTextWritesNothing) {
+    convertText("1\nAB  \n");
+    EXPECT_EQ(d.attributes(10).byte2, 2);
+    d.block.entityCount = 10;
+    convertText("1\n    \n");
+    EXPECT_EQ(rowsWritten(), 0);
+}
+
+TEST_F(DxfTextTest, ATextWithoutStringOrPointKeepsThoseOfThePreviousText) {
+    convertEntities("0\nTEXT\n10\n1\n20\n2\n40\n2\n1\nAB\n0\nTEXT\n40\n1\n");
+    ASSERT_EQ(rowsWritten(), 6);
+    expectWord(13, {15 * 8 + 5, 16, 2, 3});
+    expectValues(13, {1, 2, 3, 2});
+}
+
+class DxfPolylineTest : public DxfConvertTest {
+protected:
+    static std::string vertex(int x, int y, const std::string& more = "") {
+        return "0\nVERTEX\n10\n" + std::to_string(x) + "\n20\n" + std::to_string(y) + "\n" + more;
+    }
+    static std::string square(const std::string& flags) {
+        return "0\nPOLYLINE\n8\n9\n66\n1\n" + flags + vertex(0, 0) + vertex(10, 0) +
+               vertex(10, 10) + vertex(0, 10) + "0\nSEQEND\n";
+    }
+};
+
+TEST_F(DxfPolylineTest, AClosedOneGoesBackToItsFirstVertex) {
+    convertEntities(square("70\n1\n"));
+    ASSERT_EQ(rowsWritten(), 4);
+    expectValues(10, {0, 0, 10, 0});
+    expectValues(11, {10, 0, 10, 10});
+    expectValues(12, {10, 10, 0, 10});
+    expectValues(13, {0, 10, 0, 0});
+    // The polyline's own layer is passed over.
+    EXPECT_EQ(d.attributes(10).level, 1);
+}
+
+TEST_F(DxfPolylineTest, AnOpenOneStopsAtItsLastVertex) {
+    convertEntities(square(""));
+    EXPECT_EQ(rowsWritten(), 3);
+    d.block.entityCount = 10;
+    convertEntities(square("70\n0\n"));
+    EXPECT_EQ(rowsWritten(), 3);
+}
+
+TEST_F(DxfPolylineTest, AVertexStyleHoldsForThisAndLaterSegments) {
+    convertEntities("0\nPOLYLINE\n70\n1\n" + vertex(0, 0, "8\n2\n") + vertex(1, 0) +
+                    vertex(2, 0, "8\n3\n62\n5\n") + vertex(3, 0) + "0\nSEQEND\n");
+    ASSERT_EQ(rowsWritten(), 4);
+    EXPECT_EQ(d.attributes(10).level, 2);
+    EXPECT_EQ(d.attributes(11).level, 3);
+    EXPECT_EQ(d.attributes(11).pen, 5);
+    EXPECT_EQ(d.attributes(13).level, 3);
+}
+
+TEST_F(DxfPolylineTest, OneVertexOrNoneWritesNothingAndTheNextEntityIsConverted) {
+    const std::string line = "0\nLINE\n10\n1\n20\n2\n11\n3\n21\n4\n";
+    convertEntities("0\nPOLYLINE\n70\n1\n" + vertex(5, 5) + "0\nSEQEND\n" + line +
+                    "0\nPOLYLINE\n70\n1\n0\nSEQEND\n" + line);
+    ASSERT_EQ(rowsWritten(), 2);
+    expectValues(10, {1, 2, 3, 4});
+    expectValues(11, {1, 2, 3, 4});
+}
+
+TEST_F(DxfPolylineTest, WithoutSeqendTheNextEntityIsStillConverted) {
+    convertEntities("0\nPOLYLINE\n" + vertex(0, 0) + vertex(5, 0) +
+                    "0\nLINE\n10\n1\n20\n2\n11\n3\n21\n4\n");
+    ASSERT_EQ(rowsWritten(), 2);
+    expectValues(10, {0, 0, 5, 0});
+    expectValues(11, {1, 2, 3, 4});
+}
+
+TEST_F(DxfConvertTest, AnInsertOfAKnownBlockIsASymbolReference) {
+    knowBlock("DOOR");
+    knowBlock("WINDOW");
+    convertEntities("0\nINSERT\n8\n7\n62\n5\n2\nWINDOW\n10\n5\n20\n6\n41\n2\n42\n3\n50\n-90\n");
+    ASSERT_EQ(rowsWritten(), 2);
+    expectWord(10, {15 * 6 + 7, 27, 0, 2});
+    expectValues(10, {5, 6, 2, 3});
+    EXPECT_EQ(d.block.entities.characters(11, 1), "$2  ");
+    expectValues(11, {-5, -4, 15, 16});
+}
+
+TEST_F(DxfConvertTest, AnInsertKeepsItsDefaultsAndThePreviousInsertsNameAndPoint) {
+    knowBlock("DOOR");
+    convertEntities("0\nINSERT\n2\nDOOR\n10\n5\n20\n6\n50\n123.44\n0\nINSERT\n", 2);
+    ASSERT_EQ(rowsWritten(), 4);
+    expectWord(10, {15 * 6 + 3, 12, 34, 2});
+    expectWord(12, {15 * 6 + 3, 0, 0, 2});
+    expectValues(12, {10, 12, 1, 1});
+    // The box is 10 drawing units of the scale around the point.
+    expectValues(13, {-10, -8, 30, 32});
+}
+
+TEST_F(DxfConvertTest, AnInsertOfAnUnknownBlockWritesNothing) {
+    knowBlock("DOOR");
+    convertEntities("0\nINSERT\n2\ndoor\n10\n5\n20\n6\n");
+    EXPECT_EQ(rowsWritten(), 0);
+}
+
+TEST_F(DxfConvertTest, ABlockBecomesASymbolFileAndLeavesNoRows) {
+    convert("0\nSECTION\n2\nBLOCKS\n"
+            "0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n1\n20\n2\n"
+            "0\nLINE\n10\n1\n20\n2\n11\n3\n21\n4\n"
+            "0\nCIRCLE\n10\n5\n20\n5\n40\n1\n"
+            "0\nENDBLK\n0\nENDSEC\n" +
+            entitiesSection("0\nLINE\n10\n7\n20\n8\n11\n9\n21\n10\n"));
+    ASSERT_EQ(rowsWritten(), 1);
+    expectValues(10, {7, 8, 9, 10});
+    EXPECT_EQ(d.block.symbolName, "$1");
+    const std::string symbol = fileBytes(d.segmentsFolder() / "$1.SEG");
+    ASSERT_EQ(symbol.size(), 20u * 12);
+    // Record 1: the base point (1, 2), bx - 10, by + 10, and N = 3 rows + 9.
+    EXPECT_EQ(symbol.substr(0, 20), mbfBytes({1, 2, -9, 12, 12}));
+    EXPECT_EQ(symbol[20 * 9 + 3], static_cast<char>(1)); // record 10 is the line's row
+    EXPECT_TRUE(d.prompts().size() >= 2);
+    EXPECT_EQ(d.prompts()[1], "Making SYMBOL $1");
+}
+
+TEST_F(DxfConvertTest, BlocksAreNumberedByTheirNamesAndANamelessBlockWritesNoSymbol) {
+    d.block.symbolName = "$7";
+    convert("0\nSECTION\n2\nBLOCKS\n"
+            "0\nBLOCK\n8\n0\n70\n0\n0\nLINE\n10\n1\n20\n1\n11\n2\n21\n2\n0\nENDBLK\n"
+            "0\nBLOCK\n2\nSECOND\n2\nAGAIN\n0\nLINE\n10\n1\n20\n1\n11\n2\n21\n2\n0\nENDBLK\n"
+            "0\nBLOCK\n2\nTHIRD\n0\nENDBLK\n0\nENDSEC\n");
+    EXPECT_TRUE(std::filesystem::exists(d.segmentsFolder() / "$1.SEG"));
+    EXPECT_TRUE(std::filesystem::exists(d.segmentsFolder() / "$2.SEG"));
+    EXPECT_FALSE(std::filesystem::exists(d.segmentsFolder() / "$3.SEG"));
+    EXPECT_FALSE(std::filesystem::exists(d.segmentsFolder() / "$7.SEG"));
+    EXPECT_EQ(fileBytes(d.segmentsFolder() / "$2.SEG").size(), 20u * 9);
+    EXPECT_EQ(run.blockCounter, 3);
+}
+
+TEST_F(DxfConvertTest, ABlockWithoutEndblkEndsWithItsSection) {
+    convert("0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n0\nLINE\n10\n1\n20\n1\n11\n2\n21\n2\n"
+            "0\nENDSEC\n" +
+            entitiesSection("0\nLINE\n10\n7\n20\n8\n11\n9\n21\n10\n"));
+    ASSERT_EQ(rowsWritten(), 1);
+    expectValues(10, {7, 8, 9, 10});
+    EXPECT_EQ(fileBytes(d.segmentsFolder() / "$1.SEG").size(), 20u * 10);
+}
+
+// A block of 7000 lines fills the table to row 6945: each row beyond it
+// overwrites that row with the message, and drawingFull makes the first line
+// after the section save the (empty) drawing as a part.
+TEST_F(DxfConvertTest, RowsBeyondTheLastOverwriteItInsideABlock) {
+    std::string lines;
+    for (int i = 0; i < 7000; ++i) {
+        lines += "0\nLINE\n10\n" + std::to_string(i) + "\n20\n0\n11\n0\n21\n0\n";
+    }
+    convert("0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nBIG\n" + lines + "0\nENDBLK\n0\nENDSEC\n" +
+            entitiesSection("0\nLINE\n10\n1\n20\n2\n11\n3\n21\n4\n"));
+    EXPECT_EQ(d.count("selShowMessage \"Drawing to big!!. Rest Ignored.\""), 7000 - 6935);
+    // Rows 10 to 6944 are the first 6935 lines; the last line read sits in row 6945.
+    const std::string symbol = fileBytes(d.segmentsFolder() / "$1.SEG");
+    ASSERT_EQ(symbol.size(), 20u * (6935 + 9));
+    // Its last record is row 6944, the line numbered 6934 from 0.
+    EXPECT_EQ(symbol.substr(20 * (6935 + 8) + 4, 4), mbfBytes({6934}));
+    EXPECT_EQ(run.partNumber, 2);
+    EXPECT_EQ(d.block.drawingTitle, "PART 1");
+    EXPECT_EQ(fileBytes(d.jobFolder() / "2.DRW").size(), 20u * 10);
+    ASSERT_EQ(rowsWritten(), 1);
+    expectValues(10, {1, 2, 3, 4});
+}
+
+TEST_F(DxfConvertTest, ATextThatWouldPassTheLastRowIsLeftOut) {
+    d.block.entityCount = 6944;
+    const std::string dxf = entitiesSection("0\nTEXT\n1\nAB\n40\n1\n0\nLINE\n");
+    run.file.openText(dxf);
+    run.line = {};
+    while (run.file.next(run.line)) {
+        ConvertEntity(run, keywordOf(run.line));
+    }
+    EXPECT_EQ(d.count("selShowMessage \"Drawing to big!!. Rest Ignored.\""), 1);
+    EXPECT_EQ(d.block.entityCount, 6945);
+    EXPECT_EQ(d.attributes(6944).entityClass, entityClass::line);
+}
+
+TEST_F(DxfConvertTest, ValuesBeyondTheRealRangeStopTheImportAndNeverBecomeRows) {
+    for (const char* groups :
+         {"0\nLINE\n10\n1e39\n", "0\nCIRCLE\n40\n-1e39\n", "0\nTEXT\n1\nA\n40\n3e38\n41\n0.1\n"}) {
+        d.block.entityCount = 10;
+        try {
+            convertEntities(groups);
+            ADD_FAILURE() << groups << " converted";
+        } catch (const RunFailure& failed) {
+            EXPECT_EQ(failed.number, failure::overflow) << groups;
+        }
+        EXPECT_EQ(rowsWritten(), 0) << groups;
+    }
+    d.block.entityCount = 10;
+    try {
+        convertEntities("0\nLINE\n10\n1e30\n", 1e10);
+        ADD_FAILURE() << "a point beyond the range after scaling converted";
+    } catch (const RunFailure& failed) {
+        EXPECT_EQ(failed.number, failure::overflow);
+    }
+}
+
+TEST_F(DxfConvertTest, AKeywordInAValueLineStartsAConversionThere) {
+    convertEntities("0\nPOINT\n8\nLINE\n10\n1\n20\n2\n11\n3\n21\n4\n");
+    ASSERT_EQ(rowsWritten(), 1);
+    expectValues(10, {1, 2, 3, 4});
+}
+
+} // namespace
+} // namespace quelmar

@@ -1,0 +1,262 @@
+// DXF2QLM as a whole: the start-up check, the three questions, the file name
+// and path rules, the way back to the host, saving the drawing and its parts,
+// the end with the redraw program or "Nothing found", and the conversion
+// error for every failure of the import.
+
+#include "platform/runtime/number_forms.h"
+#include "tests/unit/dxf_test_session.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <numbers>
+#include <string>
+
+namespace quelmar {
+namespace {
+
+using testing_support::DxfSession;
+using testing_support::entitiesSection;
+using testing_support::fileBytes;
+using testing_support::frontdk;
+using testing_support::redraw;
+
+const std::string oneLine = entitiesSection("0\nLINE\n10\n0\n20\n0\n11\n100\n21\n50\n");
+
+std::string lines(int count) {
+    std::string groups;
+    for (int i = 0; i < count; ++i) {
+        groups += "0\nLINE\n10\n" + std::to_string(i % 100) + "\n20\n0\n11\n0\n21\n5\n";
+    }
+    return entitiesSection(groups);
+}
+
+class DxfRunTest : public ::testing::Test {
+protected:
+    std::vector<std::string> questions() const {
+        std::vector<std::string> asked;
+        for (const std::string& l : d.trace.lines) {
+            if (l.rfind("selInputLine ", 0) == 0) {
+                asked.push_back(l.substr(13, l.find('"', 14) - 12));
+            }
+        }
+        return asked;
+    }
+    std::string directoryRecord(long record) const {
+        return fileBytes(d.jobFolder() / "DIRECT.DAT")
+            .substr(static_cast<std::size_t>(record - 1) * 78, 78);
+    }
+    DxfSession d;
+};
+
+TEST_F(DxfRunTest, AsksForNamePathAndScaleWithTheirPresetReplies) {
+    d.putDxf("T.DXF", oneLine);
+    ASSERT_EQ(d.run({"T", "C:\\DXF"}), redraw);
+    EXPECT_EQ(questions(),
+              (std::vector<std::string>{"\"Enter DXF File name \"",
+                                        "\"Enter Path where to find DXF File. \"",
+                                        "\"Calculated SCALE= 7.8 Enter new scale if required.\""}));
+    EXPECT_EQ(d.input.asked, (std::vector<text>{text(8, ' '), text(60, ' '), text(8, ' ')}));
+}
+
+struct NameCase {
+    const char* name;
+    const char* typed;
+    const char* file; // the file that must exist, and the drawing name saved
+};
+
+class DxfFileNameTest : public DxfRunTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(DxfFileNameTest, GetsDxfAppendedOnlyWithoutADxfExtension) {
+    d.putDxf(GetParam().file, oneLine);
+    ASSERT_EQ(d.run({GetParam().typed, "C:\\DXF"}), redraw);
+    EXPECT_EQ(d.block.drawingName, GetParam().file);
+    EXPECT_EQ(directoryRecord(2).substr(0, 30).find(GetParam().file), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, DxfFileNameTest,
+                         ::testing::Values(NameCase{"plain", "PLAN", "PLAN.DXF"},
+                                           NameCase{"lowerExtension", "plan.dxf", "plan.dxf"},
+                                           NameCase{"upperExtension", "PLAN.DXF", "PLAN.DXF"},
+                                           NameCase{"mixedExtension", "Plan.Dxf", "Plan.Dxf.DXF"},
+                                           NameCase{"extensionInside", "A.DXF.OLD", "A.DXF.OLD"},
+                                           NameCase{"trailingBlanksGo", "PLAN   ", "PLAN.DXF"}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_F(DxfRunTest, APathWithItsBackslashGetsNoSecond) {
+    d.putDxf("T.DXF", oneLine);
+    EXPECT_EQ(d.run({"T", "C:\\DXF\\"}), redraw);
+}
+
+TEST_F(DxfRunTest, AFileThatCannotBeOpenedAsksAgainWithoutAMessage) {
+    d.putDxf("T.DXF", oneLine);
+    std::filesystem::create_directories(d.dxfFolder() / "DIR.DXF");
+    ASSERT_EQ(d.run({"NOPE", "C:\\DXF", "DIR", "C:\\DXF", "T", "C:\\..\\..\\OUT", "T", "C:\\DXF"}),
+              redraw);
+    EXPECT_EQ(d.count("selInputLine \"Enter DXF File name \""), 4);
+    EXPECT_EQ(d.count("selShowMessage"), 0);
+    EXPECT_EQ(d.block.drawingName, "T.DXF");
+}
+
+TEST_F(DxfRunTest, AnEmptyAnswerGoesBackToTheHostAndLeavesTheDrawing) {
+    d.block.entityCount = 14;
+    d.block.entities.setReal(12, 2, 7);
+    EXPECT_EQ(d.run({"   "}), frontdk);
+    EXPECT_EQ(d.block.entityCount, 14);
+    EXPECT_EQ(d.block.entities.real(12, 2), 7);
+    EXPECT_EQ(questions().size(), 1u);
+
+    EXPECT_EQ(d.run({"T", ""}), frontdk);
+    EXPECT_EQ(d.block.entityCount, 14);
+    EXPECT_EQ(questions().size(), 3u);
+}
+
+TEST_F(DxfRunTest, ABlockNotFromTheHostIsWarnedAboutAndHandedBack) {
+    d.block.hostMarker = "QUELMAR ";
+    d.putDxf("T.DXF", oneLine);
+    EXPECT_EQ(d.run({"T", "C:\\DXF"}), frontdk);
+    EXPECT_TRUE(questions().empty());
+    EXPECT_EQ(d.count("selPrintAt \"            Warning Quelmar Memory Corrupted\""), 1);
+    EXPECT_EQ(d.block.entityCount, 10);
+    EXPECT_FALSE(std::filesystem::exists(d.jobFolder() / "DIRECT.DAT"));
+}
+
+TEST_F(DxfRunTest, ASuccessfulImportSavesTheDrawingAndStartsTheRedraw) {
+    d.block.moduleName = "HOSTMENU";
+    d.block.cursorX = 12;
+    d.block.cursorY = 34;
+    d.block.piValue = 3;
+    d.putDxf("T.DXF", oneLine);
+    ASSERT_EQ(d.run({"T", "C:\\DXF"}), redraw);
+    EXPECT_EQ(d.block.moduleName, "HOSTMENU");
+    EXPECT_EQ(d.block.cursorX, 12);
+    EXPECT_EQ(d.block.cursorY, 34);
+    EXPECT_EQ(d.block.piValue, std::numbers::pi_v<real32>);
+    EXPECT_EQ(d.block.drawingName, "T.DXF");
+    EXPECT_EQ(d.block.drawingTitle, "PART 1");
+    EXPECT_EQ(d.block.importMarker, 10);
+    EXPECT_EQ(d.block.entityCount, 11);
+    EXPECT_EQ(d.block.freeEntities, 6945 - 11);
+    EXPECT_EQ(directoryRecord(2).substr(38, 30), "PART 1" + std::string(24, ' '));
+    EXPECT_EQ(fileBytes(d.jobFolder() / "2.DRW").size(), 20u * 11);
+    const std::vector<std::string> p = d.prompts();
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[1], "Converting File T.DXF");
+    EXPECT_EQ(p[2], "Saving drawing - T.DXF  File no.  2");
+}
+
+TEST_F(DxfRunTest, TheHeaderRowsHoldTheImportsValues) {
+    d.putDxf("T.DXF", oneLine);
+    ASSERT_EQ(d.run({"T", "C:\\DXF"}), redraw);
+    const EntityTable& t = d.block.entities;
+    const real32 expected[9][5] = {{11, 1, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 5, 3, 1},
+                                   {5, 1, 3, 45, 4}, {1, 1, 1, 1, 2}, {1, 1, 3, 6, 5},
+                                   {3, 2, 1, 5, 5},  {0, 0, 1, 3, 0}, {0, 11, 0, 0, 0}};
+    for (int row = 1; row <= 9; ++row) {
+        for (int column = 1; column <= 5; ++column) {
+            EXPECT_EQ(t.real(row, column), expected[row - 1][column - 1])
+                << "row " << row << " column " << column;
+        }
+    }
+}
+
+TEST_F(DxfRunTest, NothingToConvertIsSaidAndTheHostStarted) {
+    d.putDxf("T.DXF", entitiesSection("0\nPOINT\n10\n1\n20\n1\n0\nTEXT\n1\n   \n"));
+    EXPECT_EQ(d.run({"T", "C:\\DXF"}), frontdk);
+    EXPECT_EQ(d.prompts().back(), "Nothing found to convert. Press any key");
+    EXPECT_EQ(d.keyboard.waits, 1);
+    EXPECT_FALSE(std::filesystem::exists(d.jobFolder() / "DIRECT.DAT"));
+}
+
+// 7000 lines: rows 10 to 6000 hold 5991 of them when the 5991st takes the
+// table past row 6000; the other 1009 are part 2, which stays in the table.
+TEST_F(DxfRunTest, ADrawingPastSixThousandRowsIsSavedInParts) {
+    d.putDxf("T.DXF", lines(7000));
+    ASSERT_EQ(d.run({"T", "C:\\DXF"}), redraw);
+    EXPECT_EQ(directoryRecord(2).substr(38, 6), "PART 1");
+    EXPECT_EQ(directoryRecord(3).substr(38, 6), "PART 2");
+    EXPECT_EQ(fileBytes(d.jobFolder() / "2.DRW").size(), 20u * (10 + 5991));
+    EXPECT_EQ(fileBytes(d.jobFolder() / "3.DRW").size(), 20u * (10 + 1009));
+    EXPECT_EQ(d.block.entityCount, 10 + 1009);
+    EXPECT_EQ(d.block.drawingTitle, "PART 2");
+    // Part 2 starts with line 5991 (from 0), whose x is 91.
+    EXPECT_NEAR(d.block.entities.real(10, 2), (91 - d.block.viewMinX) * (780.0f / 99), 1e-2);
+    const std::string part1 = fileBytes(d.jobFolder() / "2.DRW");
+    EXPECT_EQ(part1.substr(20 * 6000, 20), std::string(20, '\0')); // row 6001, the free row
+    EXPECT_EQ(part1[20 * 5999 + 3], '\1');                         // row 6000 a line
+}
+
+TEST_F(DxfRunTest, APartFilledByTheLastEntityIsTheDrawingTheRedrawGets) {
+    d.putDxf("T.DXF", lines(5991));
+    ASSERT_EQ(d.run({"T", "C:\\DXF"}), redraw);
+    EXPECT_EQ(d.count("selShowText \"Nothing found"), 0);
+    EXPECT_EQ(d.block.entityCount, 6001);
+    EXPECT_EQ(d.attributes(6000).entityClass, entityClass::line);
+    EXPECT_EQ(d.block.entities.real(1, 1), 6001);
+    EXPECT_EQ(fileBytes(d.jobFolder() / "DIRECT.DAT").size(), 2u * 78);
+}
+
+// 7000 vertices make 6999 segments: the polyline goes on in part 2 once part
+// 1 is full, instead of losing its segments beyond row 6945.
+TEST_F(DxfRunTest, APolylineLongerThanAPartGoesOnInTheNextPart) {
+    std::string vertices;
+    for (int i = 0; i < 7000; ++i) {
+        vertices += "0\nVERTEX\n10\n" + std::to_string(i % 2) + "\n20\n" + std::to_string(i) + "\n";
+    }
+    d.putDxf("T.DXF", entitiesSection("0\nPOLYLINE\n" + vertices + "0\nSEQEND\n"));
+    ASSERT_EQ(d.run({"T", "C:\\DXF"}), redraw);
+    EXPECT_EQ(d.count("selShowMessage"), 0);
+    EXPECT_EQ(fileBytes(d.jobFolder() / "2.DRW").size(), 20u * (10 + 5991));
+    EXPECT_EQ(fileBytes(d.jobFolder() / "3.DRW").size(), 20u * (10 + 1008));
+    EXPECT_EQ(d.block.entityCount, 10 + 1008);
+}
+
+struct FailureCase {
+    const char* name;
+    std::string dxf;
+    std::string scale;
+    int number;
+};
+
+class DxfConversionErrorTest : public DxfRunTest,
+                               public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(DxfConversionErrorTest, ShowsTheNumberWaitsForAKeyAndStartsTheHost) {
+    d.putDxf("T.DXF", GetParam().dxf);
+    const std::string started = GetParam().scale.empty()
+                                    ? d.run({"T", "C:\\DXF"})
+                                    : d.run({"T", "C:\\DXF", GetParam().scale});
+    EXPECT_EQ(started, frontdk);
+    EXPECT_EQ(d.prompts().back(), "Convertion error. System Stopped. Please note error." +
+                                      integerText(GetParam().number));
+    EXPECT_EQ(d.keyboard.waits, 1);
+    EXPECT_EQ(d.block.exitCode, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, DxfConversionErrorTest,
+    ::testing::Values(
+        FailureCase{"coordinateBeyondTheRange",
+                    entitiesSection("0\nLINE\n10\n1e39\n20\n0\n11\n0\n21\n0\n"), "", 6},
+        FailureCase{"extentsTooWide",
+                    entitiesSection("0\nLINE\n10\n-3e38\n20\n0\n11\n3e38\n21\n0\n"), "", 6},
+        FailureCase{"scaleThatBlowsUp",
+                    entitiesSection("0\nLINE\n10\n0\n20\n0\n11\n1e-40\n21\n1e-40\n"), "", 6},
+        FailureCase{"typedScaleBeyondTheRange", oneLine, "1e39", 6},
+        FailureCase{"typedScaleThatOverflowsAPoint",
+                    entitiesSection("0\nLINE\n10\n0\n20\n0\n11\n1e9\n21\n0\n"), "1e30", 6},
+        FailureCase{"textWidthFactorZero",
+                    entitiesSection("0\nTEXT\n10\n0\n20\n0\n40\n1\n41\n0\n1\nA\n"), "", 11}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_F(DxfRunTest, AMissingJobFolderEndsInTheConversionErrorAndKeepsTheSymbols) {
+    std::filesystem::remove_all(d.jobFolder());
+    d.putDxf("T.DXF", "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n0\nENDBLK\n0\nENDSEC\n" + oneLine);
+    EXPECT_EQ(d.run({"T", "C:\\DXF"}), frontdk);
+    EXPECT_EQ(d.prompts().back(), "Convertion error. System Stopped. Please note error." +
+                                      integerText(failure::pathNotFound));
+    EXPECT_TRUE(std::filesystem::exists(d.segmentsFolder() / "$1.SEG"));
+}
+
+} // namespace
+} // namespace quelmar

@@ -1,0 +1,184 @@
+#include "platform/host/installation.h"
+#include "platform/host/state_file.h"
+#include "state/attribute_word.h"
+
+#include "tests/support/temp_root.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace quelmar {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::fileBytes;
+using testing_support::putFile;
+using testing_support::TempRoot;
+
+// Every field of two blocks, compared by name, so that a field the state file
+// forgets shows by name.
+std::vector<std::string> differingFields(const CommonBlock& a, const CommonBlock& b) {
+    std::vector<const void*> fieldsOfB;
+    visitFields(b, [&](const char*, const auto& field) { fieldsOfB.push_back(&field); });
+    std::vector<std::string> differing;
+    std::size_t i = 0;
+    visitFields(a, [&](const char* name, const auto& field) {
+        using Field = std::decay_t<decltype(field)>;
+        const Field& other = *static_cast<const Field*>(fieldsOfB[i++]);
+        bool same = true;
+        if constexpr (std::is_same_v<Field, EntityTable>) {
+            same = field.rows() == other.rows();
+            for (int row = 1; same && row <= field.rows(); ++row) {
+                same = field.rowBytes(row) == other.rowBytes(row);
+            }
+        } else if constexpr (std::is_same_v<Field, Table<int16>> ||
+                             std::is_same_v<Field, Table<real32>>) {
+            same = field.rows() == other.rows() && field.columns() == other.columns();
+            for (int row = 1; same && row <= field.rows(); ++row) {
+                for (int column = 1; same && column <= field.columns(); ++column) {
+                    same = field(row, column) == other(row, column);
+                }
+            }
+        } else {
+            same = field == other;
+        }
+        if (!same) {
+            differing.push_back(name);
+        }
+    });
+    return differing;
+}
+
+// A block that differs from a fresh one in fields of every kind.
+CommonBlock usedBlock() {
+    CommonBlock c = newInstallationBlock();
+    c.cursorX = 123.25f;
+    c.lockAngle = -1.5f;
+    c.subCommand = -7;
+    c.drawingTitle = std::string("PART \0 1\xff", 9);
+    c.packedAttributes = {1, 2, 3, 254};
+    c.levelOn(4) = 0;
+    c.windowTable(3, 2) = -32768;
+    c.workTable(200, 5) = 1e30f;
+    c.contourRows(1000) = 32767;
+    c.entities.setWord(10, 1, packAttributes({entityClass::line, 3, 4, 5, 0, 1}));
+    c.entities.setReal(10, 2, 0.1f);
+    c.entities.setRowBytes(7000, {{{0xde, 0xad, 0xbe, 0xef}, {1, 0, 0, 0}, {}, {}, {9, 9, 9, 9}}});
+    c.entityCount = 11;
+    return c;
+}
+
+class StateFileTest : public ::testing::Test {
+protected:
+    TempRoot temp;
+    fs::path file = stateFilePath(temp.root);
+};
+
+TEST_F(StateFileTest, ReadsBackEveryFieldAndTheWindow) {
+    const CommonBlock written = usedBlock();
+    writeStateFile(file, written, {-100, 200, 30000, 32767});
+    CommonBlock read = newInstallationBlock();
+    EngineWindow window;
+    readStateFile(file, read, window);
+    EXPECT_EQ(differingFields(written, read), std::vector<std::string>{});
+    EXPECT_EQ(window.xMin, -100);
+    EXPECT_EQ(window.yMin, 200);
+    EXPECT_EQ(window.xMax, 30000);
+    EXPECT_EQ(window.yMax, 32767);
+    // The comparison itself sees a changed field.
+    read.drawingTitle = "PART 2";
+    EXPECT_EQ(differingFields(written, read), std::vector<std::string>{"drawingTitle"});
+}
+
+TEST_F(StateFileTest, WritingReplacesTheFileAndLeavesNoTemporaryFile) {
+    writeStateFile(file, newInstallationBlock(), {0, 0, 32000, 22800});
+    const CommonBlock second = usedBlock();
+    writeStateFile(file, second, {1, 2, 3, 4});
+    CommonBlock read = newInstallationBlock();
+    EngineWindow window;
+    readStateFile(file, read, window);
+    EXPECT_EQ(read.entityCount, 11);
+    EXPECT_EQ(window.xMax, 3);
+    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(temp.root), fs::directory_iterator()),
+              std::vector<fs::path>{file});
+}
+
+struct Damage {
+    const char* name;
+    void (*damage)(std::string& bytes);
+};
+
+const Damage damages[] = {
+    {"OneByteChanged",
+     [](std::string& b) { b[b.size() / 2] = static_cast<char>(b[b.size() / 2] ^ 1); }},
+    {"CutShort", [](std::string& b) { b.resize(b.size() - 100); }},
+    {"Empty", [](std::string& b) { b.clear(); }},
+    {"NotAStateFile", [](std::string& b) { b = "{\"entityCount\": 10}"; }},
+};
+
+class DamagedStateFileTest : public StateFileTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedStateFileTest, IsRefusedAndLeavesTheBlockAsItWas) {
+    writeStateFile(file, usedBlock(), {1, 2, 3, 4});
+    std::string bytes = fileBytes(file);
+    GetParam().damage(bytes);
+    putFile(file, bytes);
+    CommonBlock target = newInstallationBlock();
+    EngineWindow window{5, 6, 7, 8};
+    EXPECT_THROW(readStateFile(file, target, window), StateFileError);
+    EXPECT_EQ(differingFields(newInstallationBlock(), target), std::vector<std::string>{});
+    EXPECT_EQ(window.xMin, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedStateFileTest, ::testing::ValuesIn(damages),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_F(StateFileTest, ATableOfAnotherShapeIsRefused) {
+    CommonBlock smaller = newInstallationBlock();
+    smaller.entities = EntityTable(100);
+    writeStateFile(file, smaller, {0, 0, 1, 1});
+    CommonBlock target = newInstallationBlock();
+    EngineWindow window;
+    EXPECT_THROW(readStateFile(file, target, window), StateFileError);
+    EXPECT_EQ(target.entities.rows(), entityTableRows);
+}
+
+TEST_F(StateFileTest, LoadingWithoutAFileStartsAFreshSession) {
+    const LoadedState loaded = loadSessionState(temp.root);
+    EXPECT_EQ(loaded.problem, "");
+    EXPECT_EQ(loaded.common.entityCount, 10);
+    EXPECT_EQ(loaded.window.xMax, 32000);
+    EXPECT_EQ(loaded.window.yMax, 22800);
+}
+
+TEST_F(StateFileTest, LoadingGivesTheSavedSession) {
+    writeStateFile(file, usedBlock(), {10, 20, 30, 40});
+    const LoadedState loaded = loadSessionState(temp.root);
+    EXPECT_EQ(loaded.problem, "");
+    EXPECT_EQ(differingFields(usedBlock(), loaded.common), std::vector<std::string>{});
+    EXPECT_EQ(loaded.window.yMax, 40);
+}
+
+TEST_F(StateFileTest, AnUnreadableFileIsKeptAsideUnderANewNameEachTime) {
+    putFile(file, "not a state");
+    const LoadedState first = loadSessionState(temp.root);
+    EXPECT_NE(first.problem, "");
+    EXPECT_EQ(first.keptAside, fs::path(file.string() + ".unreadable"));
+    EXPECT_EQ(first.common.entityCount, 10);
+    EXPECT_EQ(first.window.xMax, 32000);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(fileBytes(first.keptAside), "not a state");
+
+    putFile(file, "broken again");
+    const LoadedState second = loadSessionState(temp.root);
+    EXPECT_EQ(second.keptAside, fs::path(file.string() + ".unreadable-2"));
+    EXPECT_EQ(fileBytes(first.keptAside), "not a state");
+    EXPECT_EQ(fileBytes(second.keptAside), "broken again");
+}
+
+} // namespace
+} // namespace quelmar
