@@ -50,9 +50,14 @@ void SaveDrawing(Session& s, const text& drawingName, const text& title) {
 
     RecordFile drawingFile(drawingFilePath(s, slot), rowRecordLength, RecordFile::Opening::replace);
     ShowPrompt(s, "Saving drawing - " + drawingName + "  File no. " + integerText(slot));
+    RecordBytes rows;
+    rows.reserve(rowRecordLength * static_cast<std::size_t>(c.entityCount));
     for (int16 row = 1; row <= c.entityCount; ++row) {
-        drawingFile.write(row, rowRecord(c.entities.rowBytes(row)));
+        for (const Cell& cell : c.entities.rowBytes(row)) {
+            rows.insert(rows.end(), cell.begin(), cell.end());
+        }
     }
+    drawingFile.writeRecords(1, rows);
     drawingFile.commit();
     directoryFile.commit();
     c.importMarker = 10;

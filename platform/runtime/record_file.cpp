@@ -88,9 +88,18 @@ void RecordFile::write(long record, std::span<const std::uint8_t> bytes) {
                      std::to_string(bytes.size()) + " bytes for a record of " +
                          std::to_string(length) + " in " + path.string());
     }
-    const std::size_t start = offsetOf(record);
-    if (image.size() < start + length) {
-        image.resize(start + length, fillByte);
+    writeRecords(record, bytes);
+}
+
+void RecordFile::writeRecords(long first, std::span<const std::uint8_t> bytes) {
+    if (bytes.size() % length != 0) {
+        raiseFailure(failure::illegalFunctionCall,
+                     std::to_string(bytes.size()) + " bytes are not whole records of " +
+                         std::to_string(length) + " in " + path.string());
+    }
+    const std::size_t start = offsetOf(first);
+    if (image.size() < start + bytes.size()) {
+        image.resize(start + bytes.size(), fillByte);
     }
     std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<std::ptrdiff_t>(start));
 }

@@ -49,6 +49,8 @@ public:
     RecordBytes read(long record) const;
     // `bytes` is exactly one record long.
     void write(long record, std::span<const std::uint8_t> bytes);
+    // `bytes` holds whole records, written from `first` on.
+    void writeRecords(long first, std::span<const std::uint8_t> bytes);
 
     // Replaces the file on disc by the records as they are now. On a failure
     // the file keeps its old contents and no temporary file is left.
