@@ -2,23 +2,35 @@
 
 #include "platform/host/installation.h"
 #include "platform/host/script_session.h"
+#include "platform/host/state_file.h"
+#include "platform/window/picture_file.h"
+#include "platform/window/script_picture.h"
+#include "platform/window/window_session.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr const char* usageText =
     R"(Usage:
+  quelmar [window] [--root DIR] [--no-sound]
+      Opens the window session, which goes on from the session saved in the data
+      root. Without a display it says so and runs the demo session instead.
   quelmar script FILE [--root DIR] [--dump OUT.json] [--trace OUT.trace] [--clock "YYYY-MM-DD HH:MM:SS"]
+                      [--png OUT.png [--size WxH]]
       Runs a session script. Exit status 0: the script ran to its end; 1: a script
       error (the message names the line); 3: the script ended while a program still
       waited for input; 2: a usage error.
+  quelmar render [--root DIR] (--png FILE | --svg FILE | --pdf FILE) [--size WxH]
+      Draws the drawing of the saved window session into a picture.
   quelmar demo [--root DIR]
-      Runs the demo session and prints where its dump and trace went.
+      Runs the demo session and prints where its dump, trace and picture went.
   quelmar --help
       Shows this text.
 
@@ -28,6 +40,10 @@ Options:
   --dump FILE    write the session dump (JSON) there when the session ends
   --trace FILE   write the trace of engine calls and platform events there
   --clock TIME   the date and time at which the scripted session starts
+  --png, --svg, --pdf FILE
+                 the picture to write: the drawing in the last visible window
+  --size WxH     the picture's size in pixels (PNG) or points (SVG, PDF); 1600x1140
+  --no-sound     the window session plays no sound cues
 )";
 
 struct Arguments {
@@ -37,6 +53,11 @@ struct Arguments {
     std::string dump;
     std::string trace;
     std::string clock;
+    std::string png;
+    std::string svg;
+    std::string pdf;
+    std::string size;
+    bool noSound = false;
 };
 
 int usageError(const std::string& message) {
@@ -56,14 +77,21 @@ bool parseArguments(int argc, char** argv, Arguments& args, std::string& error) 
             target = words[++i];
             return true;
         };
-        if (word == "--root" || word == "--dump" || word == "--trace" || word == "--clock") {
+        if (word == "--root" || word == "--dump" || word == "--trace" || word == "--clock" ||
+            word == "--png" || word == "--svg" || word == "--pdf" || word == "--size") {
             std::string& target = word == "--root"    ? args.root
                                   : word == "--dump"  ? args.dump
                                   : word == "--trace" ? args.trace
-                                                      : args.clock;
+                                  : word == "--clock" ? args.clock
+                                  : word == "--png"   ? args.png
+                                  : word == "--svg"   ? args.svg
+                                  : word == "--pdf"   ? args.pdf
+                                                      : args.size;
             if (!value(target)) {
                 return false;
             }
+        } else if (word == "--no-sound") {
+            args.noSound = true;
         } else if (word.rfind("--", 0) == 0 && word != "--help") {
             error = "unknown option " + word;
             return false;
@@ -117,11 +145,69 @@ int runDemo(const Arguments& args) {
     std::filesystem::create_directories(folder);
     options.dumpFile = folder / "demo.json";
     options.traceFile = folder / "demo.trace";
-    const int status = report(quelmar::runScriptFile(QUELMAR_DEMO_SCRIPT, options));
+    const std::filesystem::path picture = folder / "demo.png";
+    const int status = report(quelmar::runScriptWithPicture(QUELMAR_DEMO_SCRIPT, options, picture));
     std::cout << "The demo session drew a house with the box command.\n"
-              << "  dump:  " << options.dumpFile.string() << '\n'
-              << "  trace: " << options.traceFile.string() << '\n';
+              << "  dump:    " << options.dumpFile.string() << '\n'
+              << "  trace:   " << options.traceFile.string() << '\n'
+              << "  picture: " << picture.string() << '\n';
     return status;
+}
+
+int runWindow(const Arguments& args) {
+    quelmar::WindowSessionOptions options;
+    options.dataRoot = quelmar::chooseDataRoot(args.root);
+    options.sound = !args.noSound;
+    std::optional<quelmar::WindowSession> session;
+    try {
+        session.emplace(options);
+    } catch (const quelmar::DisplayUnavailable& unavailable) {
+        std::cout << "quelmar: " << unavailable.what() << "; running the demo session instead.\n";
+        return runDemo(args);
+    }
+    return session->run();
+}
+
+bool pictureSize(const Arguments& args, quelmar::PictureSize& size) {
+    if (args.size.empty()) {
+        return true;
+    }
+    const auto parsed = quelmar::pictureSizeOf(args.size);
+    if (parsed) {
+        size = *parsed;
+    }
+    return parsed.has_value();
+}
+
+int runRender(const Arguments& args) {
+    const int outputs = !args.png.empty() + !args.svg.empty() + !args.pdf.empty();
+    if (outputs != 1) {
+        return usageError("render needs one of --png, --svg and --pdf");
+    }
+    quelmar::PictureSize size;
+    if (!pictureSize(args, size)) {
+        return usageError("--size takes WxH, each from 16 to 16384, not \"" + args.size + "\"");
+    }
+    const std::filesystem::path root = quelmar::chooseDataRoot(args.root);
+    const std::filesystem::path stateFile = quelmar::stateFilePath(root);
+    if (!std::filesystem::exists(stateFile)) {
+        std::cerr << "quelmar: no saved session in " << root.string() << '\n';
+        return 1;
+    }
+    quelmar::CommonBlock common = quelmar::newInstallationBlock();
+    quelmar::EngineWindow window = quelmar::startWindow(common);
+    try {
+        quelmar::readStateFile(stateFile, common, window);
+    } catch (const quelmar::StateFileError& unreadable) {
+        std::cerr << "quelmar: " << unreadable.what() << '\n';
+        return 1;
+    }
+    const auto [format, file] = !args.png.empty() ? std::pair{quelmar::PictureFormat::png, args.png}
+                                : !args.svg.empty()
+                                    ? std::pair{quelmar::PictureFormat::svg, args.svg}
+                                    : std::pair{quelmar::PictureFormat::pdf, args.pdf};
+    quelmar::writePicture(common, window, file, format, size);
+    return 0;
 }
 
 } // namespace
@@ -132,13 +218,19 @@ int main(int argc, char** argv) {
     if (!parseArguments(argc, argv, args, error)) {
         return usageError(error);
     }
-    if (args.command.empty() || args.command == "--help") {
+    if (args.command == "--help") {
         std::cout << usageText;
-        return args.command.empty() ? 2 : 0;
+        return 0;
     }
     try {
+        if (args.command.empty() || args.command == "window") {
+            return runWindow(args);
+        }
         if (args.command == "demo") {
             return runDemo(args);
+        }
+        if (args.command == "render") {
+            return runRender(args);
         }
         if (args.command != "script") {
             return usageError("unknown command " + args.command);
@@ -150,7 +242,14 @@ int main(int argc, char** argv) {
         if (!args.clock.empty() && !parseClock(args.clock, options)) {
             return usageError("--clock takes \"YYYY-MM-DD HH:MM:SS\", not \"" + args.clock + "\"");
         }
-        return report(quelmar::runScriptFile(args.file, options));
+        if (args.png.empty()) {
+            return report(quelmar::runScriptFile(args.file, options));
+        }
+        quelmar::PictureSize size;
+        if (!pictureSize(args, size)) {
+            return usageError("--size takes WxH, each from 16 to 16384, not \"" + args.size + "\"");
+        }
+        return report(quelmar::runScriptWithPicture(args.file, options, args.png, size));
     } catch (const std::exception& e) {
         std::cerr << "quelmar: " << e.what() << '\n';
         return 2;

@@ -3,6 +3,7 @@
 #include "platform/window/pen_style.h"
 #include "platform/window/screen_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -22,7 +23,7 @@ constexpr double clipMargin = 16.0;
 constexpr double largestRadius = 4.0e6;
 // How far a flattened arc may stray from the true one, in pixels: crisp
 // edges cannot show less than half a pixel.
-constexpr double smoothArcTolerance = 0.1, crispArcTolerance = 0.5;
+constexpr double smoothArcTolerance = 0.1, crispArcTolerance = 0.75;
 constexpr std::size_t styleCount = 9 * 9; // pens 0 to 8 by line types 0 to 8
 // Font proportions: the capital height and the mean advance of an em.
 constexpr double capitalHeight = 0.73;

@@ -59,8 +59,6 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const ViewTransform& view() const { return transform; }
-    int width() const { return transform.width; }
-    int height() const { return transform.height; }
 
     // A new visible window showing these figures as the drawing, painted in
     // one go. Temporary figures stay: they are in engine units too.
@@ -81,7 +79,6 @@ public:
 
     std::size_t temporaryCount() const { return temporaries.size(); }
     std::size_t drawingCount() const;
-    cairo_surface_t* drawingSurface() const { return permanent; }
 
 private:
     struct Entry {

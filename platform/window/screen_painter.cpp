@@ -8,7 +8,6 @@
 namespace quelmar {
 
 namespace {
-constexpr Rgb panel{0.13, 0.14, 0.17};
 constexpr Rgb panelText{0.86, 0.87, 0.89};
 constexpr Rgb dimText{0.45, 0.47, 0.52};
 constexpr Rgb accent{0.24, 0.40, 0.66};
@@ -78,7 +77,7 @@ std::string functionLabel(const std::string& bar, int slot) {
 
 void paintPromptLine(cairo_t* cr, const ScreenLayout& layout, const ScreenTexts& texts) {
     const PixelRect& r = layout.promptLine;
-    fillRect(cr, r, panel);
+    fillRect(cr, r, panelBackground);
     useFont(cr, monospace, layout.textSize);
     const double advance = advanceOf(cr);
     if (texts.edit) {
@@ -109,7 +108,7 @@ void paintPromptLine(cairo_t* cr, const ScreenLayout& layout, const ScreenTexts&
 
 void paintStatusLine(cairo_t* cr, const ScreenLayout& layout, const ScreenTexts& texts) {
     const PixelRect& r = layout.statusLine;
-    fillRect(cr, r, panel);
+    fillRect(cr, r, panelBackground);
     useFont(cr, monospace, layout.textSize);
     setColour(cr, panelText);
     // The fields come named and padded: "Xd=" and ten characters each.
@@ -119,7 +118,7 @@ void paintStatusLine(cairo_t* cr, const ScreenLayout& layout, const ScreenTexts&
 }
 
 void paintFunctionBar(cairo_t* cr, const ScreenLayout& layout, const ScreenTexts& texts) {
-    fillRect(cr, layout.functionBar, panel);
+    fillRect(cr, layout.functionBar, panelBackground);
     if (texts.menuBar.empty()) {
         return;
     }
@@ -128,7 +127,7 @@ void paintFunctionBar(cairo_t* cr, const ScreenLayout& layout, const ScreenTexts
         const PixelRect s = layout.functionSlot(slot);
         const std::string label = functionLabel(texts.menuBar, slot);
         const PixelRect button{s.x + 2, s.y + 2, s.w - 4, s.h - 4};
-        fillRect(cr, button, label.empty() ? panel : Rgb{0.20, 0.22, 0.27});
+        fillRect(cr, button, label.empty() ? panelBackground : Rgb{0.20, 0.22, 0.27});
         setColour(cr, dimText);
         showIn(cr, button, button.x + 4, "F" + std::to_string(slot + 1));
         setColour(cr, panelText);
@@ -139,7 +138,7 @@ void paintFunctionBar(cairo_t* cr, const ScreenLayout& layout, const ScreenTexts
 void paintCommandMenu(cairo_t* cr, const ScreenLayout& layout, const CommandMenu& menu,
                       std::optional<std::size_t> running, bool focused) {
     const PixelRect& r = layout.menuPanel;
-    fillRect(cr, r, panel);
+    fillRect(cr, r, panelBackground);
     useFont(cr, proportional, 14, true);
     setColour(cr, focused ? runningMark : panelText);
     showIn(cr, {r.x + 10, 4, r.w - 20, layout.menuTop - 8}, r.x + 10,

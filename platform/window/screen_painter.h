@@ -4,6 +4,7 @@
 // message box.
 
 #include "platform/window/command_menu.h"
+#include "platform/window/pen_style.h"
 #include "platform/window/screen_layout.h"
 #include "platform/window/text_window.h"
 
@@ -14,6 +15,9 @@
 #include <string>
 
 namespace quelmar {
+
+// Behind the panels and the gaps between them.
+inline constexpr Rgb panelBackground{0.13, 0.14, 0.17};
 
 struct PromptEdit {
     std::string prompt;

@@ -17,7 +17,6 @@ public:
     SdlTunePlayer& operator=(const SdlTunePlayer&) = delete;
 
     void play(const std::string& tune) override;
-    bool audible() const { return device != 0; }
 
 private:
     SDL_AudioDeviceID device = 0;

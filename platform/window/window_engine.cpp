@@ -27,8 +27,9 @@ constexpr int firstFunctionScan = 59; // F1
 constexpr int closingAnswers = 8;
 constexpr Uint32 presentInterval = 50; // milliseconds between screens while a program draws
 constexpr Uint32 idleWait = 250;
-const char* hostPrompt = "Choose a command from the menu on the right (click it, or F12, arrows "
-                         "and Enter)";
+constexpr const char* hostPrompt =
+    "Choose a command from the menu on the right (click it, or F12, arrows "
+    "and Enter)";
 
 bool displayNamed() {
     // A driver chosen on purpose (a test's offscreen one, say) needs no display variable.
@@ -107,7 +108,7 @@ void WindowEngine::relayout(int width, int height) {
     cairo_surface_destroy(frame);
     frame = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(1, width), std::max(1, height));
     frameCr = cairo_create(frame);
-    cairo_set_source_rgb(frameCr, 0.13, 0.14, 0.17);
+    cairo_set_source_rgb(frameCr, panelBackground.r, panelBackground.g, panelBackground.b);
     cairo_paint(frameCr);
     frameSdl = SDL_CreateRGBSurfaceWithFormatFrom(
         cairo_image_surface_get_data(frame), cairo_image_surface_get_width(frame),

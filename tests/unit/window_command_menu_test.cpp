@@ -1,0 +1,72 @@
+#include "platform/host/launcher.h"
+#include "platform/window/command_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace quelmar {
+namespace {
+
+const std::array<CommandEntry, 5> entries{{
+    {"Box", "BOX", 0},
+    {"Fillet", "FILLET", 1},
+    {"Lines", "LINES", 1},
+    {"Delete line", "LINES", 2},
+    {"Offset", "OFFSET", 1},
+}};
+
+CommandMenu menuWithout(const std::string& unbuilt1, const std::string& unbuilt2) {
+    return CommandMenu(entries, [=](const std::string& program) {
+        return program != unbuilt1 && program != unbuilt2;
+    });
+}
+
+TEST(CommandMenuTest, TheHighlightSkipsWhatCannotBeChosenAndWraps) {
+    CommandMenu menu = menuWithout("FILLET", "OFFSET");
+    EXPECT_FALSE(menu.chosen());
+    menu.moveHighlight(1);
+    EXPECT_EQ(menu.highlighted(), 0u);
+    menu.moveHighlight(1);
+    EXPECT_EQ(menu.highlighted(), 2u);
+    menu.moveHighlight(1);
+    EXPECT_EQ(menu.highlighted(), 3u);
+    menu.moveHighlight(1);
+    EXPECT_EQ(menu.highlighted(), 0u);
+    menu.moveHighlight(-1);
+    EXPECT_EQ(menu.highlighted(), 3u);
+    ASSERT_TRUE(menu.chosen());
+    EXPECT_STREQ(menu.chosen()->program, "LINES");
+    EXPECT_EQ(menu.chosen()->subCommand, 2);
+}
+
+TEST(CommandMenuTest, UpFromNothingGoesToTheLastThatCanBeChosen) {
+    CommandMenu menu = menuWithout("OFFSET", "");
+    menu.moveHighlight(-1);
+    EXPECT_EQ(menu.highlighted(), 3u);
+}
+
+TEST(CommandMenuTest, AnEntryThatCannotBeChosenTakesNoHighlight) {
+    CommandMenu menu = menuWithout("FILLET", "");
+    menu.highlight(2);
+    menu.highlight(1);
+    EXPECT_EQ(menu.highlighted(), 2u);
+    EXPECT_FALSE(menu.enabled(1));
+}
+
+TEST(CommandMenuTest, NothingToChooseLeavesNoHighlight) {
+    CommandMenu menu(entries, [](const std::string&) { return false; });
+    menu.moveHighlight(1);
+    EXPECT_FALSE(menu.highlighted());
+    EXPECT_FALSE(menu.chosen());
+}
+
+TEST(CommandMenuTest, EveryEntryNamesACommandProgramOfTheHost) {
+    for (const CommandEntry& e : commandEntries()) {
+        EXPECT_TRUE(isCommandProgram(e.program)) << e.label << ": " << e.program;
+    }
+}
+
+} // namespace
+} // namespace quelmar

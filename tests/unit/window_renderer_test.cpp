@@ -1,0 +1,470 @@
+#include "platform/host/installation.h"
+#include "platform/window/entity_figures.h"
+#include "platform/window/figure_painter.h"
+#include "platform/window/pen_style.h"
+#include "platform/window/picture_file.h"
+#include "platform/window/scene.h"
+#include "platform/window/screen_text.h"
+#include "platform/window/text_window.h"
+#include "state/attribute_word.h"
+
+#include "tests/support/temp_root.h"
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace quelmar {
+namespace {
+
+using testing_support::fileBytes;
+using testing_support::TempRoot;
+
+double distance(const Rgb& a, const Rgb& b) {
+    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) +
+                     (a.b - b.b) * (a.b - b.b));
+}
+
+// An image surface whose pixels a test reads.
+class Image {
+public:
+    explicit Image(int side) : surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, side, side)) {
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_source_rgb(cr, drawingBackground.r, drawingBackground.g, drawingBackground.b);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+    }
+    explicit Image(cairo_surface_t* loaded) : surface(loaded) {}
+    ~Image() { cairo_surface_destroy(surface); }
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+
+    cairo_surface_t* get() const { return surface; }
+    Rgb pixel(int x, int y) const {
+        cairo_surface_flush(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        std::uint32_t value = 0;
+        std::memcpy(&value, data + y * stride + 4 * x, 4);
+        return {((value >> 16) & 0xFF) / 255.0, ((value >> 8) & 0xFF) / 255.0,
+                (value & 0xFF) / 255.0};
+    }
+    bool lit(int x, int y) const { return distance(pixel(x, y), drawingBackground) > 0.15; }
+    // Whether anything is drawn within `reach` pixels of (x, y).
+    bool litNear(int x, int y, int reach = 1) const {
+        return litPixels(x - reach, y - reach, x + reach, y + reach) > 0;
+    }
+    int litPixels(int x1, int y1, int x2, int y2) const {
+        int n = 0;
+        for (int y = y1; y <= y2; ++y) {
+            for (int x = x1; x <= x2; ++x) {
+                n += lit(x, y) ? 1 : 0;
+            }
+        }
+        return n;
+    }
+    std::string bytes() const {
+        cairo_surface_flush(surface);
+        return std::string(reinterpret_cast<const char*>(cairo_image_surface_get_data(surface)),
+                           static_cast<std::size_t>(cairo_image_surface_get_stride(surface) *
+                                                    cairo_image_surface_get_height(surface)));
+    }
+
+private:
+    cairo_surface_t* surface;
+};
+
+Figure line(int16 x1, int16 y1, int16 x2, int16 y2, int16 pen = 1, int16 lineType = 1) {
+    Figure f;
+    f.x1 = x1;
+    f.y1 = y1;
+    f.x2 = x2;
+    f.y2 = y2;
+    f.pen = pen;
+    f.lineType = lineType;
+    return f;
+}
+
+Figure arc(int16 cx, int16 cy, int16 r, int16 x1, int16 y1, int16 x2, int16 y2) {
+    Figure f = line(x1, y1, x2, y2);
+    f.kind = FigureKind::arc;
+    f.cx = cx;
+    f.cy = cy;
+    f.r = r;
+    return f;
+}
+
+Figure lettering(const std::string& characters, int16 x, int16 y, int16 sine, int16 cosine) {
+    Figure f;
+    f.kind = FigureKind::lettering;
+    f.characters = characters;
+    f.x1 = x;
+    f.y1 = y;
+    f.style = {150, 200, 1, sine, cosine, 0};
+    return f;
+}
+
+// The visible window 0..2000 on 200 x 200 pixels: 0.1 pixels an engine unit,
+// so engine (x, y) lands on pixel (x / 10, 200 - y / 10).
+class SceneTest : public ::testing::Test {
+protected:
+    static constexpr int side = 200;
+
+    void compose(const Image& into) {
+        cairo_t* cr = cairo_create(into.get());
+        scene.composeChanges(cr);
+        cairo_destroy(cr);
+    }
+
+    Scene scene{side, side, {0, 0, 2000, 2000}};
+    Image screen{side};
+};
+
+TEST_F(SceneTest, ALineIsDrawnWhereItBelongsInItsPenAndNowhereElse) {
+    scene.draw(line(200, 1000, 1800, 1000, 2), drawMode::permanent);
+    compose(screen);
+    EXPECT_LT(distance(screen.pixel(100, 100), penColour(2)), 0.1);
+    EXPECT_TRUE(screen.lit(25, 100));
+    EXPECT_FALSE(screen.litNear(100, 95));
+    EXPECT_FALSE(screen.litNear(10, 100));
+    EXPECT_FALSE(screen.litNear(190, 100));
+}
+
+TEST_F(SceneTest, AnArcRunsCounterClockwiseFromItsFirstPointToItsSecond) {
+    // A quarter about (1000, 1000) of radius 500, from the right to the top.
+    scene.draw(arc(1000, 1000, 500, 1500, 1000, 1000, 1500), drawMode::permanent);
+    compose(screen);
+    const int near = 100 + 35, far = 100 - 35;   // 500 / sqrt 2 is 35 pixels
+    EXPECT_TRUE(screen.litNear(near, far));      // 45 degrees
+    EXPECT_FALSE(screen.litNear(far, far, 2));   // 135 degrees
+    EXPECT_FALSE(screen.litNear(far, near, 2));  // 225 degrees
+    EXPECT_FALSE(screen.litNear(near, near, 2)); // 315 degrees
+    EXPECT_FALSE(screen.litNear(100, 100, 20));
+}
+
+TEST_F(SceneTest, ACircleGoesRoundTheCentre) {
+    Figure circle;
+    circle.kind = FigureKind::circle;
+    circle.cx = circle.cy = 1000;
+    circle.r = 500;
+    scene.draw(circle, drawMode::permanent);
+    compose(screen);
+    for (const auto& [x, y] : {std::pair{150, 100}, {100, 50}, {50, 100}, {100, 150}}) {
+        EXPECT_TRUE(screen.litNear(x, y)) << x << ", " << y;
+    }
+    EXPECT_FALSE(screen.litNear(100, 100, 30));
+}
+
+TEST_F(SceneTest, TextRunsAlongItsDirectionFromItsStart) {
+    // The start is pixel (20, 100); the characters are 20 pixels high.
+    scene.draw(lettering("HHHH", 200, 1000, 0, 32767), drawMode::permanent);
+    compose(screen);
+    EXPECT_GT(screen.litPixels(22, 80, 90, 99), 40);  // to the right, above the base line
+    EXPECT_EQ(screen.litPixels(22, 103, 90, 130), 0); // below it
+    EXPECT_EQ(screen.litPixels(0, 30, 18, 98), 0);    // before the start
+
+    scene.replaceDrawing({lettering("HHHH", 200, 1000, 32767, 0)});
+    compose(screen);
+    EXPECT_GT(screen.litPixels(0, 30, 19, 98), 40); // upwards, leaning left
+    EXPECT_EQ(screen.litPixels(22, 80, 90, 99), 0);
+}
+
+TEST_F(SceneTest, EraseTakesTheFigureAwayAndKeepsWhatCrossedIt) {
+    const Figure across = line(200, 1000, 1800, 1000);
+    scene.draw(across, drawMode::permanent);
+    scene.draw(line(1000, 200, 1000, 1800), drawMode::permanent);
+    scene.draw(across, drawMode::erase);
+    compose(screen);
+    EXPECT_FALSE(screen.litNear(150, 100));
+    EXPECT_TRUE(screen.lit(100, 100));
+    EXPECT_TRUE(screen.lit(100, 50));
+    EXPECT_EQ(scene.drawingCount(), 1u);
+}
+
+TEST_F(SceneTest, EraseOfAShapeNotInTheDrawingPaintsItOver) {
+    scene.draw(line(0, 1000, 2000, 1000), drawMode::permanent);
+    scene.draw(line(500, 1000, 1500, 1000), drawMode::erase);
+    compose(screen);
+    EXPECT_FALSE(screen.lit(100, 100));
+    EXPECT_TRUE(screen.lit(20, 100));
+    EXPECT_TRUE(screen.lit(180, 100));
+}
+
+TEST_F(SceneTest, ATemporaryFigureDrawnTwiceLeavesNothing) {
+    scene.draw(line(200, 1000, 1800, 1000), drawMode::permanent);
+    compose(screen);
+    const std::string before = screen.bytes();
+    Figure box = line(500, 500, 1500, 1500, 5);
+    box.kind = FigureKind::box;
+    scene.draw(box, drawMode::temporary);
+    compose(screen);
+    EXPECT_TRUE(screen.lit(100, 50));
+    EXPECT_EQ(scene.temporaryCount(), 1u);
+    box.pen = 3; // the pen set by then does not matter
+    scene.draw(box, drawMode::temporary);
+    compose(screen);
+    EXPECT_EQ(scene.temporaryCount(), 0u);
+    EXPECT_TRUE(screen.bytes() == before);
+}
+
+TEST_F(SceneTest, ATemporaryDrawOfALineOfTheDrawingTakesItOffAndAgainPutsItBack) {
+    const Figure drawn = line(200, 1000, 1800, 1000);
+    scene.draw(drawn, drawMode::permanent);
+    scene.draw(drawn, drawMode::temporary);
+    compose(screen);
+    EXPECT_FALSE(screen.litNear(100, 100));
+    scene.draw(drawn, drawMode::temporary);
+    compose(screen);
+    EXPECT_TRUE(screen.lit(100, 100));
+    EXPECT_EQ(scene.temporaryCount(), 0u);
+}
+
+TEST_F(SceneTest, ANewWindowShowsItsFiguresAtTheirNewPlaces) {
+    scene.draw(line(200, 1000, 1800, 1000), drawMode::permanent);
+    scene.showWindow({0, 0, 1000, 1000}, {line(200, 500, 800, 500)});
+    compose(screen);
+    // 0.2 pixels an engine unit now: (500, 500) is pixel (100, 100).
+    EXPECT_TRUE(screen.lit(100, 100));
+    EXPECT_TRUE(screen.lit(45, 100));
+    EXPECT_FALSE(screen.litNear(20, 100));
+    EXPECT_EQ(scene.view().window.xMax, 1000);
+}
+
+TEST(SceneChangesTest, AMovingRubberLineRepaintsOnlyAroundItselfAndMissesNothing) {
+    constexpr int side = 1000;
+    Scene scene(side, side, {0, 0, 2000, 2000});
+    scene.draw(line(0, 1000, 2000, 1000), drawMode::permanent);
+    Image shown(side);
+    cairo_t* cr = cairo_create(shown.get());
+    scene.composeChanges(cr);
+    scene.draw(line(0, 0, 2000, 2000, 3), drawMode::temporary);
+    long area = 0;
+    for (const cairo_rectangle_int_t& r : scene.composeChanges(cr)) {
+        area += static_cast<long>(r.width) * r.height;
+    }
+    cairo_destroy(cr);
+    EXPECT_LT(area, side * side / 10);
+
+    Image whole(side);
+    scene.markAllChanged();
+    cairo_t* wholeCr = cairo_create(whole.get());
+    scene.composeChanges(wholeCr);
+    cairo_destroy(wholeCr);
+    EXPECT_TRUE(shown.bytes() == whole.bytes());
+}
+
+TEST(PenStyleTest, EightPensAreClearlyDifferentFromEachOtherAndFromTheBackground) {
+    for (int16 a = 1; a <= 8; ++a) {
+        EXPECT_GT(distance(penColour(a), drawingBackground), 0.5) << a;
+        for (int16 b = static_cast<int16>(a + 1); b <= 8; ++b) {
+            EXPECT_GT(distance(penColour(a), penColour(b)), 0.25) << a << " and " << b;
+        }
+    }
+    EXPECT_EQ(distance(penColour(0), penColour(1)), 0);
+    EXPECT_EQ(distance(penColour(9), penColour(1)), 0);
+}
+
+TEST(PenStyleTest, EachLineTypeHasAPatternOfItsOwn) {
+    constexpr int side = 400;
+    Image image(side);
+    cairo_t* cr = cairo_create(image.get());
+    const FigurePainter painter(ViewTransform{{0, 0, side, side}, side, side}, Edges::crisp);
+    for (int16 type = 1; type <= 8; ++type) {
+        painter.paint(cr, line(0, static_cast<int16>(40 * type), side,
+                               static_cast<int16>(40 * type), 1, type));
+    }
+    cairo_destroy(cr);
+    std::vector<std::string> patterns;
+    for (int16 type = 1; type <= 8; ++type) {
+        std::string lit;
+        for (int x = 20; x < side - 20; ++x) {
+            lit += image.lit(x, side - 40 * type) ? '#' : '.';
+        }
+        patterns.push_back(lit);
+    }
+    EXPECT_EQ(patterns[0].find('.'), std::string::npos) << "type 1 is solid";
+    for (std::size_t a = 1; a < patterns.size(); ++a) {
+        EXPECT_NE(patterns[a].find('.'), std::string::npos) << "type " << a + 1 << " has gaps";
+        EXPECT_NE(patterns[a].find('#'), std::string::npos) << "type " << a + 1 << " shows";
+        for (std::size_t b = 0; b < a; ++b) {
+            EXPECT_NE(patterns[a], patterns[b]) << "types " << a + 1 << " and " << b + 1;
+        }
+    }
+}
+
+// A small drawing of every kind of entity. Millimetre values are exact in
+// binary, so their engine units are worked out by hand: 40 units a millimetre.
+class EntityFiguresTest : public ::testing::Test {
+protected:
+    EntityFiguresTest() {
+        EntityTable& t = c.entities;
+        auto point = [&](int row, int column, float x, float y) {
+            t.setReal(row, column, x);
+            t.setReal(row, column + 1, y);
+        };
+        t.setWord(10, 1, packAttributes({entityClass::line, 1, 3, 2, 0, 1}));
+        point(10, 2, 0.0625f, 0.1875f); // 2.5 and 7.5 units: a half goes to the even neighbour
+        point(10, 4, 10, -10);
+        t.setWord(11, 1, packAttributes({entityClass::circle, 1, 1, 4, 0, 2}));
+        point(11, 2, 15, 10);
+        point(11, 4, 15, 10);
+        t.setWord(12, 1, packAngleWord(0, 360));
+        point(12, 2, 10, 10);
+        t.setWord(13, 1, packAttributes({entityClass::arc, 1, 1, 1, 0, 2}));
+        point(13, 2, 20, 10);
+        point(13, 4, 10, 20);
+        t.setWord(14, 1, packAngleWord(0, 90));
+        point(14, 2, 10, 10);
+        // Row 15 stays cleared; row 16 is on a level that is switched off.
+        t.setWord(16, 1, packAttributes({entityClass::line, 4, 1, 1, 0, 1}));
+        c.levelOn(4) = 0;
+        t.setWord(17, 1, packAttributes({entityClass::text, 5, 2, 3, 5, 3}));
+        point(17, 2, 1, 2);
+        point(17, 4, 11, 2);
+        t.setReal(18, 1, 2.5f);
+        point(18, 2, 1, 5.5f);
+        t.setReal(19, 1, -3.5f);
+        t.setCharacters(19, 2, "HELL");
+        t.setCharacters(19, 3, "O   ");
+        t.setWord(20, 1, packAttributes({entityClass::symbolInsert, 1, 2, 2, 0, 2}));
+        point(21, 2, 30, 30);
+        point(21, 4, 40, 35);
+        t.setWord(22, 1, packAttributes({entityClass::line, 1, 1, 1, 0, 1}));
+        c.entityCount = 22; // row 22 is past the drawing
+    }
+    CommonBlock c = newInstallationBlock();
+};
+
+TEST_F(EntityFiguresTest, GivesTheFiguresTheCommandsWouldDraw) {
+    const std::vector<Figure> f = entityFigures(c);
+    ASSERT_EQ(f.size(), 8u);
+    EXPECT_EQ(f[0].kind, FigureKind::line);
+    EXPECT_EQ(f[0].x1, 2);
+    EXPECT_EQ(f[0].y1, 8);
+    EXPECT_EQ(f[0].x2, 400);
+    EXPECT_EQ(f[0].y2, -400);
+    EXPECT_EQ(f[0].lineType, 3);
+    EXPECT_EQ(f[0].pen, 2);
+
+    EXPECT_EQ(f[1].kind, FigureKind::circle);
+    EXPECT_EQ(f[1].cx, 400);
+    EXPECT_EQ(f[1].cy, 400);
+    EXPECT_EQ(f[1].r, 200);
+    EXPECT_EQ(f[1].pen, 4);
+
+    EXPECT_EQ(f[2].kind, FigureKind::arc);
+    EXPECT_EQ(f[2].r, 400);
+    EXPECT_EQ(f[2].x1, 800);
+    EXPECT_EQ(f[2].y1, 400);
+    EXPECT_EQ(f[2].x2, 400);
+    EXPECT_EQ(f[2].y2, 800);
+
+    EXPECT_EQ(f[3].kind, FigureKind::lettering);
+    EXPECT_EQ(f[3].characters, "HELLO");
+    EXPECT_EQ(f[3].x1, 40);
+    EXPECT_EQ(f[3].y1, 80);
+    EXPECT_EQ(f[3].style, (TextStyle{100, 140, 2, 0, 32767, 0}));
+    EXPECT_EQ(f[3].pen, 3);
+
+    // The symbol reference: its box, bottom, right, top, left, in pen 1.
+    const int16 x1 = 1200, y1 = 1200, x2 = 1600, y2 = 1400;
+    const int16 ends[4][4] = {
+        {x1, y1, x2, y1}, {x2, y1, x2, y2}, {x2, y2, x1, y2}, {x1, y2, x1, y1}};
+    for (int i = 0; i < 4; ++i) {
+        const Figure& side = f[static_cast<std::size_t>(4 + i)];
+        EXPECT_EQ(side.kind, FigureKind::line);
+        EXPECT_EQ((std::array<int16, 4>{side.x1, side.y1, side.x2, side.y2}),
+                  (std::array<int16, 4>{ends[i][0], ends[i][1], ends[i][2], ends[i][3]}));
+        EXPECT_EQ(side.pen, 1);
+    }
+}
+
+TEST_F(EntityFiguresTest, AnEntityWhoseRowsRunPastTheDrawingIsLeftOut) {
+    c.entityCount = 18; // the text needs rows 17 to 19
+    const std::vector<Figure> f = entityFigures(c);
+    ASSERT_EQ(f.size(), 3u);
+    EXPECT_EQ(f.back().kind, FigureKind::arc);
+}
+
+class PictureTest : public ::testing::Test {
+protected:
+    PictureTest() {
+        c.entities.setWord(10, 1, packAttributes({entityClass::line, 1, 1, 5, 0, 1}));
+        c.entities.setReal(10, 2, 100);
+        c.entities.setReal(10, 3, 285);
+        c.entities.setReal(10, 4, 700);
+        c.entities.setReal(10, 5, 285);
+        c.entityCount = 11;
+    }
+    TempRoot temp;
+    CommonBlock c = newInstallationBlock();
+    EngineWindow sheet = startWindow(c);
+};
+
+TEST_F(PictureTest, APngShowsTheDrawingInTheWindow) {
+    const auto file = temp.root / "drawing.png";
+    writePicture(c, sheet, file, PictureFormat::png, {800, 570});
+    const Image png(cairo_image_surface_create_from_png(file.c_str()));
+    ASSERT_EQ(cairo_surface_status(png.get()), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(png.get()), 800);
+    // One pixel a millimetre: the line runs across the middle row.
+    EXPECT_LT(distance(png.pixel(400, 285), penColour(5)), 0.1);
+    EXPECT_FALSE(png.litNear(50, 285));
+    EXPECT_FALSE(png.litNear(400, 270));
+}
+
+TEST_F(PictureTest, SvgAndPdfFilesAreWritten) {
+    writePicture(c, sheet, temp.root / "d.svg", PictureFormat::svg, {800, 570});
+    writePicture(c, sheet, temp.root / "d.pdf", PictureFormat::pdf, {800, 570});
+    EXPECT_EQ(fileBytes(temp.root / "d.svg").rfind("<?xml", 0), 0u);
+    EXPECT_NE(fileBytes(temp.root / "d.svg").find("<svg"), std::string::npos);
+    EXPECT_EQ(fileBytes(temp.root / "d.pdf").rfind("%PDF", 0), 0u);
+}
+
+TEST_F(PictureTest, APictureThatCannotBeWrittenIsAFailure) {
+    EXPECT_THROW(
+        writePicture(c, sheet, temp.root / "no" / "such" / "d.png", PictureFormat::png, {100, 100}),
+        PictureError);
+}
+
+TEST(PictureSizeTest, TakesWidthByHeightWithinItsRange) {
+    const auto size = pictureSizeOf("800x600");
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 800);
+    EXPECT_EQ(size->height, 600);
+    EXPECT_TRUE(pictureSizeOf("16384x16"));
+    for (const char* refused : {"15x20", "16385x16", "800x", "x600", "800*600", "80 0x600", ""}) {
+        EXPECT_FALSE(pictureSizeOf(refused)) << refused;
+    }
+}
+
+TEST(ScreenTextTest, CodePageSignsBecomeTheirsAndControlCharactersBlanks) {
+    EXPECT_EQ(utf8OfScreenText("A= 45\xf8 30'"), "A= 45\u00b0 30'");
+    EXPECT_EQ(utf8OfScreenText("\xf1\xfd\xe6"), "\u00b1\u00b2\u00b5");
+    EXPECT_EQ(utf8OfScreenText("caf\xe9"), "caf\u00e9");
+    EXPECT_EQ(utf8OfScreenText(std::string("a\0b\tc", 5)), "a b c");
+}
+
+TEST(TextWindowTest, PrintsIntoItsCellsAndCutsWhatFallsOutside) {
+    TextWindow w;
+    EXPECT_TRUE(w.empty());
+    w.printAt("Warning", 15, 78, 2);
+    EXPECT_EQ(w.cell(15, 78).character, 'W');
+    EXPECT_EQ(w.cell(15, 80).character, 'r');
+    EXPECT_EQ(w.cell(15, 80).colour, 2);
+    EXPECT_FALSE(w.cell(16, 1).written);
+    w.printAt("lost", 26, 1, 2);
+    w.clear(14, 1, 10, 79);
+    EXPECT_FALSE(w.cell(15, 78).written);
+    EXPECT_TRUE(w.cell(15, 80).written);
+    w.clear(15, 80, 1, 1);
+    EXPECT_TRUE(w.empty());
+}
+
+} // namespace
+} // namespace quelmar
