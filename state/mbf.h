@@ -1,5 +1,5 @@
 #pragma once
-// The 4-byte Microsoft Binary Format in which the package stores reals: the
+// The 4-byte binary real format (MBF) in which the package stores reals: the
 // entity table holds its cells in this form because drawing and symbol files
 // are those bytes copied raw.
 
