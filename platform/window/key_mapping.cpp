@@ -60,4 +60,14 @@ std::optional<PcKey> pcKeyOfWheel(int y) {
     return pcKeyByName(y > 0 ? "7" : "1");
 }
 
+std::optional<PcKey> pcKeyOfEvent(const SDL_Event& e) {
+    if (e.type == SDL_KEYDOWN) {
+        return pcKeyOfKeyDown(e.key.keysym.sym);
+    }
+    if (e.type == SDL_TEXTINPUT) {
+        return pcKeyOfTypedText(e.text.text);
+    }
+    return std::nullopt;
+}
+
 } // namespace quelmar

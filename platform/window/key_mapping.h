@@ -20,6 +20,9 @@ std::optional<PcKey> pcKeyOfKeyDown(SDL_Keycode key);
 // One typed character from 32 to 126; nothing for other text.
 std::optional<PcKey> pcKeyOfTypedText(std::string_view utf8);
 
+// The key that a key-down or typed-text event gives, if any.
+std::optional<PcKey> pcKeyOfEvent(const SDL_Event& e);
+
 // The wheel zooms as the digit keys do: away from the user (y > 0) is 7, zoom
 // in; towards the user is 1, zoom out.
 std::optional<PcKey> pcKeyOfWheel(int y);

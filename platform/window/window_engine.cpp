@@ -393,12 +393,7 @@ text WindowEngine::inputLine(const text& prompt, const text& initial) {
         if (commonEvent(e)) {
             continue;
         }
-        std::optional<PcKey> key;
-        if (e.type == SDL_KEYDOWN) {
-            key = pcKeyOfKeyDown(e.key.keysym.sym);
-        } else if (e.type == SDL_TEXTINPUT) {
-            key = pcKeyOfTypedText(e.text.text);
-        }
+        const std::optional<PcKey> key = pcKeyOfEvent(e);
         if (key) {
             editor.press(*key);
             texts.edit = PromptEdit{prompt, editor.line(), editor.cursor()};
@@ -477,12 +472,7 @@ std::string WindowEngine::waitForKey() {
         if (commonEvent(e)) {
             continue;
         }
-        std::optional<PcKey> key;
-        if (e.type == SDL_KEYDOWN) {
-            key = pcKeyOfKeyDown(e.key.keysym.sym);
-        } else if (e.type == SDL_TEXTINPUT) {
-            key = pcKeyOfTypedText(e.text.text);
-        }
+        const std::optional<PcKey> key = pcKeyOfEvent(e);
         if (key) {
             return keyText(*key);
         }
