@@ -49,6 +49,20 @@ Attributes decodeAttributes(const Cell& word) {
     return a;
 }
 
+int rowsAfterFirst(const Attributes& a) {
+    switch (a.entityClass) {
+    case entityClass::circle:
+    case entityClass::arc3:
+    case entityClass::arc:
+    case entityClass::symbolInsert:
+        return 1;
+    case entityClass::text:
+        return a.size - 1;
+    default:
+        return 0;
+    }
+}
+
 Cell packAngleWord(float startDegrees, float endDegrees) {
     return packTenths(nearestInt16(10.0 * startDegrees), nearestInt16(10.0 * endDegrees));
 }

@@ -33,6 +33,10 @@ Cell packAttributes(const Attributes& attributes);
 // A level of 0 reads as 15 with the class one less; a pen of 0 reads as 1.
 Attributes decodeAttributes(const Cell& word);
 
+// The rows an entity needs beyond its first, by class: one for arcs, circles
+// and symbol inserts, the character rows for a text.
+int rowsAfterFirst(const Attributes& attributes);
+
 struct AngleWord {
     float startDegrees = 0;
     float endDegrees = 0;

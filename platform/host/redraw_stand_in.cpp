@@ -128,20 +128,6 @@ void drawEntity(Session& s, int row, const Attributes& a) {
     }
 }
 
-// The rows an entity needs beyond its first, by class.
-int extraRows(const Attributes& a) {
-    switch (a.entityClass) {
-    case entityClass::circle:
-    case entityClass::arc3:
-    case entityClass::arc:
-    case entityClass::symbolInsert:
-        return 1;
-    case entityClass::text:
-        return a.size - 1;
-    default:
-        return 0;
-    }
-}
 } // namespace
 
 void runRedrawStandIn(Session& s) {
@@ -155,7 +141,7 @@ void runRedrawStandIn(Session& s) {
         }
         const Attributes a = decodeAttributes(c.entities.word(row, 1));
         // An entity whose rows run past the drawing is not drawn.
-        if (row + extraRows(a) < end) {
+        if (row + rowsAfterFirst(a) < end) {
             drawEntity(s, row, a);
         }
         row += std::max(1, a.size);

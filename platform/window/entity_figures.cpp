@@ -129,21 +129,6 @@ void addEntity(std::vector<Figure>& out, const RowReader& r, const Attributes& a
     }
 }
 
-// The rows an entity needs beyond its first, by class.
-int extraRows(const Attributes& a) {
-    switch (a.entityClass) {
-    case entityClass::circle:
-    case entityClass::arc3:
-    case entityClass::arc:
-    case entityClass::symbolInsert:
-        return 1;
-    case entityClass::text:
-        return a.size - 1;
-    default:
-        return 0;
-    }
-}
-
 bool levelShown(const CommonBlock& c, int level) {
     return level < 1 || level > c.levelOn.rows() || c.levelOn(level) != 0;
 }
@@ -159,7 +144,7 @@ std::vector<Figure> entityFigures(const CommonBlock& c) {
             continue;
         }
         const Attributes a = decodeAttributes(c.entities.word(row, 1));
-        if (row + extraRows(a) < end && levelShown(c, a.level)) {
+        if (row + rowsAfterFirst(a) < end && levelShown(c, a.level)) {
             addEntity(out, RowReader{c, row}, a);
         }
         row += std::max(1, a.size);
