@@ -7,12 +7,16 @@
 #include "state/mbf.h"
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace quelmar {
 
 using EntityRow = std::array<Cell, 5>;
+// Rows lie one after the other without padding, as drawing files store them.
+static_assert(sizeof(EntityRow) == 20);
 
 class EntityTable {
 public:
@@ -32,6 +36,14 @@ public:
 
     const EntityRow& rowBytes(int row) const { return rowCells[checkedRow(row)]; }
     void setRowBytes(int row, const EntityRow& bytes) { rowCells[checkedRow(row)] = bytes; }
+    // The stored bytes of rows first to last (at least one row), as a drawing
+    // file holds them.
+    std::span<const std::uint8_t> rowsBytes(int first, int last) const {
+        const std::size_t start = checkedRow(first);
+        const std::size_t end = checkedRow(last < first ? 0 : last) + 1;
+        return {reinterpret_cast<const std::uint8_t*>(rowCells.data() + start),
+                (end - start) * sizeof(EntityRow)};
+    }
 
     bool isCleared(int row) const;
     void clearRow(int row) { rowCells[checkedRow(row)] = EntityRow{}; }

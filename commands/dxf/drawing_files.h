@@ -82,15 +82,40 @@ inline std::filesystem::path drawingFilePath(const Session& s, long record) {
     return mapDosPath(s.os.dataRoot, jobFolder(s.common) + "\\" + std::to_string(record) + ".DRW");
 }
 
-// Writes the drawing file of rows 1 to entityCount and its directory record,
-// under the record whose name and title match, else a free or a new record.
-void SaveDrawing(Session& s, const text& drawingName, const text& title);
-
 // The directory record for a drawing, among records 2 to lastRecord: the one
 // whose name and title match, else the first free one, else a new one after
 // lastRecord (record 2 in a new directory).
 int16 FindDirectorySlot(const RecordFile& directoryFile, int16 lastRecord, const text& drawingName,
                         const text& title);
+
+// The job's DIRECT.DAT while drawings are saved into it: read when opened,
+// changed record by record in memory, and written back whole by commit(). A
+// run that saves many drawings writes it once, after their files.
+class DrawingDirectory {
+public:
+    // A missing directory starts empty; a missing job folder is path not found.
+    explicit DrawingDirectory(const Session& s);
+
+    // FindDirectorySlot among the records in use.
+    int16 slotFor(const text& drawingName, const text& title) const;
+    // Writes record `slot`; a slot beyond the last record in use becomes the
+    // header's last record.
+    void setRecord(int16 slot, const RecordBytes& record);
+    // First waits until the drawing files saved so far are on the disc, so
+    // that no record on the disc describes a drawing file that is not.
+    void commit() const;
+
+private:
+    int16 lastRecord() const;
+
+    std::filesystem::path jobFolder;
+    RecordFile file;
+};
+
+// Writes the drawing file of rows 1 to entityCount, then its record in the
+// directory: the record whose name and title match, else a free or a new one.
+void SaveDrawing(Session& s, DrawingDirectory& directory, const text& drawingName,
+                 const text& title);
 
 // Writes the symbol file of symbolName: its header records with the base point
 // (in millimetres), then rows firstRow to entityCount - 1.

@@ -65,9 +65,10 @@ void refreshFreeEntities(CommonBlock& c) {
     c.freeEntities = static_cast<int16>(c.entityCapacity - c.entityCount);
 }
 
-[[noreturn]] void startRedraw(Session& s) {
-    refreshFreeEntities(s.common);
-    startProgram(s, installationPath(s.common) + "\\REDRAW.EXE");
+[[noreturn]] void startRedraw(ImportRun& run) {
+    CommitDirectory(run);
+    refreshFreeEntities(run.s.common);
+    startProgram(run.s, installationPath(run.s.common) + "\\REDRAW.EXE");
 }
 
 // The last part is saved and the redraw started; when nothing followed the
@@ -80,7 +81,7 @@ void refreshFreeEntities(CommonBlock& c) {
             c.entities.setRowBytes(static_cast<int>(i) + 1, run.savedPart[i]);
         }
         c.entityCount = static_cast<int16>(run.savedPart.size());
-        startRedraw(s);
+        startRedraw(run);
     }
     if (c.entityCount == importLimit::firstEntityRow) {
         refreshFreeEntities(c);
@@ -89,14 +90,19 @@ void refreshFreeEntities(CommonBlock& c) {
         WaitKey(s, key);
         leaveToHost(s);
     }
-    WriteHeader(run);
-    SaveDrawing(s, run.drawingName, "PART" + integerText(run.partNumber));
-    startRedraw(s);
+    SaveCurrentPart(run);
+    startRedraw(run);
 }
 
 // DXF2QLM's own error trap: every failure of the import ends here. Files
-// already written stay.
-[[noreturn]] void conversionError(Session& s, const RunFailure& fault) {
+// already written stay, and so do the records of the parts saved; should
+// even the directory fail to be written, the first failure is the one shown.
+[[noreturn]] void conversionError(ImportRun& run, const RunFailure& fault) {
+    Session& s = run.s;
+    try {
+        CommitDirectory(run);
+    } catch (const RunFailure&) {
+    }
     refreshFreeEntities(s.common);
     ShowPrompt(s,
                "Convertion error. System Stopped. Please note error." + integerText(fault.number));
@@ -107,20 +113,20 @@ void refreshFreeEntities(CommonBlock& c) {
 } // namespace
 
 void runDxf2qlm(Session& s) {
+    ImportRun run(s);
     try {
         if (s.common.hostMarker != "QUELMAR") {
             WarnMemoryCorrupted(s);
             leaveToHost(s);
         }
         s.common.piValue = std::numbers::pi_v<real32>;
-        ImportRun run(s);
         askForFile(run);
         ScanFile(run);
         ComputeScale(run);
         ConvertFile(run);
         finishImport(run);
     } catch (const RunFailure& fault) {
-        conversionError(s, fault);
+        conversionError(run, fault);
     }
 }
 

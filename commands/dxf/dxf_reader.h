@@ -39,13 +39,7 @@ public:
         if (position >= size) {
             return false;
         }
-        std::size_t newline = 0;
-        if (pending != 0) {
-            newline = chunk + static_cast<std::size_t>(__builtin_ctzll(pending));
-            pending &= pending - 1;
-        } else {
-            newline = nextNewline();
-        }
+        const std::size_t newline = nextNewlineAfterLine();
         const char* begin = data + position;
         const char* end = data + newline;
         position = newline + 1;
@@ -64,6 +58,22 @@ public:
         }
         return true;
     }
+    // Passes over the next line without looking at it; false at the end of
+    // the file. The line that next() gave last stays the one giveBack() repeats.
+    bool skip() {
+        if (givenBack) {
+            givenBack = false;
+            return true;
+        }
+        if (position >= size) {
+            return false;
+        }
+        position = nextNewlineAfterLine() + 1;
+        if (position - released >= releaseStep) {
+            releaseReadPart();
+        }
+        return true;
+    }
     // The line that next() gave last comes again with the following next().
     void giveBack() { givenBack = true; }
 
@@ -72,6 +82,15 @@ private:
     // file never stays resident as a whole; a later look at them reads them again.
     static constexpr std::size_t releaseStep = std::size_t{16} << 20;
 
+    // Where the line that starts at `position` ends.
+    std::size_t nextNewlineAfterLine() {
+        if (pending != 0) {
+            const std::size_t newline = chunk + static_cast<std::size_t>(__builtin_ctzll(pending));
+            pending &= pending - 1;
+            return newline;
+        }
+        return nextNewline();
+    }
     void start(const char* text, std::size_t length);
     std::size_t nextNewline();
     std::uint64_t newlinesAt(std::size_t offset) const;

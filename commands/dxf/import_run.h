@@ -4,12 +4,14 @@
 // keeps from the previous entity of its kind. The routines of the import work
 // on it; they are internal to DXF2QLM.
 
+#include "commands/dxf/drawing_files.h"
 #include "commands/dxf/dxf_reader.h"
 #include "commands/dxf/read_number.h"
 #include "library/session.h"
 #include "state/table.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -106,6 +108,8 @@ struct ImportRun {
     CarriedValues carried;
     // The part saved last, kept for the redraw when nothing follows it.
     std::vector<EntityRow> savedPart;
+    // The job's drawing directory, opened when the first part is saved.
+    std::optional<DrawingDirectory> directory;
 
     // The shift and scale of every converted point, as ComputeScale left them.
     double originX = 0, originY = 0, scale = 1;
@@ -172,14 +176,21 @@ inline bool NextPair(ImportRun& run) {
     return run.file.next(run.line) && run.file.next(run.value);
 }
 // Reads pairs until one whose code line is `code`, testing the current line
-// first; false at the end of the file.
+// first; false at the end of the file. The values of the pairs passed over
+// are not looked at.
 inline bool ReadPairsUntil(ImportRun& run, std::string_view code) {
-    while (run.line != code) {
-        if (!NextPair(run)) {
+    if (run.line == code) {
+        return true;
+    }
+    while (run.file.next(run.line)) {
+        if (run.line == code) {
+            return run.file.next(run.value);
+        }
+        if (!run.file.skip()) {
             return false;
         }
     }
-    return true;
+    return false;
 }
 // The row of the first block named `name` (0 for none) and its symbol name.
 int FindBlock(const ImportRun& run, std::string_view name, std::string_view& symbol);
@@ -219,7 +230,11 @@ double storableDegrees(double degrees);
 void AddRow(ImportRun& run, const Cell& word, real32 a, real32 b, real32 c, real32 d);
 void NextRow(ImportRun& run);
 void WriteHeader(ImportRun& run);
+// The header rows, then the table saved as part partNumber.
+void SaveCurrentPart(ImportRun& run);
 // Saves the table as the next part and starts the table again.
 void SavePart(ImportRun& run);
+// Writes the directory with the records of the parts saved so far.
+void CommitDirectory(ImportRun& run);
 
 } // namespace quelmar

@@ -27,39 +27,21 @@ RecordBytes directoryRecord(const text& drawingName, const text& title, const te
 }
 } // namespace
 
-// The drawing file is written before the directory is, so that a failure in
-// either leaves no directory record that describes a drawing file not written.
-void SaveDrawing(Session& s, const text& drawingName, const text& title) {
+// The drawing file is written before its record, so that a failure leaves no
+// record that describes a drawing file not written. The file's wait for the
+// disc is left to the directory's commit.
+void SaveDrawing(Session& s, DrawingDirectory& directory, const text& drawingName,
+                 const text& title) {
     CommonBlock& c = s.common;
     c.drawingName = drawingName;
     c.drawingTitle = title;
     const text date = savedDate(s.os.clock.today());
     const text size = std::to_string(static_cast<long>(rowRecordLength) * c.entityCount);
-
-    RecordFile directoryFile(directoryFilePath(s), directory::recordLength,
-                             RecordFile::Opening::keepOrCreate, ' ');
-    RecordBytes header = directoryFile.read(1);
-    const int16 lastRecord =
-        nearestInt16(textToNumber(directory::fieldText(header, directory::size)));
-    const int16 slot = FindDirectorySlot(directoryFile, lastRecord, drawingName, title);
-    directoryFile.write(slot, directoryRecord(drawingName, title, date, size));
-    if (slot > lastRecord) {
-        directory::setField(header, directory::size, std::to_string(slot));
-        directoryFile.write(1, header);
-    }
-
-    RecordFile drawingFile(drawingFilePath(s, slot), rowRecordLength, RecordFile::Opening::replace);
+    const int16 slot = directory.slotFor(drawingName, title);
     ShowPrompt(s, "Saving drawing - " + drawingName + "  File no. " + integerText(slot));
-    RecordBytes rows;
-    rows.reserve(rowRecordLength * static_cast<std::size_t>(c.entityCount));
-    for (int16 row = 1; row <= c.entityCount; ++row) {
-        for (const Cell& cell : c.entities.rowBytes(row)) {
-            rows.insert(rows.end(), cell.begin(), cell.end());
-        }
-    }
-    drawingFile.writeRecords(1, rows);
-    drawingFile.commit();
-    directoryFile.commit();
+    replaceFile(drawingFilePath(s, slot), c.entities.rowsBytes(1, c.entityCount),
+                Durability::later);
+    directory.setRecord(slot, directoryRecord(drawingName, title, date, size));
     c.importMarker = 10;
 }
 

@@ -5,10 +5,17 @@
 
 namespace quelmar {
 
+void SaveCurrentPart(ImportRun& run) {
+    WriteHeader(run);
+    if (!run.directory) {
+        run.directory.emplace(run.s);
+    }
+    SaveDrawing(run.s, *run.directory, run.drawingName, "PART" + integerText(run.partNumber));
+}
+
 void SavePart(ImportRun& run) {
     CommonBlock& c = run.s.common;
-    WriteHeader(run);
-    SaveDrawing(run.s, run.drawingName, "PART" + integerText(run.partNumber));
+    SaveCurrentPart(run);
     run.savedPart.resize(static_cast<std::size_t>(c.entityCount));
     for (std::size_t i = 0; i < run.savedPart.size(); ++i) {
         run.savedPart[i] = c.entities.rowBytes(static_cast<int>(i) + 1);
@@ -18,6 +25,12 @@ void SavePart(ImportRun& run) {
     c.entityCount = importLimit::firstEntityRow;
     ClearTableRows(c.entities, importLimit::firstEntityRow, c.entityCapacity);
     ShowPrompt(run.s, "Converting File " + run.drawingName);
+}
+
+void CommitDirectory(ImportRun& run) {
+    if (run.directory) {
+        run.directory->commit();
+    }
 }
 
 } // namespace quelmar

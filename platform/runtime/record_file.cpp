@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -104,32 +105,53 @@ void RecordFile::writeRecords(long first, std::span<const std::uint8_t> bytes) {
     std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<std::ptrdiff_t>(start));
 }
 
-void RecordFile::commit() const {
-    const std::filesystem::path temporary = temporaryPath(path);
+void RecordFile::commit(Durability durability) const {
+    replaceFile(path, image, durability, writeBytes);
+}
+
+void replaceFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                 Durability durability, const FileWriter& writer) {
+    const std::filesystem::path temporary = temporaryPath(file);
     std::FILE* handle = std::fopen(temporary.c_str(), "wb");
     if (handle == nullptr) {
-        raiseFileFailure(errno, path);
+        raiseFileFailure(errno, file);
     }
-    int error = writeBytes(handle, image);
+    int error = writer(handle, bytes);
     if (error == 0 && std::fflush(handle) != 0) {
         error = errno;
     }
-    // The data must be on disc before the rename makes it the file.
-    if (error == 0 && ::fsync(::fileno(handle)) != 0) {
+    if (error == 0 && durability == Durability::now && ::fsync(::fileno(handle)) != 0) {
         error = errno;
+    }
+    if (error == 0 && durability == Durability::later) {
+        // Only starts the disc writing, so that the later flush finds little
+        // left to wait for; that flush reports what goes wrong.
+        ::sync_file_range(::fileno(handle), 0, 0, SYNC_FILE_RANGE_WRITE);
     }
     if (std::fclose(handle) != 0 && error == 0) {
         error = errno;
     }
     std::error_code renameError;
     if (error == 0) {
-        std::filesystem::rename(temporary, path, renameError);
+        std::filesystem::rename(temporary, file, renameError);
         error = renameError.value();
     }
     if (error != 0) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
-        raiseFileFailure(error, path);
+        raiseFileFailure(error, file);
+    }
+}
+
+void flushFileSystem(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        raiseFileFailure(errno, folder);
+    }
+    const int error = ::syncfs(fd) != 0 ? errno : 0;
+    ::close(fd);
+    if (error != 0) {
+        raiseFileFailure(error, folder);
     }
 }
 

@@ -2,8 +2,8 @@
 // Random-access files of fixed-length records numbered from 1: the drawing
 // directory, the drawing files and the symbol files. A record file is read whole
 // into memory; records are changed there, and commit() replaces the file on disc
-// in one step (a temporary file in the same folder, flushed, then renamed over
-// the old one), so a failure never leaves a half-written or torn file behind.
+// in one step (a temporary file in the same folder, then renamed over the old
+// one), so a failure never leaves a half-written or torn file behind.
 
 #include "platform/runtime/file_failure.h"
 
@@ -26,6 +26,24 @@ int writeAllBytes(std::FILE* file, std::span<const std::uint8_t> bytes);
 
 // Where a file's new contents are written before they replace it.
 std::filesystem::path temporaryPath(const std::filesystem::path& file);
+
+// When the new contents of a replaced file are made to reach the disc.
+enum class Durability {
+    // Before the rename makes them the file: one wait for the disc per file.
+    now,
+    // Left to a later flushFileSystem(): a run that writes many files waits
+    // once, before it writes the file that lists them.
+    later,
+};
+
+// Replaces `file` by `bytes` through its temporary file. On a failure the
+// file keeps its old contents and no temporary file is left.
+void replaceFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                 Durability durability, const FileWriter& writer = writeAllBytes);
+
+// Waits until everything written to the file system that holds `folder` is on
+// the disc.
+void flushFileSystem(const std::filesystem::path& folder);
 
 class RecordFile {
 public:
@@ -52,9 +70,8 @@ public:
     // `bytes` holds whole records, written from `first` on.
     void writeRecords(long first, std::span<const std::uint8_t> bytes);
 
-    // Replaces the file on disc by the records as they are now. On a failure
-    // the file keeps its old contents and no temporary file is left.
-    void commit() const;
+    // Replaces the file on disc by the records as they are now (replaceFile).
+    void commit(Durability durability = Durability::now) const;
 
 private:
     std::size_t offsetOf(long record) const;

@@ -106,6 +106,14 @@ protected:
         common.entityCount = entityCount;
     }
 
+    // One drawing saved as a run saves it: the directory opened, the drawing
+    // and its record written, the directory written back.
+    void save(const std::string& drawingName, const std::string& title) {
+        DrawingDirectory opened(session);
+        SaveDrawing(session, opened, drawingName, title);
+        opened.commit();
+    }
+
     std::string directory() const { return fileBytes(job / "DIRECT.DAT"); }
     std::string directoryRecord(long record) const {
         return recordOf(directory(), record, directory::recordLength);
@@ -138,7 +146,7 @@ protected:
 
 TEST_F(DrawingFilesTest, TheFirstDrawingOfANewDirectoryGoesToRecordTwo) {
     makeDrawing(10);
-    SaveDrawing(session, "PLAN.DXF", "PART 1");
+    save("PLAN.DXF", "PART 1");
 
     const std::string dir = directory();
     ASSERT_EQ(dir.size(), 2 * directory::recordLength);
@@ -160,7 +168,7 @@ TEST_F(DrawingFilesTest, FiftyRowsMakeAThousandByteFileOfMbfReals) {
     common.entities.setReal(11, 3, 780.0f);
     common.entities.setReal(11, 4, 0.5f);
     common.entities.setReal(11, 5, 45.0f);
-    SaveDrawing(session, "PLAN.DXF", "PART 1");
+    save("PLAN.DXF", "PART 1");
 
     const std::string drawing = fileBytes(job / "2.DRW");
     ASSERT_EQ(drawing.size(), 1000u);
@@ -182,7 +190,7 @@ class SavedDateTest : public DrawingFilesTest, public ::testing::WithParamInterf
 TEST_P(SavedDateTest, StoresDayMonthAndTwoYearDigits) {
     clock = VirtualClock(GetParam().today, 0.0);
     makeDrawing(10);
-    SaveDrawing(session, "PLAN.DXF", "PART 1");
+    save("PLAN.DXF", "PART 1");
     EXPECT_EQ(directoryRecord(2).substr(30, 8), GetParam().stored);
 }
 
@@ -203,11 +211,11 @@ class SaveAgainTest : public DrawingFilesTest,
 TEST_P(SaveAgainTest, TheSameNameAndTitleReplaceTheirRecordAndFile) {
     const std::string& name = GetParam().drawingName;
     makeDrawing(30);
-    SaveDrawing(session, name, "PART 1");
+    save(name, "PART 1");
     makeDrawing(12, 1);
-    SaveDrawing(session, name, "PART 2");
+    save(name, "PART 2");
     makeDrawing(11, 2);
-    SaveDrawing(session, name, "PART 1");
+    save(name, "PART 1");
 
     const std::string dir = directory();
     ASSERT_EQ(dir.size(), 3 * directory::recordLength);
@@ -248,7 +256,7 @@ TEST_P(DirectorySlotTest, ReusesTheMatchingElseTheFirstFreeRecord) {
     }
     putFile(job / "DIRECT.DAT", dir);
     makeDrawing(10);
-    SaveDrawing(session, "NEW.DXF", "PART 1");
+    save("NEW.DXF", "PART 1");
 
     const long slot = GetParam().expectedSlot;
     std::string expected = dir;
@@ -269,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(Directories, DirectorySlotTest,
 TEST_F(DrawingFilesTest, AHeaderWithoutANumberStillKeepsRecordOne) {
     putFile(job / "DIRECT.DAT", std::string(68, 'H') + "none    " + "HH");
     makeDrawing(10);
-    SaveDrawing(session, "PLAN.DXF", "PART 1");
+    save("PLAN.DXF", "PART 1");
     EXPECT_EQ(directoryRecord(1), std::string(68, 'H') + "2       " + "HH");
     EXPECT_EQ(directoryRecord(2), directoryLine("PLAN.DXF", "21-12-26", "PART 1", "200"));
 }
@@ -285,14 +293,13 @@ class MissingFolderTest : public DrawingFilesTest,
 
 TEST_P(MissingFolderTest, FailsWithPathNotFoundAndKeepsEarlierFiles) {
     makeDrawing(20);
-    SaveDrawing(session, "PLAN.DXF", "PART 1");
+    save("PLAN.DXF", "PART 1");
     const std::string directoryBefore = directory();
     const std::string drawingBefore = fileBytes(job / "2.DRW");
 
     common.userDir = GetParam().userDir;
     common.jobDir = GetParam().jobDir;
-    EXPECT_EQ(failureOf([&] { SaveDrawing(session, "PLAN.DXF", "PART 2"); }),
-              failure::pathNotFound);
+    EXPECT_EQ(failureOf([&] { save("PLAN.DXF", "PART 2"); }), failure::pathNotFound);
     EXPECT_EQ(directory(), directoryBefore);
     EXPECT_EQ(fileBytes(job / "2.DRW"), drawingBefore);
     EXPECT_FALSE(
@@ -307,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(Folders, MissingFolderTest,
 TEST_F(DrawingFilesTest, AFullDiscKeepsTheOldDrawingAndItsRecord) {
     ASSERT_TRUE(fs::exists("/dev/full")) << "the full disc is simulated with /dev/full";
     makeDrawing(20);
-    SaveDrawing(session, "PLAN.DXF", "PART 1");
+    save("PLAN.DXF", "PART 1");
     const std::string directoryBefore = directory();
     const std::string drawingBefore = fileBytes(job / "2.DRW");
 
@@ -316,7 +323,7 @@ TEST_F(DrawingFilesTest, AFullDiscKeepsTheOldDrawingAndItsRecord) {
     fs::create_symlink("/dev/full", temporaryPath(job / "2.DRW"));
     makeDrawing(40, 3);
     common.importMarker = 0;
-    EXPECT_EQ(failureOf([&] { SaveDrawing(session, "PLAN.DXF", "PART 1"); }), failure::discFull);
+    EXPECT_EQ(failureOf([&] { save("PLAN.DXF", "PART 1"); }), failure::discFull);
     EXPECT_EQ(fileBytes(job / "2.DRW"), drawingBefore);
     EXPECT_EQ(directory(), directoryBefore) << "no record may describe the drawing not written";
     EXPECT_EQ(common.importMarker, 0);
@@ -388,7 +395,7 @@ TEST_F(DrawingFilesTest, AMissingSegmentsFolderFailsAndKeepsEarlierSymbols) {
 
 TEST_F(DrawingFilesTest, WritingAndOpeningGiveTheSameTableByteForByte) {
     makeDrawing(40);
-    SaveDrawing(session, "PLAN.DXF", "PART 1");
+    save("PLAN.DXF", "PART 1");
     const EntityTable saved = common.entities;
 
     fillRows(1, 100, 7);

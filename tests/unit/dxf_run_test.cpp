@@ -23,13 +23,19 @@ using testing_support::redraw;
 
 const std::string oneLine = entitiesSection("0\nLINE\n10\n0\n20\n0\n11\n100\n21\n50\n");
 
-std::string lines(int count) {
+std::string lineGroups(int count) {
     std::string groups;
     for (int i = 0; i < count; ++i) {
         groups += "0\nLINE\n10\n" + std::to_string(i % 100) + "\n20\n0\n11\n0\n21\n5\n";
     }
-    return entitiesSection(groups);
+    return groups;
 }
+
+std::string lines(int count) {
+    return entitiesSection(lineGroups(count));
+}
+
+const std::string textWithoutWidth = "0\nTEXT\n10\n0\n20\n0\n40\n1\n41\n0\n1\nA\n";
 
 class DxfRunTest : public ::testing::Test {
 protected:
@@ -245,9 +251,19 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"typedScaleBeyondTheRange", oneLine, "1e39", 6},
         FailureCase{"typedScaleThatOverflowsAPoint",
                     entitiesSection("0\nLINE\n10\n0\n20\n0\n11\n1e9\n21\n0\n"), "1e30", 6},
-        FailureCase{"textWidthFactorZero",
-                    entitiesSection("0\nTEXT\n10\n0\n20\n0\n40\n1\n41\n0\n1\nA\n"), "", 11}),
+        FailureCase{"textWidthFactorZero", entitiesSection(textWithoutWidth), "", 11}),
     [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_F(DxfRunTest, AFailureAfterAPartKeepsThePartAndItsRecord) {
+    d.putDxf("T.DXF", entitiesSection(lineGroups(5991) + textWithoutWidth));
+    EXPECT_EQ(d.run({"T", "C:\\DXF"}), frontdk);
+    EXPECT_EQ(d.prompts().back(), "Convertion error. System Stopped. Please note error." +
+                                      integerText(failure::divisionByZero));
+    EXPECT_EQ(directoryRecord(1).substr(68, 8), "2       ");
+    EXPECT_EQ(directoryRecord(2).substr(38, 6), "PART 1");
+    EXPECT_EQ(directoryRecord(2).substr(68, 8), "120020  ");
+    EXPECT_EQ(fileBytes(d.jobFolder() / "2.DRW").size(), 20u * (10 + 5991));
+}
 
 TEST_F(DxfRunTest, AMissingJobFolderEndsInTheConversionErrorAndKeepsTheSymbols) {
     std::filesystem::remove_all(d.jobFolder());

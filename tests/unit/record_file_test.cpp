@@ -87,6 +87,16 @@ TEST_F(RecordFileTest, RefusesRecordsOfTheWrongLengthOrNumber) {
     EXPECT_EQ(failureOf([&] { records.read(0); }), failure::subscriptOutOfRange);
 }
 
+TEST_F(RecordFileTest, AFileReplacedLaterReachesTheDiscWithItsFileSystem) {
+    putFile(file, "old1");
+    const RecordBytes bytes = recordOf("new1new2");
+    replaceFile(file, bytes, Durability::later);
+    EXPECT_EQ(fileBytes(file), "new1new2");
+    EXPECT_FALSE(fs::exists(temporaryPath(file)));
+    flushFileSystem(temp.root);
+    EXPECT_EQ(failureOf([&] { flushFileSystem(temp.root / "NOJOB"); }), failure::pathNotFound);
+}
+
 struct OpeningCase {
     const char* name;
     const char* relativePath;
@@ -145,9 +155,11 @@ TEST_P(RecordFileWriteErrorTest, AFailedWriteKeepsTheOldFile) {
     for (long record = 1; record <= 8; ++record) {
         records.write(record, recordOf("new" + std::to_string(record)));
     }
-    EXPECT_EQ(failureOf([&] { records.commit(); }), GetParam().failure);
-    EXPECT_EQ(fileBytes(file), old);
-    EXPECT_FALSE(fs::exists(temporaryPath(file)));
+    for (const Durability durability : {Durability::now, Durability::later}) {
+        EXPECT_EQ(failureOf([&] { records.commit(durability); }), GetParam().failure);
+        EXPECT_EQ(fileBytes(file), old);
+        EXPECT_FALSE(fs::exists(temporaryPath(file)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
