@@ -1,10 +1,12 @@
 // The DXF import end to end on a generated file of 1,000,000 LINE entities
 // with layer, colour and z groups (about 90 MB): both passes, the conversion
-// and every part file saved. Beside it the bare reference: the same file only
-// split into lines and its value lines read as numbers, twice. Both report
-// bytes of the file per second of real time (the saves wait for the disc);
-// the peak resident memory of the process is reported as maxrss_MB. The
-// files go to the temporary folder ($TMPDIR).
+// and every part file saved, into a new job folder (importEndToEnd/newJob) and
+// again into the same one, where the 167 part files and the directory are
+// replaced (importEndToEnd/sameJobAgain). Beside them the bare reference: the
+// same file only split into lines and its value lines read as numbers, twice.
+// All report bytes of the file per second of real time; the peak resident
+// memory of the process is reported as maxrss_MB. The files go to the
+// temporary folder ($TMPDIR).
 
 #include "commands/dxf/dxf2qlm.h"
 #include "commands/dxf/dxf_reader.h"
@@ -40,7 +42,7 @@ public:
     BenchmarkFolder()
         : root(fs::temp_directory_path() / ("quelmar-dxf-benchmark-" + std::to_string(getpid()))) {
         fs::create_directories(root / "C" / "DXF");
-        fs::create_directories(root / "C" / "QUELMAR" / "USERS" / "USER1" / "JOB1");
+        fs::create_directories(jobFolder());
         fs::create_directories(root / "C" / "QUELMAR" / "SEGMENTS");
         writeLines(root / "C" / "DXF" / "LINES.DXF");
     }
@@ -49,10 +51,16 @@ public:
         fs::remove_all(root, ignored);
     }
     fs::path dxfFile() const { return root / "C" / "DXF" / "LINES.DXF"; }
+    void emptyJobFolder() const {
+        fs::remove_all(jobFolder());
+        fs::create_directories(jobFolder());
+    }
 
     fs::path root;
 
 private:
+    fs::path jobFolder() const { return root / "C" / "QUELMAR" / "USERS" / "USER1" / "JOB1"; }
+
     // Coordinates with four decimals on a 1000 x 700 field, layers 1 to 15,
     // colours 1 to 8, z 0.
     static void writeLines(const fs::path& file) {
@@ -113,10 +121,15 @@ double peakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-void importEndToEnd(benchmark::State& state) {
+void importEndToEnd(benchmark::State& state, bool newJob) {
     const BenchmarkFolder& f = folder();
     const auto bytes = static_cast<std::int64_t>(fs::file_size(f.dxfFile()));
     for (auto _ : state) {
+        if (newJob) {
+            state.PauseTiming();
+            f.emptyJobFolder();
+            state.ResumeTiming();
+        }
         CommonBlock block = newInstallationBlock();
         Answers answers;
         ScriptedEngine engine(answers, startWindow(block));
@@ -163,7 +176,14 @@ void splitAndReadNumbers(benchmark::State& state) {
     state.counters["maxrss_MB"] = peakMegabytes();
 }
 
-BENCHMARK(importEndToEnd)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK_CAPTURE(importEndToEnd, newJob, true)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(importEndToEnd, sameJobAgain, false)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
 BENCHMARK(splitAndReadNumbers)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 } // namespace

@@ -6,8 +6,7 @@
 namespace quelmar {
 
 DrawingDirectory::DrawingDirectory(const Session& s)
-    : jobFolder(directoryFilePath(s).parent_path()),
-      file(directoryFilePath(s), directory::recordLength, RecordFile::Opening::keepOrCreate, ' ') {}
+    : file(directoryFilePath(s), directory::recordLength, RecordFile::Opening::keepOrCreate, ' ') {}
 
 // The header's size field: the number of the last record in use, 0 when it
 // holds no number.
@@ -30,8 +29,7 @@ void DrawingDirectory::setRecord(int16 slot, const RecordBytes& record) {
 }
 
 void DrawingDirectory::commit() const {
-    flushFileSystem(jobFolder);
-    file.commit();
+    file.commit(Durability::now);
 }
 
 } // namespace quelmar

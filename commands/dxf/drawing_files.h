@@ -101,14 +101,11 @@ public:
     // Writes record `slot`; a slot beyond the last record in use becomes the
     // header's last record.
     void setRecord(int16 slot, const RecordBytes& record);
-    // First waits until the drawing files saved so far are on the disc, so
-    // that no record on the disc describes a drawing file that is not.
     void commit() const;
 
 private:
     int16 lastRecord() const;
 
-    std::filesystem::path jobFolder;
     RecordFile file;
 };
 

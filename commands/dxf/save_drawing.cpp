@@ -28,8 +28,7 @@ RecordBytes directoryRecord(const text& drawingName, const text& title, const te
 } // namespace
 
 // The drawing file is written before its record, so that a failure leaves no
-// record that describes a drawing file not written. The file's wait for the
-// disc is left to the directory's commit.
+// record that describes a drawing file not written.
 void SaveDrawing(Session& s, DrawingDirectory& directory, const text& drawingName,
                  const text& title) {
     CommonBlock& c = s.common;

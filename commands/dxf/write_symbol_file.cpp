@@ -39,7 +39,7 @@ void WriteSymbolFile(Session& s, int16 firstRow, real32 baseX, real32 baseY) {
     for (int16 row = firstRow; row < c.entityCount; ++row) {
         symbolFile.write(row - firstRow + headerRecords + 1, rowRecord(c.entities.rowBytes(row)));
     }
-    symbolFile.commit();
+    symbolFile.commit(Durability::later);
 }
 
 } // namespace quelmar

@@ -1,11 +1,14 @@
 #include "platform/host/state_file.h"
 
 #include "platform/host/installation.h"
+#include "platform/runtime/failure.h"
+#include "platform/runtime/record_file.h"
 
 #include <bit>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <type_traits>
 
 namespace quelmar {
@@ -242,20 +245,14 @@ void writeStateFile(const fs::path& file, const CommonBlock& common, EngineWindo
     if (file.has_parent_path()) {
         fs::create_directories(file.parent_path(), error);
     }
-    const fs::path temporary = file.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(w.out.data(), static_cast<std::streamsize>(w.out.size()));
-        out.close();
-        if (!out) {
-            fs::remove(temporary, error);
-            throw StateFileError("the state file " + temporary.string() + " cannot be written");
-        }
-    }
-    fs::rename(temporary, file, error);
-    if (error) {
-        fs::remove(temporary, error);
-        throw StateFileError("the state file " + file.string() + " cannot be replaced");
+    // Written once per hand-over, so it is worth the wait for the disc.
+    try {
+        replaceFile(file,
+                    std::span(reinterpret_cast<const std::uint8_t*>(w.out.data()), w.out.size()),
+                    Durability::now);
+    } catch (const RunFailure& failed) {
+        throw StateFileError("the state file " + file.string() + " cannot be written (" +
+                             failed.what() + ")");
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -123,11 +122,6 @@ void replaceFile(const std::filesystem::path& file, std::span<const std::uint8_t
     if (error == 0 && durability == Durability::now && ::fsync(::fileno(handle)) != 0) {
         error = errno;
     }
-    if (error == 0 && durability == Durability::later) {
-        // Only starts the disc writing, so that the later flush finds little
-        // left to wait for; that flush reports what goes wrong.
-        ::sync_file_range(::fileno(handle), 0, 0, SYNC_FILE_RANGE_WRITE);
-    }
     if (std::fclose(handle) != 0 && error == 0) {
         error = errno;
     }
@@ -140,18 +134,6 @@ void replaceFile(const std::filesystem::path& file, std::span<const std::uint8_t
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
         raiseFileFailure(error, file);
-    }
-}
-
-void flushFileSystem(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        raiseFileFailure(errno, folder);
-    }
-    const int error = ::syncfs(fd) != 0 ? errno : 0;
-    ::close(fd);
-    if (error != 0) {
-        raiseFileFailure(error, folder);
     }
 }
 

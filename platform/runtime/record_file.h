@@ -27,12 +27,13 @@ int writeAllBytes(std::FILE* file, std::span<const std::uint8_t> bytes);
 // Where a file's new contents are written before they replace it.
 std::filesystem::path temporaryPath(const std::filesystem::path& file);
 
-// When the new contents of a replaced file are made to reach the disc.
+// When the new contents of a replaced file are made to reach the disc. Either
+// way the rename replaces the file in one step.
 enum class Durability {
     // Before the rename makes them the file: one wait for the disc per file.
     now,
-    // Left to a later flushFileSystem(): a run that writes many files waits
-    // once, before it writes the file that lists them.
+    // When the system writes its cache back: for files written by the
+    // hundred, where a wait for each would make the run several times slower.
     later,
 };
 
@@ -40,10 +41,6 @@ enum class Durability {
 // file keeps its old contents and no temporary file is left.
 void replaceFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                  Durability durability, const FileWriter& writer = writeAllBytes);
-
-// Waits until everything written to the file system that holds `folder` is on
-// the disc.
-void flushFileSystem(const std::filesystem::path& folder);
 
 class RecordFile {
 public:

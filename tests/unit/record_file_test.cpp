@@ -87,16 +87,6 @@ TEST_F(RecordFileTest, RefusesRecordsOfTheWrongLengthOrNumber) {
     EXPECT_EQ(failureOf([&] { records.read(0); }), failure::subscriptOutOfRange);
 }
 
-TEST_F(RecordFileTest, AFileReplacedLaterReachesTheDiscWithItsFileSystem) {
-    putFile(file, "old1");
-    const RecordBytes bytes = recordOf("new1new2");
-    replaceFile(file, bytes, Durability::later);
-    EXPECT_EQ(fileBytes(file), "new1new2");
-    EXPECT_FALSE(fs::exists(temporaryPath(file)));
-    flushFileSystem(temp.root);
-    EXPECT_EQ(failureOf([&] { flushFileSystem(temp.root / "NOJOB"); }), failure::pathNotFound);
-}
-
 struct OpeningCase {
     const char* name;
     const char* relativePath;
