@@ -3,8 +3,9 @@
 // and every part file saved, into a new job folder (importEndToEnd/newJob) and
 // again into the same one, where the 167 part files and the directory are
 // replaced (importEndToEnd/sameJobAgain). Beside them the bare reference: the
-// same file only split into lines and its value lines read as numbers, twice.
-// All report bytes of the file per second of real time; the peak resident
+// same file only split into lines and its value lines read as numbers, twice,
+// and the two taken in turns for their ratio (importOverReference). The first
+// three report bytes of the file per second of real time; the peak resident
 // memory of the process is reported as maxrss_MB. The files go to the
 // temporary folder ($TMPDIR).
 
@@ -20,6 +21,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -121,6 +123,43 @@ double peakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// One import of the generated file; false when it did not end in the redraw.
+bool importOnce(const BenchmarkFolder& f) {
+    CommonBlock block = newInstallationBlock();
+    Answers answers;
+    ScriptedEngine engine(answers, startWindow(block));
+    NullTrace trace;
+    VirtualClock clock({2026, 12, 22}, 12 * 3600.0);
+    NoKeys keys;
+    SilentTunePlayer tunes;
+    Platform platform{clock, keys, tunes, trace, f.root, {}};
+    Session session(block, engine, platform);
+    try {
+        runDxf2qlm(session);
+    } catch (const ProgramStart& start) {
+        benchmark::DoNotOptimize(block.entityCount);
+        return start.path == "C:\\QUELMAR\\REDRAW.EXE";
+    }
+    return false;
+}
+
+// What any import must do at least: split the file into lines and read every
+// value line as a number, once per pass.
+double splitAndReadOnce(const BenchmarkFolder& f) {
+    double sum = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        DxfReader reader;
+        reader.open(f.dxfFile());
+        std::string_view code, value;
+        while (reader.next(code) && reader.next(value)) {
+            double number = 0;
+            readNumber(value, number);
+            sum += number;
+        }
+    }
+    return sum;
+}
+
 void importEndToEnd(benchmark::State& state, bool newJob) {
     const BenchmarkFolder& f = folder();
     const auto bytes = static_cast<std::int64_t>(fs::file_size(f.dxfFile()));
@@ -130,50 +169,48 @@ void importEndToEnd(benchmark::State& state, bool newJob) {
             f.emptyJobFolder();
             state.ResumeTiming();
         }
-        CommonBlock block = newInstallationBlock();
-        Answers answers;
-        ScriptedEngine engine(answers, startWindow(block));
-        NullTrace trace;
-        VirtualClock clock({2026, 12, 22}, 12 * 3600.0);
-        NoKeys keys;
-        SilentTunePlayer tunes;
-        Platform platform{clock, keys, tunes, trace, f.root, {}};
-        Session session(block, engine, platform);
-        try {
-            runDxf2qlm(session);
-        } catch (const ProgramStart& start) {
-            if (start.path != "C:\\QUELMAR\\REDRAW.EXE") {
-                state.SkipWithError(("the import ended with " + start.path).c_str());
-                return;
-            }
+        if (!importOnce(f)) {
+            state.SkipWithError("the import did not end in the redraw");
+            return;
         }
-        benchmark::DoNotOptimize(block.entityCount);
     }
     state.SetBytesProcessed(bytes * static_cast<std::int64_t>(state.iterations()));
     state.counters["maxrss_MB"] = peakMegabytes();
 }
 
-// What any import must do at least: split the file into lines and read every
-// value line as a number, once per pass.
 void splitAndReadNumbers(benchmark::State& state) {
     const BenchmarkFolder& f = folder();
     const auto bytes = static_cast<std::int64_t>(fs::file_size(f.dxfFile()));
     for (auto _ : state) {
-        double sum = 0;
-        for (int pass = 0; pass < 2; ++pass) {
-            DxfReader reader;
-            reader.open(f.dxfFile());
-            std::string_view code, value;
-            while (reader.next(code) && reader.next(value)) {
-                double number = 0;
-                readNumber(value, number);
-                sum += number;
-            }
-        }
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(splitAndReadOnce(f));
     }
     state.SetBytesProcessed(bytes * static_cast<std::int64_t>(state.iterations()));
     state.counters["maxrss_MB"] = peakMegabytes();
+}
+
+// The import into a new job and the reference taken in turns, so that a busy
+// machine slows both alike: import_over_reference is the ratio of their
+// summed times.
+void importOverReference(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const BenchmarkFolder& f = folder();
+    Clock::duration imports{}, references{};
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.emptyJobFolder();
+        state.ResumeTiming();
+        const Clock::time_point start = Clock::now();
+        if (!importOnce(f)) {
+            state.SkipWithError("the import did not end in the redraw");
+            return;
+        }
+        const Clock::time_point imported = Clock::now();
+        benchmark::DoNotOptimize(splitAndReadOnce(f));
+        imports += imported - start;
+        references += Clock::now() - imported;
+    }
+    state.counters["import_over_reference"] =
+        std::chrono::duration<double>(imports) / std::chrono::duration<double>(references);
 }
 
 BENCHMARK_CAPTURE(importEndToEnd, newJob, true)
@@ -185,6 +222,7 @@ BENCHMARK_CAPTURE(importEndToEnd, sameJobAgain, false)
     ->MinTime(2.0)
     ->UseRealTime();
 BENCHMARK(splitAndReadNumbers)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(importOverReference)->Unit(benchmark::kMillisecond)->MinTime(4.0)->UseRealTime();
 
 } // namespace
 } // namespace quelmar
