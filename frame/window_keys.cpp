@@ -16,10 +16,7 @@ int16 quarter(int value) {
 }
 } // namespace
 
-bool digitKey(Session& s, Frame& f, char digit) {
-    CommonBlock& c = s.common;
-    int16 xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-    s.engine.engineCall(c.selGetWindow, xMin, yMin, xMax, yMax);
+bool windowOfDigitKey(char digit, int16& xMin, int16& yMin, int16& xMax, int16& yMax) {
     const int w = xMax - xMin;
     const int h = yMax - yMin;
     int dxMin = 0, dyMin = 0, dxMax = 0, dyMax = 0;
@@ -45,9 +42,20 @@ bool digitKey(Session& s, Frame& f, char digit) {
     default:
         return false;
     }
-    int16 newXMin = checkedInt16(xMin + dxMin), newYMin = checkedInt16(yMin + dyMin);
-    int16 newXMax = checkedInt16(xMax + dxMax), newYMax = checkedInt16(yMax + dyMax);
-    s.engine.engineCall(c.selSetWindow, newXMin, newYMin, newXMax, newYMax);
+    const int16 newXMin = checkedInt16(xMin + dxMin), newYMin = checkedInt16(yMin + dyMin);
+    const int16 newXMax = checkedInt16(xMax + dxMax), newYMax = checkedInt16(yMax + dyMax);
+    xMin = newXMin, yMin = newYMin, xMax = newXMax, yMax = newYMax;
+    return true;
+}
+
+bool digitKey(Session& s, Frame& f, char digit) {
+    CommonBlock& c = s.common;
+    int16 xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    s.engine.engineCall(c.selGetWindow, xMin, yMin, xMax, yMax);
+    if (!windowOfDigitKey(digit, xMin, yMin, xMax, yMax)) {
+        return false;
+    }
+    s.engine.engineCall(c.selSetWindow, xMin, yMin, xMax, yMax);
     s.engine.engineCall(c.selGetWindow, xMin, yMin, xMax, yMax);
     centreWorkingPoint(s, f, xMin, yMin, xMax, yMax);
     return true;

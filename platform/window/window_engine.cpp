@@ -1,6 +1,8 @@
 #include "platform/window/window_engine.h"
 
+#include "frame/keys.h"
 #include "platform/host/launcher.h"
+#include "platform/runtime/failure.h"
 #include "platform/window/entity_figures.h"
 #include "platform/window/key_mapping.h"
 #include "platform/window/prompt_line_editor.h"
@@ -502,7 +504,7 @@ std::optional<CommandEntry> WindowEngine::waitForCommand() {
     std::optional<CommandEntry> choice;
     while (!closeRequested && !pendingChoice) {
         const SDL_Event e = nextEvent();
-        if (commonEvent(e)) {
+        if (viewKeyBetweenPrograms(e) || commonEvent(e)) {
             continue;
         }
         if (e.type == SDL_MOUSEMOTION && layout.drawing.contains(e.motion.x, e.motion.y)) {
@@ -516,6 +518,30 @@ std::optional<CommandEntry> WindowEngine::waitForCommand() {
     hostWaiting = false;
     menuChanged = true;
     return choice;
+}
+
+// Between programs the wheel and the digit keys zoom and move the view as
+// they do in a command; a window beyond the engine's range leaves it as it is.
+bool WindowEngine::viewKeyBetweenPrograms(const SDL_Event& e) {
+    std::optional<PcKey> key;
+    if (e.type == SDL_MOUSEWHEEL) {
+        key = pcKeyOfWheel(e.wheel.y);
+    } else if (e.type == SDL_TEXTINPUT) {
+        key = pcKeyOfTypedText(e.text.text);
+    }
+    if (!key) {
+        return false;
+    }
+    EngineWindow w = visibleWindow();
+    try {
+        if (!windowOfDigitKey(static_cast<char>(key->code), w.xMin, w.yMin, w.xMax, w.yMax)) {
+            return false;
+        }
+    } catch (const RunFailure&) {
+        return true;
+    }
+    scene.showWindow(w, entityFigures(common));
+    return true;
 }
 
 void WindowEngine::showRunning(const std::string& program, int16 subCommand) {

@@ -99,6 +99,7 @@ private:
     SDL_Event nextEvent();
     bool commonEvent(const SDL_Event& e);
     void closingWait();
+    bool viewKeyBetweenPrograms(const SDL_Event& e);
     void flushTypedText();
 
     InputEvent readInput(int16 x, int16 y);

@@ -153,6 +153,13 @@ void wheel(int y) {
     push(e);
 }
 
+void typeCharacter(char c) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    e.text.text[0] = c;
+    push(e);
+}
+
 void closeWindow() {
     SDL_Event e{};
     e.type = SDL_QUIT;
@@ -320,6 +327,40 @@ TEST_F(WindowSessionTest, TheKeyboardReachesTheMenuTheWheelZoomsAndAChoiceHandsO
     EXPECT_EQ(running, "TRACR");
     EXPECT_EQ(function, 1);
     EXPECT_EQ(atHost, "EXIT LINE");
+}
+
+TEST_F(WindowSessionTest, BetweenProgramsTheWheelAndTheDigitKeysMoveTheView) {
+    WindowSession session(options());
+    WindowEngine& engine = session.engine();
+    std::vector<std::array<int16, 4>> seen;
+    const auto look = [&] {
+        const EngineWindow w = engine.visibleWindow();
+        seen.push_back({w.xMin, w.yMin, w.xMax, w.yMax});
+    };
+    runSteps(session, {
+                          [&] { wheel(1); },
+                          [&] {
+                              look();
+                              typeCharacter('6');
+                          },
+                          [&] {
+                              look();
+                              wheel(-1); // would reach beyond the engine's range
+                          },
+                          [&] {
+                              look();
+                              typeCharacter('4');
+                              typeCharacter('x');
+                          },
+                          look,
+                      });
+    const std::vector<std::array<int16, 4>> expected = {{8000, 5700, 24000, 17100},
+                                                        {16000, 5700, 32000, 17100},
+                                                        {16000, 5700, 32000, 17100},
+                                                        {8000, 5700, 24000, 17100}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(session.common().moduleName, newInstallationBlock().moduleName)
+        << "no program was started";
 }
 
 TEST_F(WindowSessionTest, AnExitCodeIsShownAsItsMessageUntilAKey) {
