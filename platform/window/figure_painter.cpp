@@ -1,11 +1,13 @@
 #include "platform/window/figure_painter.h"
 
 #include "platform/window/pen_style.h"
+#include "platform/window/pixel_lines.h"
 #include "platform/window/screen_text.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -24,6 +26,9 @@ constexpr double largestRadius = 4.0e6;
 // How far a flattened arc may stray from the true one, in pixels: crisp
 // edges cannot show less than half a pixel.
 constexpr double smoothArcTolerance = 0.1, crispArcTolerance = 0.75;
+// Arcs set pixel by pixel are flattened closer: each corner of the polygon
+// still moves by up to half a pixel when it is put on a pixel.
+constexpr double pixelArcTolerance = 0.25;
 constexpr std::size_t styleCount = 9 * 9; // pens 0 to 8 by line types 0 to 8
 // Font proportions: the capital height and the mean advance of an em.
 constexpr double capitalHeight = 0.73;
@@ -117,6 +122,67 @@ ArcSweep arcSweep(const Figure& f) {
     return {a1, sweep};
 }
 
+// Segments and arcs of a path, in surface pixels, as a Cairo path; `stroke`
+// ends a figure.
+struct CairoTrace {
+    cairo_t* cr;
+    void setStyle(int16 pen, int16 lineType) const {
+        setPenSource(cr, pen);
+        setLineType(cr, lineType);
+    }
+    void stroke() const { cairo_stroke(cr); }
+    void segment(double x1, double y1, double x2, double y2) const {
+        cairo_move_to(cr, pixelCentre(x1), pixelCentre(y1));
+        cairo_line_to(cr, pixelCentre(x2), pixelCentre(y2));
+    }
+    void arc(double x, double y, double radius, const ArcSweep& a) const {
+        cairo_new_sub_path(cr);
+        cairo_arc_negative(cr, x, y, radius, -a.start, -(a.start + a.sweep));
+    }
+};
+
+// The same set into pixels: a pixel takes the points within it, and an arc
+// becomes the chords of a polygon, its dashes running on round it as Cairo's
+// do; each segment starts its dashes afresh, as each sub-path of Cairo's does.
+struct PixelTrace {
+    PixelLines& out;
+    void setStyle(int16 pen, int16 lineType) const {
+        out.setColour(penColour(pen));
+        out.setDashes(dashPattern(lineType));
+    }
+    static void stroke() {}
+    static std::int64_t pixel(double v) { return static_cast<std::int64_t>(std::floor(v)); }
+    void segment(double x1, double y1, double x2, double y2) const {
+        out.startPath();
+        out.segment(pixel(x1), pixel(y1), pixel(x2), pixel(y2));
+    }
+    // Each corner is the last one turned by the same small angle, which
+    // costs less than a sine and a cosine; the last is worked out afresh, so
+    // that a circle closes.
+    void arc(double x, double y, double radius, const ArcSweep& a) const {
+        const double widest = 2 * std::acos(std::max(-1.0, 1 - pixelArcTolerance / radius));
+        const int pieces = std::max(1, static_cast<int>(std::ceil(a.sweep / widest)));
+        const double turnCos = std::cos(a.sweep / pieces), turnSin = std::sin(a.sweep / pieces);
+        double ux = std::cos(a.start), uy = std::sin(a.start);
+        out.startPath();
+        std::int64_t px = pixel(x + radius * ux), py = pixel(y - radius * uy);
+        for (int i = 1; i <= pieces; ++i) {
+            if (i < pieces) {
+                const double turned = ux * turnCos - uy * turnSin;
+                uy = uy * turnCos + ux * turnSin;
+                ux = turned;
+            } else {
+                ux = std::cos(a.start + a.sweep);
+                uy = std::sin(a.start + a.sweep);
+            }
+            const std::int64_t qx = pixel(x + radius * ux), qy = pixel(y - radius * uy);
+            out.segment(px, py, qx, qy);
+            px = qx;
+            py = qy;
+        }
+    }
+};
+
 struct TextFrame {
     double x = 0, y = 0;   // device start
     double angle = 0;      // engine radians
@@ -145,29 +211,30 @@ bool FigurePainter::visible(const DeviceBox& box) const {
     return box.meets({-clipMargin, -clipMargin, view.width + clipMargin, view.height + clipMargin});
 }
 
-void FigurePainter::traceSegment(cairo_t* cr, double x1, double y1, double x2, double y2) const {
+template <class Trace>
+void FigurePainter::traceSegment(const Trace& trace, double x1, double y1, double x2,
+                                 double y2) const {
     const DeviceBox area{-clipMargin, -clipMargin, view.width + clipMargin,
                          view.height + clipMargin};
     if (!clipSegment(x1, y1, x2, y2, area)) {
         return;
     }
-    cairo_move_to(cr, pixelCentre(x1), pixelCentre(y1));
-    cairo_line_to(cr, pixelCentre(x2), pixelCentre(y2));
+    trace.segment(x1, y1, x2, y2);
 }
 
-void FigurePainter::tracePath(cairo_t* cr, const Figure& f) const {
+template <class Trace> void FigurePainter::tracePath(const Trace& trace, const Figure& f) const {
     switch (f.kind) {
     case FigureKind::line:
-        traceSegment(cr, view.deviceX(f.x1), view.deviceY(f.y1), view.deviceX(f.x2),
+        traceSegment(trace, view.deviceX(f.x1), view.deviceY(f.y1), view.deviceX(f.x2),
                      view.deviceY(f.y2));
         break;
     case FigureKind::box: {
         const double x1 = view.deviceX(f.x1), y1 = view.deviceY(f.y1);
         const double x2 = view.deviceX(f.x2), y2 = view.deviceY(f.y2);
-        traceSegment(cr, x1, y1, x2, y1);
-        traceSegment(cr, x2, y1, x2, y2);
-        traceSegment(cr, x2, y2, x1, y2);
-        traceSegment(cr, x1, y2, x1, y1);
+        traceSegment(trace, x1, y1, x2, y1);
+        traceSegment(trace, x2, y1, x2, y2);
+        traceSegment(trace, x2, y2, x1, y2);
+        traceSegment(trace, x1, y2, x1, y1);
         break;
     }
     case FigureKind::circle:
@@ -176,10 +243,7 @@ void FigurePainter::tracePath(cairo_t* cr, const Figure& f) const {
         if (radius > largestRadius || !visible(bounds(f))) {
             return;
         }
-        const ArcSweep a = arcSweep(f);
-        cairo_new_sub_path(cr);
-        cairo_arc_negative(cr, view.deviceX(f.cx), view.deviceY(f.cy), radius, -a.start,
-                           -(a.start + a.sweep));
+        trace.arc(view.deviceX(f.cx), view.deviceY(f.cy), radius, arcSweep(f));
         break;
     }
     case FigureKind::lettering:
@@ -225,7 +289,7 @@ void FigurePainter::paint(cairo_t* cr, const Figure& f) const {
     }
     setLineType(cr, f.lineType);
     cairo_new_path(cr);
-    tracePath(cr, f);
+    tracePath(CairoTrace{cr}, f);
     cairo_stroke(cr);
 }
 
@@ -240,11 +304,12 @@ void FigurePainter::paintErase(cairo_t* cr, const Figure& f) const {
     cairo_set_line_width(cr, eraseWidth);
     cairo_set_dash(cr, nullptr, 0, 0);
     cairo_new_path(cr);
-    tracePath(cr, f);
+    tracePath(CairoTrace{cr}, f);
     cairo_stroke(cr);
 }
 
-void FigurePainter::paintAll(cairo_t* cr, std::span<const Figure* const> figures) const {
+void FigurePainter::paintAll(cairo_t* cr, std::span<const Figure* const> figures,
+                             const PixelArea* pixels) const {
     prepare(cr);
     cairo_new_path(cr);
     // Lines and arcs by pen and line type, so that each style is set once;
@@ -260,16 +325,24 @@ void FigurePainter::paintAll(cairo_t* cr, std::span<const Figure* const> figures
             strokes[styleIndex(*f)].push_back(f);
         }
     }
-    for (const std::vector<const Figure*>& group : strokes) {
-        if (group.empty()) {
-            continue;
+    const auto strokeAll = [&](const auto& trace) {
+        for (const std::vector<const Figure*>& group : strokes) {
+            if (group.empty()) {
+                continue;
+            }
+            trace.setStyle(group.front()->pen, group.front()->lineType);
+            for (const Figure* f : group) {
+                tracePath(trace, *f);
+                trace.stroke();
+            }
         }
-        setPenSource(cr, group.front()->pen);
-        setLineType(cr, group.front()->lineType);
-        for (const Figure* f : group) {
-            tracePath(cr, *f);
-            cairo_stroke(cr);
-        }
+    };
+    if (pixels != nullptr) {
+        // Done with the pixels before Cairo draws the texts.
+        PixelLines out(pixels->surface, pixels->clip);
+        strokeAll(PixelTrace{out});
+    } else {
+        strokeAll(CairoTrace{cr});
     }
     for (std::size_t font = 1; font < texts.size(); ++font) {
         if (texts[font].empty()) {

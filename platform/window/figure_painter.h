@@ -1,5 +1,6 @@
 #pragma once
-// Paints figures with Cairo. The window, the picture files and the benchmarks
+// Paints figures with Cairo, or the lines and arcs of the screen's drawing
+// straight into its pixels. The window, the picture files and the benchmarks
 // all draw through it, so what a picture shows is what the window showed.
 
 #include "platform/window/figure.h"
@@ -19,6 +20,13 @@ struct DeviceBox {
     }
 };
 
+// An RGB24 or ARGB32 image surface that a painter's Cairo context draws on
+// without a transformation, and the rectangles of it that may change.
+struct PixelArea {
+    cairo_surface_t* surface = nullptr;
+    std::span<const cairo_rectangle_int_t> clip;
+};
+
 // The edges of lines and arcs: smooth for pictures; crisp on the screen, where
 // a whole drawing is painted again within a frame and smoothing would cost
 // several times as much. Texts are smooth in both.
@@ -36,8 +44,11 @@ public:
     void paintErase(cairo_t* cr, const Figure& figure) const;
     // Many figures, each stroked on its own (one stroke for many figures
     // costs far more: the rasterizer then works over the whole area they
-    // span), grouped by pen and line type so that each is set once.
-    void paintAll(cairo_t* cr, std::span<const Figure* const> figures) const;
+    // span), grouped by pen and line type so that each is set once. With
+    // `pixels`, lines and arcs are instead set straight into its pixels, with
+    // crisp edges; texts are drawn through `cr` in either case.
+    void paintAll(cairo_t* cr, std::span<const Figure* const> figures,
+                  const PixelArea* pixels = nullptr) const;
 
     // The pixels the figure can touch, as small rectangles along its outline,
     // so that a long diagonal line does not mark the whole surface.
@@ -45,8 +56,9 @@ public:
     DeviceBox bounds(const Figure& figure) const;
 
 private:
-    void tracePath(cairo_t* cr, const Figure& figure) const;
-    void traceSegment(cairo_t* cr, double x1, double y1, double x2, double y2) const;
+    template <class Trace> void tracePath(const Trace& trace, const Figure& figure) const;
+    template <class Trace>
+    void traceSegment(const Trace& trace, double x1, double y1, double x2, double y2) const;
     void paintText(cairo_t* cr, const Figure& figure) const;
     void prepare(cairo_t* cr) const;
     bool visible(const DeviceBox& box) const;

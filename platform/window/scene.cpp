@@ -76,26 +76,39 @@ void Scene::resize(int width, int height) {
     paintEverything();
 }
 
+cairo_rectangle_int_t Scene::wholeSurface() const {
+    return {0, 0, transform.width, transform.height};
+}
+
 // Runs of figures are painted together; an erase in between keeps its place,
-// so what it covered stays covered and what came after it stays on top.
-void Scene::paintEverything() {
-    cairo_t* cr = cairo_create(permanent);
-    fillBackground(cr);
+// so what it covered stays covered and what came after it stays on top. Lines
+// and arcs are set straight into the surface's pixels, within `clip` (where
+// `cr` is clipped too), so any part painted again looks as it did.
+void Scene::paintDrawing(cairo_t* cr, std::span<const cairo_rectangle_int_t> clip,
+                         const DeviceBox* reach) {
     const FigurePainter p = painter();
+    const PixelArea pixels{permanent, clip};
     std::vector<const Figure*> run;
     for (const Entry& e : drawing) {
-        if (e.hidden) {
+        if (e.hidden || (reach != nullptr && !p.bounds(e.figure).meets(*reach))) {
             continue;
         }
         if (e.erase) {
-            p.paintAll(cr, run);
+            p.paintAll(cr, run, &pixels);
             run.clear();
             p.paintErase(cr, e.figure);
         } else {
             run.push_back(&e.figure);
         }
     }
-    p.paintAll(cr, run);
+    p.paintAll(cr, run, &pixels);
+}
+
+void Scene::paintEverything() {
+    cairo_t* cr = cairo_create(permanent);
+    fillBackground(cr);
+    const cairo_rectangle_int_t whole = wholeSurface();
+    paintDrawing(cr, {&whole, 1}, nullptr);
     cairo_destroy(cr);
     markAllChanged();
 }
@@ -115,20 +128,7 @@ void Scene::repaintUnder(const Figure& figure) {
     cairo_t* cr = cairo_create(permanent);
     clipTo(cr, area);
     fillBackground(cr);
-    std::vector<const Figure*> run;
-    for (const Entry& e : drawing) {
-        if (e.hidden || !p.bounds(e.figure).meets(reach)) {
-            continue;
-        }
-        if (e.erase) {
-            p.paintAll(cr, run);
-            run.clear();
-            p.paintErase(cr, e.figure);
-        } else {
-            run.push_back(&e.figure);
-        }
-    }
-    p.paintAll(cr, run);
+    paintDrawing(cr, area.rectangles(), &reach);
     cairo_destroy(cr);
     cairo_region_union(changed.get(), area.get());
 }
@@ -173,7 +173,10 @@ void Scene::draw(const Figure& figure, int16 mode) {
     }
     drawing.push_back({figure, false, false});
     cairo_t* cr = cairo_create(permanent);
-    p.paint(cr, figure);
+    const Figure* const added[] = {&figure};
+    const cairo_rectangle_int_t whole = wholeSurface();
+    const PixelArea pixels{permanent, {&whole, 1}};
+    p.paintAll(cr, added, &pixels);
     cairo_destroy(cr);
     p.addCoverage(changed.get(), figure);
 }

@@ -21,6 +21,7 @@
 #include <cairo.h>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace quelmar {
@@ -87,6 +88,10 @@ private:
         bool hidden = false;
     };
 
+    cairo_rectangle_int_t wholeSurface() const;
+    // The drawing, or with `reach` the figures that meet it.
+    void paintDrawing(cairo_t* cr, std::span<const cairo_rectangle_int_t> clip,
+                      const DeviceBox* reach);
     void paintEverything();
     void repaintUnder(const Figure& figure);
     void addCursorCoverage();

@@ -3,6 +3,7 @@
 #include "platform/window/figure_painter.h"
 #include "platform/window/pen_style.h"
 #include "platform/window/picture_file.h"
+#include "platform/window/pixel_lines.h"
 #include "platform/window/scene.h"
 #include "platform/window/screen_text.h"
 #include "platform/window/text_window.h"
@@ -14,8 +15,13 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
+#include <numbers>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,12 +51,17 @@ public:
     Image& operator=(const Image&) = delete;
 
     cairo_surface_t* get() const { return surface; }
-    Rgb pixel(int x, int y) const {
+    // The red, green and blue bytes of a pixel.
+    std::uint32_t rgb(int x, int y) const {
         cairo_surface_flush(surface);
         const unsigned char* data = cairo_image_surface_get_data(surface);
         const int stride = cairo_image_surface_get_stride(surface);
         std::uint32_t value = 0;
         std::memcpy(&value, data + y * stride + 4 * x, 4);
+        return value & 0xFFFFFF;
+    }
+    Rgb pixel(int x, int y) const {
+        const std::uint32_t value = rgb(x, y);
         return {((value >> 16) & 0xFF) / 255.0, ((value >> 8) & 0xFF) / 255.0,
                 (value & 0xFF) / 255.0};
     }
@@ -158,6 +169,112 @@ TEST_F(SceneTest, ACircleGoesRoundTheCentre) {
         EXPECT_TRUE(screen.litNear(x, y)) << x << ", " << y;
     }
     EXPECT_FALSE(screen.litNear(100, 100, 30));
+}
+
+// Arcs and circles of several sizes and sweeps: every pixel they light lies on
+// the circle within the sweep, and no part of the sweep is missing.
+TEST_F(SceneTest, AnArcLightsItsCircleWithinItsSweepAndNothingElse) {
+    struct Case {
+        int16 radius;
+        double fromDegrees, toDegrees; // counter-clockwise; a whole turn is a circle
+    };
+    for (const Case& c :
+         {Case{50, 0, 360}, Case{300, 0, 360}, Case{900, 0, 360}, Case{400, 30, 150},
+          Case{400, 200, 480}, Case{700, 300, 330}, Case{120, 90, 270}}) {
+        SCOPED_TRACE(testing::Message() << "radius " << c.radius << " from " << c.fromDegrees
+                                        << " to " << c.toDegrees);
+        const double from = c.fromDegrees * std::numbers::pi / 180;
+        const double to = c.toDegrees * std::numbers::pi / 180;
+        const auto onCircle = [&](double angle, int16& x, int16& y) {
+            x = static_cast<int16>(std::lround(1000 + c.radius * std::cos(angle)));
+            y = static_cast<int16>(std::lround(1000 + c.radius * std::sin(angle)));
+        };
+        Figure f = arc(1000, 1000, c.radius, 0, 0, 0, 0);
+        if (c.toDegrees - c.fromDegrees >= 360) {
+            f.kind = FigureKind::circle;
+        } else {
+            onCircle(from, f.x1, f.y1);
+            onCircle(to, f.x2, f.y2);
+        }
+        scene.replaceDrawing({f});
+        compose(screen);
+        const double radius = c.radius / 10.0; // pixels, about the centre of pixel (100, 100)
+        int litCount = 0;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                if (!screen.lit(x, y)) {
+                    continue;
+                }
+                ++litCount;
+                const double dx = x + 0.5 - 100, dy = 100 - (y + 0.5);
+                EXPECT_NEAR(std::hypot(dx, dy), radius, 1.2) << x << ", " << y;
+                double angle = std::atan2(dy, dx);
+                while (angle < from - 0.1) {
+                    angle += 2 * std::numbers::pi;
+                }
+                EXPECT_LE(angle, to + 1.5 / radius) << x << ", " << y;
+            }
+        }
+        EXPECT_GT(litCount, 0);
+        for (double angle = from; angle <= to; angle += 0.5 / radius) {
+            const int x = static_cast<int>(std::floor(100 + radius * std::cos(angle)));
+            const int y = static_cast<int>(std::floor(100 - radius * std::sin(angle)));
+            EXPECT_TRUE(screen.litNear(x, y)) << "at " << angle << " radians";
+        }
+    }
+}
+
+// Lines and arcs of every pen and line type crossing each other, over a
+// text: a line or arc taken off and put back, or erased, leaves exactly the
+// pixels a drawing painted afresh has.
+TEST(SceneRepaintTest, APartPaintedAgainMatchesTheWholeDrawingPaintedAfresh) {
+    constexpr int side = 300;
+    const EngineWindow window{0, 0, 3000, 3000};
+    std::vector<Figure> figures;
+    for (int i = 0; i < 24; ++i) {
+        const auto pen = static_cast<int16>(1 + i % 8);
+        const auto type = static_cast<int16>(1 + (i * 3) % 8);
+        const auto at = static_cast<int16>(100 + 120 * i);
+        figures.push_back(line(at, 100, static_cast<int16>(2900 - at), 2900, pen, type));
+        figures.push_back(line(100, at, 2900, static_cast<int16>(at / 2 + 700), pen, type));
+        Figure a = arc(1500, 1500, static_cast<int16>(200 + 50 * i), 0, 0, 0, 0);
+        a.kind = i % 3 == 0 ? FigureKind::circle : FigureKind::arc;
+        a.x1 = static_cast<int16>(1500 + a.r);
+        a.y1 = 1500;
+        a.x2 = 1500;
+        a.y2 = static_cast<int16>(1500 + (i % 2 == 0 ? a.r : -a.r));
+        a.pen = pen;
+        a.lineType = type;
+        figures.push_back(a);
+    }
+    figures.push_back(lettering("HELLO", 1200, 1400, 0, 32767));
+    const auto shown = [&](Scene& scene) {
+        Image image(side);
+        cairo_t* cr = cairo_create(image.get());
+        scene.markAllChanged();
+        scene.composeChanges(cr);
+        cairo_destroy(cr);
+        return image.bytes();
+    };
+    Scene whole(side, side, window);
+    whole.replaceDrawing(figures);
+    const std::string afresh = shown(whole);
+    for (const std::size_t taken : {0, 1, 2, 20, 41, 70}) {
+        SCOPED_TRACE(testing::Message() << "figure " << taken);
+        Scene scene(side, side, window);
+        scene.replaceDrawing(figures);
+        scene.draw(figures[taken], drawMode::temporary);
+        EXPECT_FALSE(shown(scene) == afresh) << "taken off";
+        scene.draw(figures[taken], drawMode::temporary);
+        EXPECT_TRUE(shown(scene) == afresh) << "put back";
+
+        scene.draw(figures[taken], drawMode::erase);
+        std::vector<Figure> rest = figures;
+        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(taken));
+        Scene without(side, side, window);
+        without.replaceDrawing(rest);
+        EXPECT_TRUE(shown(scene) == shown(without)) << "erased";
+    }
 }
 
 TEST_F(SceneTest, TextRunsAlongItsDirectionFromItsStart) {
@@ -269,14 +386,32 @@ TEST(PenStyleTest, EightPensAreClearlyDifferentFromEachOtherAndFromTheBackground
     EXPECT_EQ(distance(penColour(9), penColour(1)), 0);
 }
 
-TEST(PenStyleTest, EachLineTypeHasAPatternOfItsOwn) {
+// Stroked by Cairo one at a time, and set into the pixels together as the
+// screen's drawing is.
+class LineTypeTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(LineTypeTest, EachLineTypeHasAPatternOfItsOwn) {
     constexpr int side = 400;
     Image image(side);
     cairo_t* cr = cairo_create(image.get());
     const FigurePainter painter(ViewTransform{{0, 0, side, side}, side, side}, Edges::crisp);
+    std::vector<Figure> lines;
     for (int16 type = 1; type <= 8; ++type) {
-        painter.paint(cr, line(0, static_cast<int16>(40 * type), side,
-                               static_cast<int16>(40 * type), 1, type));
+        lines.push_back(
+            line(0, static_cast<int16>(40 * type), side, static_cast<int16>(40 * type), 1, type));
+    }
+    if (GetParam()) {
+        std::vector<const Figure*> all;
+        for (const Figure& f : lines) {
+            all.push_back(&f);
+        }
+        const cairo_rectangle_int_t whole{0, 0, side, side};
+        const PixelArea pixels{image.get(), {&whole, 1}};
+        painter.paintAll(cr, all, &pixels);
+    } else {
+        for (const Figure& f : lines) {
+            painter.paint(cr, f);
+        }
     }
     cairo_destroy(cr);
     std::vector<std::string> patterns;
@@ -294,6 +429,178 @@ TEST(PenStyleTest, EachLineTypeHasAPatternOfItsOwn) {
         for (std::size_t b = 0; b < a; ++b) {
             EXPECT_NE(patterns[a], patterns[b]) << "types " << a + 1 << " and " << b + 1;
         }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CairoAndPixels, LineTypeTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& way) {
+                             return way.param ? "IntoPixels" : "ByCairo";
+                         });
+
+// Segments set straight into pixels, on a 50 x 50 surface.
+class PixelLinesTest : public ::testing::Test {
+protected:
+    static constexpr int side = 50;
+    struct Segment {
+        std::int64_t x0, y0, x1, y1;
+    };
+    // Each segment a path of its own.
+    void paint(const Image& into, std::span<const Segment> segments,
+               std::span<const cairo_rectangle_int_t> clip, std::span<const double> dashes = {},
+               const Rgb& colour = penColour(1)) {
+        PixelLines out(into.get(), clip);
+        out.setColour(colour);
+        out.setDashes(dashes);
+        for (const Segment& s : segments) {
+            out.startPath();
+            out.segment(s.x0, s.y0, s.x1, s.y1);
+        }
+    }
+    const cairo_rectangle_int_t whole{0, 0, side, side};
+};
+
+// Shallow and steep, every way round, and a single point: a segment lights
+// one pixel for each pixel along its longer side, each the one the true line
+// through the end pixels' centres passes nearest, and nothing beyond its ends.
+TEST_F(PixelLinesTest, ASegmentLightsThePixelsNearestItsLineAndNoOthers) {
+    for (const Segment& s : std::initializer_list<Segment>{{0, 0, 30, 0},
+                                                           {0, 3, 0, 40},
+                                                           {2, 2, 40, 40},
+                                                           {40, 40, 2, 2},
+                                                           {5, 40, 45, 12},
+                                                           {45, 12, 5, 40},
+                                                           {10, 3, 17, 44},
+                                                           {17, 44, 10, 3},
+                                                           {3, 37, 41, 36},
+                                                           {49, 0, 0, 49},
+                                                           {20, 20, 20, 20}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "(" << s.x0 << ", " << s.y0 << ") to (" << s.x1 << ", " << s.y1 << ")");
+        const Image image(side);
+        const Segment one[] = {s};
+        paint(image, one, {&whole, 1});
+        const bool alongX = std::abs(s.x1 - s.x0) >= std::abs(s.y1 - s.y0);
+        const auto lowX = static_cast<int>(std::min(s.x0, s.x1));
+        const auto highX = static_cast<int>(std::max(s.x0, s.x1));
+        const auto lowY = static_cast<int>(std::min(s.y0, s.y1));
+        const auto highY = static_cast<int>(std::max(s.y0, s.y1));
+        EXPECT_TRUE(image.lit(static_cast<int>(s.x0), static_cast<int>(s.y0)));
+        EXPECT_TRUE(image.lit(static_cast<int>(s.x1), static_cast<int>(s.y1)));
+        EXPECT_EQ(image.litPixels(0, 0, side - 1, side - 1),
+                  image.litPixels(lowX, lowY, highX, highY))
+            << "lit beyond the ends";
+        const int first = alongX ? lowX : lowY, last = alongX ? highX : highY;
+        for (int along = first; along <= last; ++along) {
+            std::vector<int> acrossLit;
+            for (int across = alongX ? lowY : lowX; across <= (alongX ? highY : highX); ++across) {
+                if (alongX ? image.lit(along, across) : image.lit(across, along)) {
+                    acrossLit.push_back(across);
+                }
+            }
+            ASSERT_EQ(acrossLit.size(), 1u) << "at " << along;
+            const double a0 = static_cast<double>(alongX ? s.x0 : s.y0);
+            const double b0 = static_cast<double>(alongX ? s.y0 : s.x0);
+            const double da = static_cast<double>(alongX ? s.x1 - s.x0 : s.y1 - s.y0);
+            const double db = static_cast<double>(alongX ? s.y1 - s.y0 : s.x1 - s.x0);
+            const double trueAcross = da == 0 ? b0 : b0 + (along - a0) * db / da;
+            EXPECT_LE(std::abs(acrossLit.front() - trueAcross), 0.5) << "at " << along;
+        }
+    }
+}
+
+TEST_F(PixelLinesTest, EachPenSetsTheBytesCairoPaintsItIn) {
+    for (int16 pen = 1; pen <= 8; ++pen) {
+        SCOPED_TRACE(testing::Message() << "pen " << pen);
+        const Image image(side);
+        const Segment dot[] = {{10, 10, 10, 10}};
+        paint(image, dot, {&whole, 1}, {}, penColour(pen));
+        cairo_t* cr = cairo_create(image.get());
+        const Rgb c = penColour(pen);
+        cairo_set_source_rgb(cr, c.r, c.g, c.b);
+        cairo_rectangle(cr, 20, 20, 1, 1);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        EXPECT_EQ(image.rgb(10, 10), image.rgb(20, 20));
+    }
+}
+
+// Dashes start at the start of a path: along it, the runs of lit and of dark
+// pixels follow the pattern's lengths in turn, each within a pixel of its
+// length, the way round the segment runs.
+TEST_F(PixelLinesTest, DashesRunFromTheStartOfAPathInThePatternsLengths) {
+    for (int16 type = 2; type <= 8; ++type) {
+        const std::span<const double> pattern = dashPattern(type);
+        for (const Segment& s :
+             std::initializer_list<Segment>{{0, 5, 49, 5}, {49, 5, 0, 5}, {7, 0, 7, 49}}) {
+            SCOPED_TRACE(testing::Message()
+                         << "type " << type << " from (" << s.x0 << ", " << s.y0 << ")");
+            const Image image(side);
+            const Segment one[] = {s};
+            paint(image, one, {&whole, 1}, pattern);
+            std::vector<int> runs; // lengths of lit and dark runs in turn, lit first
+            bool wasLit = true;
+            for (int k = 0; k < side; ++k) {
+                const std::int64_t x = s.x0 + (s.x1 > s.x0 ? k : s.x1 < s.x0 ? -k : 0);
+                const std::int64_t y = s.y0 + (s.y1 > s.y0 ? k : 0);
+                const bool lit = image.lit(static_cast<int>(x), static_cast<int>(y));
+                if (runs.empty() || lit != wasLit) {
+                    ASSERT_EQ(lit, runs.size() % 2 == 0) << "at " << k;
+                    runs.push_back(0);
+                    wasLit = lit;
+                }
+                ++runs.back();
+            }
+            ASSERT_GT(runs.size(), 2u);
+            runs.pop_back(); // cut short by the end
+            for (std::size_t i = 0; i < runs.size(); ++i) {
+                EXPECT_LT(std::abs(runs[i] - pattern[i % pattern.size()]), 1.0) << "run " << i;
+            }
+        }
+    }
+}
+
+TEST_F(PixelLinesTest, DashesGoOnFromOneSegmentOfAPathToTheNext) {
+    const std::span<const double> pattern = dashPattern(5);
+    const Image inOne(side), inPieces(side);
+    const Segment one[] = {{0, 20, 49, 20}};
+    paint(inOne, one, {&whole, 1}, pattern);
+    {
+        PixelLines out(inPieces.get(), {&whole, 1});
+        out.setColour(penColour(1));
+        out.setDashes(pattern);
+        out.startPath();
+        out.segment(0, 20, 13, 20);
+        out.segment(13, 20, 31, 20);
+        out.segment(31, 20, 49, 20);
+    }
+    EXPECT_TRUE(inOne.bytes() == inPieces.bytes());
+}
+
+// Painted through a clip of scattered rectangles, one reaching past the
+// surface: within them the pixels are as painted whole, outside untouched.
+TEST_F(PixelLinesTest, AClipKeepsToItsRectanglesAndChangesNoPixelThere) {
+    const Segment segments[] = {{0, 0, 49, 49},  {49, 3, 0, 31},  {12, 49, 30, 0},
+                                {0, 25, 49, 25}, {25, 0, 25, 49}, {3, 44, 47, 40}};
+    const cairo_rectangle_int_t clip[] = {
+        {3, 3, 10, 7}, {20, 0, 5, 50}, {35, 30, 30, 30}, {0, 44, 15, 6}, {-4, 20, 8, 8}};
+    for (const bool dashed : {false, true}) {
+        SCOPED_TRACE(dashed ? "dashed" : "solid");
+        const std::span<const double> dashes = dashed ? dashPattern(8) : std::span<const double>{};
+        const Image painted(side), clipped(side), untouched(side);
+        paint(painted, segments, {&whole, 1}, dashes);
+        paint(clipped, segments, clip, dashes);
+        int within = 0;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const bool inClip = std::any_of(std::begin(clip), std::end(clip), [&](auto& r) {
+                    return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+                });
+                within += inClip && painted.lit(x, y) ? 1 : 0;
+                EXPECT_EQ(clipped.rgb(x, y), inClip ? painted.rgb(x, y) : untouched.rgb(x, y))
+                    << x << ", " << y;
+            }
+        }
+        EXPECT_GT(within, 40);
     }
 }
 

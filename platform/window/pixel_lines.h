@@ -1,0 +1,62 @@
+#pragma once
+// One-pixel lines set straight into the pixels of an image surface, as crisp
+// edges show them. Cairo's stroker costs several microseconds a figure however
+// small it is, which a drawing of thousands of figures painted again within a
+// frame cannot afford; setting the pixels costs only the pixels.
+//
+// Which pixels a segment sets depends on the segment and where along its path
+// it starts, never on the clip: the arithmetic is exact, so an area painted
+// again matches what was painted in one go.
+
+#include "platform/window/pen_style.h"
+
+#include <cairo.h>
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace quelmar {
+
+class PixelLines {
+public:
+    // `surface` is an RGB24 or ARGB32 image surface; only pixels within `clip`
+    // change. The surface is flushed now and marked dirty when done with.
+    PixelLines(cairo_surface_t* surface, std::span<const cairo_rectangle_int_t> clip);
+    ~PixelLines();
+    PixelLines(const PixelLines&) = delete;
+    PixelLines& operator=(const PixelLines&) = delete;
+
+    void setColour(const Rgb& colour);
+    // Up to four pairs of on and off lengths in pixels, as for cairo_set_dash;
+    // solid when empty.
+    void setDashes(std::span<const double> pattern);
+
+    // A path starts its dash pattern afresh; each segment goes on from where
+    // the last one ended. Pixel coordinates: a pixel's number is that of its
+    // left or top edge.
+    void startPath();
+    void segment(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
+
+    // Lengths along a path in fixed point, so that stepping along a segment
+    // lands exactly where a direct calculation does.
+    using Length = std::int64_t;
+    static constexpr Length lengthUnit = 65536;
+
+private:
+    void setPixels(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
+                   std::int64_t firstStep, Length stepLength);
+
+    cairo_surface_t* surface;
+    std::span<const cairo_rectangle_int_t> clip;
+    std::uint32_t* data = nullptr;
+    int stride = 0, width = 0, height = 0;
+    std::uint32_t pixel = 0;
+    std::array<Length, 8> dashes{};
+    std::size_t dashCount = 0; // none: solid
+    Length dashPeriod = 0;
+    Length phase = 0; // how far along the path the next segment starts
+    bool pathStarted = false;
+};
+
+} // namespace quelmar
