@@ -14,7 +14,7 @@
 #include "commands/dxf/read_number.h"
 #include "platform/engines/scripted_engine.h"
 #include "platform/host/installation.h"
-#include "platform/runtime/program_start.h"
+#include "tests/support/headless_session.h"
 
 #include <benchmark/benchmark.h>
 
@@ -125,22 +125,13 @@ double peakMegabytes() {
 
 // One import of the generated file; false when it did not end in the redraw.
 bool importOnce(const BenchmarkFolder& f) {
-    CommonBlock block = newInstallationBlock();
     Answers answers;
-    ScriptedEngine engine(answers, startWindow(block));
-    NullTrace trace;
-    VirtualClock clock({2026, 12, 22}, 12 * 3600.0);
     NoKeys keys;
-    SilentTunePlayer tunes;
-    Platform platform{clock, keys, tunes, trace, f.root, {}};
-    Session session(block, engine, platform);
-    try {
-        runDxf2qlm(session);
-    } catch (const ProgramStart& start) {
-        benchmark::DoNotOptimize(block.entityCount);
-        return start.path == "C:\\QUELMAR\\REDRAW.EXE";
-    }
-    return false;
+    NullTrace trace;
+    testing_support::HeadlessSession headless(answers, keys, trace, f.root);
+    const bool redrawn = headless.runUntilStart(runDxf2qlm) == "C:\\QUELMAR\\REDRAW.EXE";
+    benchmark::DoNotOptimize(headless.block.entityCount);
+    return redrawn;
 }
 
 // What any import must do at least: split the file into lines and read every

@@ -7,8 +7,8 @@
 #include "commands/dxf/dxf2qlm.h"
 #include "platform/engines/scripted_engine.h"
 #include "platform/host/installation.h"
-#include "platform/runtime/program_start.h"
 #include "state/attribute_word.h"
+#include "tests/support/headless_session.h"
 
 #include <unistd.h>
 
@@ -110,23 +110,15 @@ void importOnce(const std::uint8_t* data, std::size_t size) {
     static const FuzzRoot fuzzRoot;
     std::ofstream(fuzzRoot.root / "C" / "DXF" / "FUZZ.DXF", std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    CommonBlock block = newInstallationBlock();
     Answers answers;
-    ScriptedEngine engine(answers, startWindow(block));
-    NullTrace trace;
-    VirtualClock clock({2026, 12, 22}, 12 * 3600.0);
     AnyKey keys;
-    SilentTunePlayer tunes;
-    Platform platform{clock, keys, tunes, trace, fuzzRoot.root, {}};
-    Session session(block, engine, platform);
-    try {
-        runDxf2qlm(session);
-    } catch (const ProgramStart& start) {
-        if (start.path == "C:\\QUELMAR\\REDRAW.EXE") {
-            checkTable(block);
-        } else if (start.path != "C:\\QUELMAR\\FRONTDK.EXE") {
-            fuzzFault("started " + start.path);
-        }
+    NullTrace trace;
+    testing_support::HeadlessSession headless(answers, keys, trace, fuzzRoot.root);
+    const std::string started = headless.runUntilStart(runDxf2qlm);
+    if (started == "C:\\QUELMAR\\REDRAW.EXE") {
+        checkTable(headless.block);
+    } else if (started != "C:\\QUELMAR\\FRONTDK.EXE") {
+        fuzzFault("started " + (started.empty() ? std::string("nothing") : started));
     }
 }
 

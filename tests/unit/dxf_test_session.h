@@ -9,8 +9,8 @@
 #include "commands/dxf/import_run.h"
 #include "platform/engines/scripted_engine.h"
 #include "platform/host/installation.h"
-#include "platform/runtime/program_start.h"
 #include "state/attribute_word.h"
+#include "tests/support/headless_session.h"
 #include "tests/support/temp_root.h"
 
 #include <gtest/gtest.h>
@@ -81,9 +81,17 @@ inline std::string entitiesSection(const std::string& groups) {
     return "  0\nSECTION\n  2\nENTITIES\n" + groups + "  0\nENDSEC\n  0\nEOF\n";
 }
 
-class DxfSession {
+// What the session reads and writes besides the block, made before it.
+struct DxfSessionParts {
+    TempRoot temp;
+    QuestionAnswers input;
+    KeptTrace trace;
+    CountingKeyboard keyboard;
+};
+
+class DxfSession : public DxfSessionParts, public HeadlessSession {
 public:
-    DxfSession() {
+    DxfSession() : HeadlessSession(input, keyboard, trace, temp.root) {
         std::filesystem::create_directories(dxfFolder());
         std::filesystem::create_directories(jobFolder());
         std::filesystem::create_directories(segmentsFolder());
@@ -104,11 +112,7 @@ public:
     // Runs DXF2QLM with the answers given; the path of the program it started.
     std::string run(std::initializer_list<text> answers) {
         input.answers.assign(answers.begin(), answers.end());
-        try {
-            runDxf2qlm(session);
-        } catch (const ProgramStart& start) {
-            return start.path;
-        }
+        return runUntilStart(runDxf2qlm);
     }
 
     // Imports `bytes` as C:\DXF\T.DXF with the calculated scale, or the one given.
@@ -145,17 +149,6 @@ public:
         return {block.entities.real(row, 2), block.entities.real(row, 3),
                 block.entities.real(row, 4), block.entities.real(row, 5)};
     }
-
-    TempRoot temp;
-    CommonBlock block = newInstallationBlock();
-    QuestionAnswers input;
-    ScriptedEngine engine{input, startWindow(block)};
-    KeptTrace trace;
-    VirtualClock clock{{2026, 12, 22}, 12 * 3600.0};
-    CountingKeyboard keyboard;
-    SilentTunePlayer tunes;
-    Platform platform{clock, keyboard, tunes, trace, temp.root, {}};
-    Session session{block, engine, platform};
 };
 
 } // namespace quelmar::testing_support
