@@ -188,7 +188,6 @@ struct TextFrame {
     double angle = 0;      // engine radians
     double sx = 0, sy = 0; // em size across and up, in pixels
     double tangent = 0;    // slant
-    double advance = 0;    // pixels along the base line
 };
 
 TextFrame textFrame(const ViewTransform& view, const Figure& f) {
@@ -202,8 +201,34 @@ TextFrame textFrame(const ViewTransform& view, const Figure& f) {
     t.sy = height / capitalHeight;
     t.sx = width / meanAdvance;
     t.tangent = f.style.slant / directionUnit;
-    t.advance = width * static_cast<double>(f.characters.size());
     return t;
+}
+
+// How far a text's glyphs reach along its base line, in ems of its font:
+// measured, because capitals run wider than the mean advance.
+struct TextReach {
+    double from = 0, to = 0;
+};
+
+TextReach textReach(int16 font, const text& characters) {
+    constexpr double measuringSize = 100;
+    // A context only for measuring, kept for the life of the program.
+    static cairo_t* const measuring = [] {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+        cairo_t* cr = cairo_create(surface);
+        cairo_surface_destroy(surface);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_set_font_options(cr, options);
+        cairo_font_options_destroy(options);
+        cairo_set_font_size(cr, measuringSize);
+        return cr;
+    }();
+    selectFont(measuring, font);
+    cairo_text_extents_t e;
+    cairo_text_extents(measuring, utf8OfScreenText(characters).c_str(), &e);
+    return {std::min(0.0, e.x_bearing) / measuringSize,
+            std::max(e.x_advance, e.x_bearing + e.width) / measuringSize};
 }
 } // namespace
 
@@ -380,8 +405,12 @@ DeviceBox FigurePainter::bounds(const Figure& f) const {
         const double ascent = t.sy * 1.0, descent = t.sy * 0.3;
         const double lean = std::abs(t.tangent) * ascent;
         const double c = std::cos(t.angle), s = std::sin(t.angle);
+        const TextReach reach = textReach(f.style.font, f.characters);
+        // On the screen each glyph's advance is rounded to a whole pixel.
+        const double rounding = 0.5 * static_cast<double>(f.characters.size());
         DeviceBox b{t.x, t.y, t.x, t.y};
-        for (const double along : {-lean, t.advance + lean}) {
+        for (const double along :
+             {reach.from * t.sx - lean - rounding, reach.to * t.sx + lean + rounding}) {
             for (const double up : {-descent, ascent}) {
                 const double x = t.x + along * c - up * s;
                 const double y = t.y - (along * s + up * c);

@@ -303,6 +303,21 @@ TEST_F(SceneTest, EraseTakesTheFigureAwayAndKeepsWhatCrossedIt) {
     EXPECT_EQ(scene.drawingCount(), 1u);
 }
 
+// Capitals run wider than a font's mean advance: nothing of them may stay.
+TEST_F(SceneTest, AnErasedTextLeavesNoPixelBehindInAnyDirection) {
+    const Figure texts[] = {lettering("HELLO", 200, 1000, 0, 32767),
+                            lettering("WMWM", 300, 300, 23170, 23170),
+                            lettering("MMMM", 1800, 400, 32767, 0)};
+    for (const Figure& text : texts) {
+        scene.draw(text, drawMode::permanent);
+        compose(screen);
+        EXPECT_GT(screen.litPixels(0, 0, side - 1, side - 1), 0) << text.characters;
+        scene.draw(text, drawMode::erase);
+        compose(screen);
+        EXPECT_EQ(screen.litPixels(0, 0, side - 1, side - 1), 0) << text.characters;
+    }
+}
+
 TEST_F(SceneTest, EraseOfAShapeNotInTheDrawingPaintsItOver) {
     scene.draw(line(0, 1000, 2000, 1000), drawMode::permanent);
     scene.draw(line(500, 1000, 1500, 1000), drawMode::erase);
