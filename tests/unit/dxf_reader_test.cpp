@@ -118,6 +118,41 @@ TEST(DxfReaderTest, RandomTextsSplitAsThePlainRuleSplitsThem) {
     }
 }
 
+// Lines passed over are whole lines of the plain rule, one each, also across
+// the windows of the newline search; a line given back is the one passed over.
+TEST(DxfReaderTest, SkippingPassesOverExactlyOneLine) {
+    std::mt19937 random(1989u);
+    const std::string alphabet = "  \n\r\nA0.";
+    for (int round = 0; round < 300; ++round) {
+        std::string text(static_cast<std::size_t>(random() % 400), ' ');
+        for (char& c : text) {
+            c = alphabet[random() % alphabet.size()];
+        }
+        const std::vector<std::string> plain = plainLines(text);
+        DxfReader reader;
+        reader.openText(text);
+        std::string_view line;
+        for (std::size_t i = 0; i < plain.size(); ++i) {
+            if (i % 3 == 1) {
+                ASSERT_TRUE(reader.skip()) << "line " << i;
+            } else {
+                ASSERT_TRUE(reader.next(line)) << "line " << i;
+                ASSERT_EQ(line, plain[i]) << "line " << i << " of " << text.size() << " bytes";
+            }
+        }
+        EXPECT_FALSE(reader.skip());
+    }
+
+    DxfReader reader;
+    reader.openText("A\nB\n");
+    std::string_view line;
+    ASSERT_TRUE(reader.next(line));
+    reader.giveBack();
+    ASSERT_TRUE(reader.skip());
+    ASSERT_TRUE(reader.next(line));
+    EXPECT_EQ(line, "B");
+}
+
 TEST(DxfReaderTest, ALineOfSeveralMegabytesIsOneLine) {
     const std::string longLine(3'000'000, '7');
     EXPECT_EQ(linesOfText("10\n" + longLine + "\n20\n"),
