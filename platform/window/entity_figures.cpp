@@ -124,6 +124,16 @@ void addEntity(std::vector<Figure>& out, const RowReader& r, const Attributes& a
             out.push_back(textOf(r, a));
         }
         break;
+    case entityClass::dimensionLine: {
+        out.push_back(lineOf(r.at(0, 2), r.at(0, 3), r.at(0, 4), r.at(0, 5), a.lineType, a.pen));
+        // The text rows that follow are laid out as a text's.
+        const RowReader textRows{r.c, r.row + 1};
+        const Attributes t = decodeAttributes(r.c.entities.word(textRows.row, 1));
+        if (a.size > 1 && t.size >= 3 && t.size <= a.size - 1) {
+            out.push_back(textOf(textRows, t));
+        }
+        break;
+    }
     default:
         break;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The drawing in the entity table as figures, the way the commands draw their
-// entities: lines, circles, arcs, texts, and symbol references as the box of
-// their second row.
+// entities: lines, circles, arcs, texts, dimension lines with their texts, and
+// symbol references as the box of their second row.
 
 #include "platform/window/figure.h"
 

@@ -706,6 +706,37 @@ TEST_F(EntityFiguresTest, GivesTheFiguresTheCommandsWouldDraw) {
     }
 }
 
+TEST_F(EntityFiguresTest, ADimensionShowsItsLineAndItsText) {
+    EntityTable& t = c.entities;
+    t.setWord(22, 1, packAttributes({entityClass::dimensionLine, 1, 2, 6, 1, 4}));
+    t.setReal(22, 2, 0);
+    t.setReal(22, 3, 50);
+    t.setReal(22, 4, 100);
+    t.setReal(22, 5, 50);
+    t.setWord(23, 1, packAttributes({entityClass::dimensionLine, 1, 1, 7, 6, 3}));
+    t.setReal(23, 2, 40);
+    t.setReal(23, 3, 52);
+    t.setReal(23, 4, 55);
+    t.setReal(23, 5, 52);
+    t.setReal(24, 1, -2.5f);
+    t.setReal(24, 2, 40);
+    t.setReal(24, 3, 55.5f);
+    t.setReal(25, 1, -3.5f);
+    t.setCharacters(25, 2, "100.");
+    t.setCharacters(25, 3, "00  ");
+    c.entityCount = 26;
+    const std::vector<Figure> f = entityFigures(c);
+    ASSERT_EQ(f.size(), 10u);
+    EXPECT_EQ(f[8].kind, FigureKind::line);
+    EXPECT_EQ((std::array<int16, 6>{f[8].x1, f[8].y1, f[8].x2, f[8].y2, f[8].lineType, f[8].pen}),
+              (std::array<int16, 6>{0, 2000, 4000, 2000, 2, 6}));
+    EXPECT_EQ(f[9].kind, FigureKind::lettering);
+    EXPECT_EQ(f[9].characters, "100.00");
+    EXPECT_EQ((std::array<int16, 2>{f[9].x1, f[9].y1}), (std::array<int16, 2>{1600, 2080}));
+    EXPECT_EQ(f[9].style, (TextStyle{100, 140, 1, 0, 32767, 0}));
+    EXPECT_EQ(f[9].pen, 7);
+}
+
 TEST_F(EntityFiguresTest, AnEntityWhoseRowsRunPastTheDrawingIsLeftOut) {
     c.entityCount = 18; // the text needs rows 17 to 19
     const std::vector<Figure> f = entityFigures(c);
