@@ -1,6 +1,7 @@
 #include "frame/frame.h"
 #include "platform/host/stand_ins.h"
 #include "state/attribute_word.h"
+#include "state/stored_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,37 +56,20 @@ void drawArcRows(Session& s, const RowReader& r, bool fullCircle) {
     s.engine.engineCall(s.common.selDrawArc, x1, y1, x2, y2);
 }
 
-// The characters: four to a slot from column 2 of the third row.
-text textCharacters(const Session& s, int row, int count, int rows) {
-    text t;
-    for (int r = 2; r < rows && static_cast<int>(t.size()) < count; ++r) {
-        for (int column = r == 2 ? 2 : 1; column <= 5; ++column) {
-            t += s.common.entities.characters(row + r, column);
-        }
-    }
-    t.resize(std::min<std::size_t>(t.size(), static_cast<std::size_t>(count)));
-    return t;
-}
-
 void drawText(Session& s, const RowReader& r, const Attributes& a) {
     if (a.size < 3) {
         return;
     }
-    const double dx = r.mm(0, 4) - r.mm(0, 2), dy = r.mm(0, 5) - r.mm(0, 3);
-    const double base = std::hypot(dx, dy);
-    const double sine = base == 0 ? 0 : dy / base, cosine = base == 0 ? 1 : dx / base;
-    // The up vector turned back by the direction is (height x slant, height).
-    const double ux = r.mm(1, 2) - r.mm(0, 2), uy = r.mm(1, 3) - r.mm(0, 3);
-    const double along = ux * cosine + uy * sine, up = -ux * sine + uy * cosine;
-    const double slant = up == 0 ? 0 : along / up;
-    int16 width = engineUnits(s, std::fabs(r.mm(1, 1)));
-    int16 height = engineUnits(s, std::fabs(r.mm(2, 1)));
+    const StoredText stored = readStoredText(s.common.entities, r.row, a.byte2, a.size);
+    int16 width = engineUnits(s, stored.width);
+    int16 height = engineUnits(s, stored.height);
     int16 font = static_cast<int16>(a.lineType), scratch = 0;
     s.engine.engineCall(s.common.selTextSize, width, height, font, scratch);
-    int16 sinePart = clamped(sine * directionUnit), cosinePart = clamped(cosine * directionUnit);
-    int16 slantPart = clamped(slant * directionUnit);
+    int16 sinePart = clamped(stored.sine * directionUnit);
+    int16 cosinePart = clamped(stored.cosine * directionUnit);
+    int16 slantPart = clamped(stored.slant * directionUnit);
     s.engine.engineCall(s.common.selTextDirection, sinePart, cosinePart, slantPart, scratch);
-    text characters = textCharacters(s, r.row, a.byte2, a.size);
+    text characters = stored.characters;
     int16 x = r.at(0, 2), y = r.at(0, 3);
     s.engine.engineCall(s.common.selDrawText, characters, x, y, scratch);
 }

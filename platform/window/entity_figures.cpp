@@ -1,6 +1,7 @@
 #include "platform/window/entity_figures.h"
 
 #include "state/attribute_word.h"
+#include "state/stored_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,39 +61,19 @@ Figure arcOf(const RowReader& r, const Attributes& a, bool fullCircle) {
     return f;
 }
 
-// The characters: four to a slot from column 2 of the third row.
-text charactersOf(const CommonBlock& c, int row, int count, int rows) {
-    text t;
-    for (int r = 2; r < rows && static_cast<int>(t.size()) < count; ++r) {
-        for (int column = r == 2 ? 2 : 1; column <= 5; ++column) {
-            t += c.entities.characters(row + r, column);
-        }
-    }
-    t.resize(std::min<std::size_t>(t.size(), static_cast<std::size_t>(count)));
-    return t;
-}
-
-// The base line runs from the start (row 1, columns 2 and 3) towards columns 4
-// and 5; the up vector (row 2, columns 2 and 3, from the start) gives the
-// slant; the width and height are in column 1 of rows 2 and 3.
 Figure textOf(const RowReader& r, const Attributes& a) {
-    const double dx = r.mm(0, 4) - r.mm(0, 2), dy = r.mm(0, 5) - r.mm(0, 3);
-    const double base = std::hypot(dx, dy);
-    const double sine = base == 0 ? 0 : dy / base, cosine = base == 0 ? 1 : dx / base;
-    const double ux = r.mm(1, 2) - r.mm(0, 2), uy = r.mm(1, 3) - r.mm(0, 3);
-    const double along = ux * cosine + uy * sine, up = -ux * sine + uy * cosine;
-    const double slant = up == 0 ? 0 : along / up;
+    const StoredText stored = readStoredText(r.c.entities, r.row, a.byte2, a.size);
     Figure f;
     f.kind = FigureKind::lettering;
     f.x1 = r.at(0, 2);
     f.y1 = r.at(0, 3);
-    f.characters = charactersOf(r.c, r.row, a.byte2, a.size);
-    f.style.width = r.length(std::fabs(r.mm(1, 1)));
-    f.style.height = r.length(std::fabs(r.mm(2, 1)));
+    f.characters = stored.characters;
+    f.style.width = r.length(stored.width);
+    f.style.height = r.length(stored.height);
     f.style.font = static_cast<int16>(a.lineType);
-    f.style.sine = clamped(sine * directionUnit);
-    f.style.cosine = clamped(cosine * directionUnit);
-    f.style.slant = clamped(slant * directionUnit);
+    f.style.sine = clamped(stored.sine * directionUnit);
+    f.style.cosine = clamped(stored.cosine * directionUnit);
+    f.style.slant = clamped(stored.slant * directionUnit);
     f.pen = static_cast<int16>(a.pen);
     return f;
 }
