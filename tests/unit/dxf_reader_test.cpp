@@ -105,29 +105,31 @@ TEST(DxfReaderTest, ALineGivenBackComesAgainOnce) {
     EXPECT_EQ(line, "B");
 }
 
-// Lines of every length around the 64-byte windows of the newline search.
+// Up to 400 bytes of blanks, line ends and a few other characters: lines of
+// every length around the 64-byte windows of the newline search.
+std::string randomText(std::mt19937& random) {
+    const std::string alphabet = "  \n\r\nA0.";
+    std::string text(static_cast<std::size_t>(random() % 400), ' ');
+    for (char& c : text) {
+        c = alphabet[random() % alphabet.size()];
+    }
+    return text;
+}
+
 TEST(DxfReaderTest, RandomTextsSplitAsThePlainRuleSplitsThem) {
     std::mt19937 random(4711u);
-    const std::string alphabet = "  \n\r\nA0.";
     for (int round = 0; round < 300; ++round) {
-        std::string text(static_cast<std::size_t>(random() % 400), ' ');
-        for (char& c : text) {
-            c = alphabet[random() % alphabet.size()];
-        }
+        const std::string text = randomText(random);
         ASSERT_EQ(linesOfText(text), plainLines(text)) << "text of " << text.size() << " bytes";
     }
 }
 
-// Lines passed over are whole lines of the plain rule, one each, also across
-// the windows of the newline search; a line given back is the one passed over.
+// Lines passed over are whole lines of the plain rule, one each; a line given
+// back is the one passed over.
 TEST(DxfReaderTest, SkippingPassesOverExactlyOneLine) {
     std::mt19937 random(1989u);
-    const std::string alphabet = "  \n\r\nA0.";
     for (int round = 0; round < 300; ++round) {
-        std::string text(static_cast<std::size_t>(random() % 400), ' ');
-        for (char& c : text) {
-            c = alphabet[random() % alphabet.size()];
-        }
+        const std::string text = randomText(random);
         const std::vector<std::string> plain = plainLines(text);
         DxfReader reader;
         reader.openText(text);
