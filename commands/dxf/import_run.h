@@ -143,8 +143,18 @@ enum class DxfKeyword {
     entities,
 };
 
+// keywordOf for a line of 3 to 8 characters that starts with a capital or 3.
+DxfKeyword keywordOfWord(std::string_view line);
 // The keyword that a whole line is, or other.
-DxfKeyword keywordOf(std::string_view line);
+inline DxfKeyword keywordOf(std::string_view line) {
+    // Most lines are codes and numbers: the length and the first character
+    // turn them away before any comparison.
+    if (line.size() < 3 || line.size() > 8 ||
+        (line[0] != '3' && (line[0] < 'A' || line[0] > 'Z'))) {
+        return DxfKeyword::other;
+    }
+    return keywordOfWord(line);
+}
 // A code line as its number: exactly the decimal text of a code, or -1.
 inline int codeOf(std::string_view line) {
     constexpr std::size_t longestCode = 4;
@@ -217,7 +227,16 @@ inline bool NextGroup(ImportRun& run, int& code) {
         return false;
     }
     code = codeOf(run.line); // 0 only for the line "0"
-    return code != 0 && run.file.next(run.value);
+    if (code == 0) {
+        return false;
+    }
+    // The drawing is flat: no converter reads a z coordinate, so its value
+    // line is passed over and run.value is not that group's.
+    constexpr int firstZ = 30, lastZ = 39;
+    if (code >= firstZ && code <= lastZ) {
+        return run.file.skip();
+    }
+    return run.file.next(run.value);
 }
 // Groups 8, 62 and 6; false for any other code.
 bool ApplyStyleGroup(int code, std::string_view value, EntityStyle& style);

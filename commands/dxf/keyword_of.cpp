@@ -10,13 +10,7 @@ template <std::size_t n> bool is(std::string_view line, const char (&keyword)[n]
 }
 } // namespace
 
-DxfKeyword keywordOf(std::string_view line) {
-    // Most lines are codes and numbers: the length and the first character
-    // turn them away before any comparison.
-    if (line.size() < 3 || line.size() > 8 ||
-        (line[0] != '3' && (line[0] < 'A' || line[0] > 'Z'))) {
-        return DxfKeyword::other;
-    }
+DxfKeyword keywordOfWord(std::string_view line) {
     switch (line.size()) {
     case 3:
         return is(line, "ARC") ? DxfKeyword::arc : DxfKeyword::other;
