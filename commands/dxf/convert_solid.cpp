@@ -1,17 +1,12 @@
 #include "commands/dxf/import_run.h"
-#include "state/attribute_word.h"
 
 namespace quelmar {
 
 void ConvertSolid(ImportRun& run) {
     EntityStyle style;
-    std::array<Point, 4>& p = run.carried.solid;
-    ReadCorners(run, p, style);
-    const Cell word = StyleWord(entityClass::line, style, 1);
-    AddRow(run, word, p[0].x, p[0].y, p[1].x, p[1].y);
-    AddRow(run, word, p[0].x, p[0].y, p[2].x, p[2].y);
-    AddRow(run, word, p[1].x, p[1].y, p[3].x, p[3].y);
-    AddRow(run, word, p[2].x, p[2].y, p[3].x, p[3].y);
+    std::array<Point, 4>& corners = run.carried.solid;
+    ReadCorners(run, corners, style);
+    AddCornerLines(run, corners, style, {{0, 1}, {0, 2}, {1, 3}, {2, 3}});
 }
 
 } // namespace quelmar

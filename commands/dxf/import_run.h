@@ -11,6 +11,7 @@
 #include "state/table.h"
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -244,6 +245,13 @@ bool ApplyStyleGroup(int code, std::string_view value, EntityStyle& style);
 Cell StyleWord(int kind, const EntityStyle& style, int rows);
 // Groups 10 to 13 and 20 to 23 of SOLID, TRACE and 3DFACE into `corners`.
 void ReadCorners(ImportRun& run, std::array<Point, 4>& corners, EntityStyle& style);
+// Two corners that a side joins, by their index.
+struct CornerSide {
+    std::size_t from, to;
+};
+// One line row for each side.
+void AddCornerLines(ImportRun& run, const std::array<Point, 4>& corners, const EntityStyle& style,
+                    std::initializer_list<CornerSide> sides);
 // Angles as the angle word stores them: from 0 up to 360 degrees.
 double storableDegrees(double degrees);
 void AddRow(ImportRun& run, const Cell& word, real32 a, real32 b, real32 c, real32 d);

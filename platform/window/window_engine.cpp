@@ -585,6 +585,16 @@ void WindowEngine::draw(Figure figure) {
     presentNowAndThen();
 }
 
+// A figure in the pen set from the two points of the four arguments.
+Figure WindowEngine::figureOfPoints(FigureKind kind, const EngineArgs& args) const {
+    Figure f = figureOfPen(kind);
+    f.x1 = args.a1.toInt16();
+    f.y1 = args.a2.toInt16();
+    f.x2 = args.a3.toInt16();
+    f.y2 = args.a4.toInt16();
+    return f;
+}
+
 void WindowEngine::call(EngineFunction function, const EngineArgs& args) {
     switch (function) {
     case EngineFunction::getWindow: {
@@ -603,15 +613,9 @@ void WindowEngine::call(EngineFunction function, const EngineArgs& args) {
     case EngineFunction::setPen:
         pen = {args.a1.toInt16(), args.a2.toInt16(), args.a3.toInt16()};
         break;
-    case EngineFunction::drawLine: {
-        Figure f = figureOfPen(FigureKind::line);
-        f.x1 = args.a1.toInt16();
-        f.y1 = args.a2.toInt16();
-        f.x2 = args.a3.toInt16();
-        f.y2 = args.a4.toInt16();
-        draw(f);
+    case EngineFunction::drawLine:
+        draw(figureOfPoints(FigureKind::line, args));
         break;
-    }
     case EngineFunction::drawCircle: {
         Figure f = figureOfPen(FigureKind::circle);
         f.cx = args.a1.toInt16();
@@ -626,28 +630,18 @@ void WindowEngine::call(EngineFunction function, const EngineArgs& args) {
         arcCentre = {args.a1.toInt16(), args.a2.toInt16(), args.a3.toInt16()};
         break;
     case EngineFunction::drawArc: {
-        Figure f = figureOfPen(FigureKind::arc);
+        Figure f = figureOfPoints(FigureKind::arc, args);
         f.cx = arcCentre.x;
         f.cy = arcCentre.y;
         f.r = arcCentre.r;
-        f.x1 = args.a1.toInt16();
-        f.y1 = args.a2.toInt16();
-        f.x2 = args.a3.toInt16();
-        f.y2 = args.a4.toInt16();
         if (f.r != 0) {
             draw(f);
         }
         break;
     }
-    case EngineFunction::xorBox: {
-        Figure f = figureOfPen(FigureKind::box);
-        f.x1 = args.a1.toInt16();
-        f.y1 = args.a2.toInt16();
-        f.x2 = args.a3.toInt16();
-        f.y2 = args.a4.toInt16();
-        draw(f);
+    case EngineFunction::xorBox:
+        draw(figureOfPoints(FigureKind::box, args));
         break;
-    }
     case EngineFunction::textSize:
         textStyle.width = args.a1.toInt16();
         textStyle.height = args.a2.toInt16();

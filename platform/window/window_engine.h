@@ -108,6 +108,7 @@ private:
     int16 askYesNo(const text& question);
     void draw(Figure figure);
     Figure figureOfPen(FigureKind kind) const;
+    Figure figureOfPoints(FigureKind kind, const EngineArgs& args) const;
     EnginePoint enginePointOf(int px, int py) const;
 
     const CommonBlock& common;
