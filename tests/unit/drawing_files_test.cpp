@@ -3,6 +3,7 @@
 #include "platform/runtime/failure.h"
 #include "tests/support/recording_engine.h"
 
+#include "tests/support/failure_of.h"
 #include "tests/support/temp_root.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ namespace quelmar {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::failureOf;
 using testing_support::fileBytes;
 using testing_support::putFile;
 using testing_support::TempRoot;
@@ -65,16 +67,6 @@ std::string rowsOnDisc(const EntityTable& table, int first, int last) {
         }
     }
     return out;
-}
-
-std::int16_t failureOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const RunFailure& failed) {
-        return failed.number;
-    }
-    ADD_FAILURE() << "no failure raised";
-    return 0;
 }
 
 class DrawingFilesTest : public ::testing::Test {

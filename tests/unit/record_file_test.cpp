@@ -1,6 +1,7 @@
 #include "platform/runtime/failure.h"
 #include "platform/runtime/record_file.h"
 
+#include "tests/support/failure_of.h"
 #include "tests/support/temp_root.h"
 
 #include <gtest/gtest.h>
@@ -19,22 +20,13 @@ namespace quelmar {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::failureOf;
 using testing_support::fileBytes;
 using testing_support::putFile;
 using testing_support::TempRoot;
 
 RecordBytes recordOf(const std::string& characters) {
     return RecordBytes(characters.begin(), characters.end());
-}
-
-std::int16_t failureOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const RunFailure& failed) {
-        return failed.number;
-    }
-    ADD_FAILURE() << "no failure raised";
-    return 0;
 }
 
 class RecordFileTest : public ::testing::Test {
