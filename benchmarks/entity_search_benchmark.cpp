@@ -6,6 +6,8 @@
 #include "library/library.h"
 #include "state/attribute_word.h"
 
+#include "benchmarks/sheet_random.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,20 +22,6 @@ namespace {
 
 constexpr real32 sheetWidth = 800, sheetHeight = 570;
 constexpr int fullCount = 6945; // rows 10 .. 6944 in use: entityCapacity
-
-// The generator's raw output is fixed by the standard, so the table is the same
-// on every machine.
-class SheetRandom {
-public:
-    real32 between(real32 low, real32 high) {
-        const double unit = static_cast<double>(engine()) / 4294967296.0;
-        return static_cast<real32>(low + (high - low) * unit);
-    }
-    bool oneIn(int n) { return engine() % static_cast<std::uint32_t>(n) == 0; }
-
-private:
-    std::mt19937 engine{20240301u};
-};
 
 // A line from a point of the sheet, cut off at its edges.
 void addLine(EntityTable& table, int row, SheetRandom& random) {
@@ -73,7 +61,7 @@ void addArc(EntityTable& table, int row, SheetRandom& random) {
 
 struct FullDrawing {
     FullDrawing() {
-        SheetRandom random;
+        SheetRandom random{20240301u};
         int row = firstEntityRow;
         while (row < fullCount) {
             // One entity in three an arc; the last row takes a line.

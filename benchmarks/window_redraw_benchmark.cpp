@@ -13,6 +13,8 @@
 #include "platform/window/scene.h"
 #include "state/attribute_word.h"
 
+#include "benchmarks/sheet_random.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
@@ -29,18 +31,6 @@ constexpr int screenWidth = 1920, screenHeight = 1080;
 constexpr real32 sheetWidth = 800, sheetHeight = 570;
 constexpr int firstRow = 10;
 constexpr int fullCount = 6945; // rows 10 .. 6944 in use: entityCapacity
-
-class SheetRandom {
-public:
-    real32 between(real32 low, real32 high) {
-        const double unit = static_cast<double>(engine()) / 4294967296.0;
-        return static_cast<real32>(low + (high - low) * unit);
-    }
-    int below(int n) { return static_cast<int>(engine() % static_cast<std::uint32_t>(n)); }
-
-private:
-    std::mt19937 engine{20261222u};
-};
 
 int16 anyPen(SheetRandom& random) {
     return static_cast<int16>(1 + random.below(8));
@@ -112,7 +102,7 @@ void addText(EntityTable& t, int row, SheetRandom& random) {
 
 struct FullDrawing {
     FullDrawing() {
-        SheetRandom random;
+        SheetRandom random{20261222u};
         int row = firstRow;
         while (row < fullCount) {
             const int kind = random.below(10);

@@ -5,13 +5,10 @@ namespace quelmar {
 void ScriptedEngine::call(EngineFunction function, const EngineArgs& args) {
     switch (function) {
     case EngineFunction::getWindow:
-        args.a1.setInt16(window.xMin);
-        args.a2.setInt16(window.yMin);
-        args.a3.setInt16(window.xMax);
-        args.a4.setInt16(window.yMax);
+        putWindow(args, window);
         break;
     case EngineFunction::setWindow:
-        window = {args.a1.toInt16(), args.a2.toInt16(), args.a3.toInt16(), args.a4.toInt16()};
+        window = windowOfArgs(args);
         break;
     case EngineFunction::statusCheck:
         args.a4.setInt16(0);

@@ -31,6 +31,18 @@ struct EngineWindow {
     int16 xMin = 0, yMin = 0, xMax = 0, yMax = 0;
 };
 
+// The window as selGetWindow gives it and selSetWindow takes it: the four
+// arguments in order.
+inline void putWindow(const EngineArgs& args, EngineWindow w) {
+    args.a1.setInt16(w.xMin);
+    args.a2.setInt16(w.yMin);
+    args.a3.setInt16(w.xMax);
+    args.a4.setInt16(w.yMax);
+}
+inline EngineWindow windowOfArgs(const EngineArgs& args) {
+    return {args.a1.toInt16(), args.a2.toInt16(), args.a3.toInt16(), args.a4.toInt16()};
+}
+
 class ScriptedEngine : public Engine {
 public:
     ScriptedEngine(InputSource& source, EngineWindow start) : input(source), window(start) {}

@@ -597,18 +597,11 @@ Figure WindowEngine::figureOfPoints(FigureKind kind, const EngineArgs& args) con
 
 void WindowEngine::call(EngineFunction function, const EngineArgs& args) {
     switch (function) {
-    case EngineFunction::getWindow: {
-        const EngineWindow w = visibleWindow();
-        args.a1.setInt16(w.xMin);
-        args.a2.setInt16(w.yMin);
-        args.a3.setInt16(w.xMax);
-        args.a4.setInt16(w.yMax);
+    case EngineFunction::getWindow:
+        putWindow(args, visibleWindow());
         break;
-    }
     case EngineFunction::setWindow:
-        scene.showWindow(
-            {args.a1.toInt16(), args.a2.toInt16(), args.a3.toInt16(), args.a4.toInt16()},
-            entityFigures(common));
+        scene.showWindow(windowOfArgs(args), entityFigures(common));
         break;
     case EngineFunction::setPen:
         pen = {args.a1.toInt16(), args.a2.toInt16(), args.a3.toInt16()};
