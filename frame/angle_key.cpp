@@ -1,5 +1,5 @@
 #include "frame/keys.h"
-#include "platform/runtime/number_forms.h"
+#include "runtime/number_forms.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "frame/frame.h"
 #include "frame/plain_number_text.h"
-#include "platform/runtime/number_forms.h"
+#include "runtime/number_forms.h"
 
 namespace quelmar {
 

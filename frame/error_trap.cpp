@@ -1,7 +1,7 @@
 #include "frame/frame.h"
 #include "library/start_program.h"
-#include "platform/runtime/dos_paths.h"
-#include "platform/runtime/number_forms.h"
+#include "runtime/dos_paths.h"
+#include "runtime/number_forms.h"
 
 namespace quelmar {
 

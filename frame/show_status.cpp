@@ -1,6 +1,6 @@
 #include "frame/format_number.h"
 #include "frame/frame.h"
-#include "platform/runtime/number_forms.h"
+#include "runtime/number_forms.h"
 
 #include <cmath>
 

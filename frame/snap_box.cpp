@@ -1,5 +1,5 @@
 #include "frame/frame.h"
-#include "platform/runtime/number_forms.h"
+#include "runtime/number_forms.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "frame/keys.h"
 #include "library/library.h"
 #include "library/sound.h"
-#include "platform/runtime/number_forms.h"
+#include "runtime/number_forms.h"
 
 namespace quelmar {
 

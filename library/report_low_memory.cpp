@@ -1,5 +1,5 @@
 #include "library/library.h"
-#include "platform/runtime/number_forms.h"
+#include "runtime/number_forms.h"
 
 #include <fstream>
 #include <ostream>

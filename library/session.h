@@ -4,8 +4,8 @@
 // entry is the only way to the screen and the pointing device; the platform
 // carries the operating-system services and the trace.
 
-#include "platform/runtime/services.h"
-#include "platform/runtime/trace.h"
+#include "runtime/services.h"
+#include "runtime/trace.h"
 #include "state/common_block.h"
 #include "state/engine.h"
 

@@ -1,6 +1,6 @@
 #include "library/start_program.h"
 
-#include "platform/runtime/program_start.h"
+#include "runtime/program_start.h"
 
 namespace quelmar {
 

@@ -1,6 +1,6 @@
 #include "library/library.h"
 #include "library/start_program.h"
-#include "platform/runtime/dos_paths.h"
+#include "runtime/dos_paths.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "state/attribute_word.h"
 
-#include "platform/runtime/failure.h"
-#include "platform/runtime/number_forms.h"
+#include "runtime/failure.h"
+#include "runtime/number_forms.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "state/engine.h"
 
-#include "platform/runtime/failure.h"
+#include "runtime/failure.h"
 
 #include <array>
 #include <string>

@@ -5,7 +5,7 @@
 // to the engine function and writes the trace line after the call, so the trace
 // can never drift from the calls.
 
-#include "platform/runtime/trace.h"
+#include "runtime/trace.h"
 #include "state/common_block.h"
 
 #include <string_view>

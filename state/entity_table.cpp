@@ -1,6 +1,6 @@
 #include "state/entity_table.h"
 
-#include "platform/runtime/failure.h"
+#include "runtime/failure.h"
 
 namespace quelmar {
 

@@ -1,6 +1,6 @@
 #include "state/mbf.h"
 
-#include "platform/runtime/failure.h"
+#include "runtime/failure.h"
 
 #include <cmath>
 

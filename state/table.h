@@ -2,7 +2,7 @@
 // Tables of the COMMON block: rectangular arrays whose rows and columns are
 // numbered from 1. An index outside the table is the failure subscript out of range.
 
-#include "platform/runtime/failure.h"
+#include "runtime/failure.h"
 
 #include <cstddef>
 #include <string>

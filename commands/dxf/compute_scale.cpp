@@ -1,6 +1,6 @@
 #include "commands/dxf/import_run.h"
 #include "library/library.h"
-#include "platform/runtime/number_forms.h"
+#include "runtime/number_forms.h"
 
 namespace quelmar {
 

@@ -1,6 +1,6 @@
 #include "commands/dxf/import_run.h"
 #include "library/library.h"
-#include "platform/runtime/dos_paths.h"
+#include "runtime/dos_paths.h"
 
 namespace quelmar {
 

@@ -1,5 +1,5 @@
 #include "commands/dxf/import_run.h"
-#include "platform/runtime/number_forms.h"
+#include "runtime/number_forms.h"
 #include "state/attribute_word.h"
 
 namespace quelmar {

@@ -1,6 +1,6 @@
 #include "commands/dxf/import_run.h"
 #include "library/library.h"
-#include "platform/runtime/failure.h"
+#include "runtime/failure.h"
 #include "state/attribute_word.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 #include "commands/dxf/dxf2qlm.h"
 
-#include "commands/dxf/drawing_files.h"
 #include "commands/dxf/import_run.h"
 #include "frame/frame.h"
+#include "library/drawing_files.h"
 #include "library/library.h"
 #include "library/start_program.h"
-#include "platform/runtime/dos_paths.h"
-#include "platform/runtime/number_forms.h"
+#include "runtime/dos_paths.h"
+#include "runtime/number_forms.h"
 
 #include <numbers>
 

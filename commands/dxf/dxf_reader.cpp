@@ -1,6 +1,6 @@
 #include "commands/dxf/dxf_reader.h"
 
-#include "platform/runtime/failure.h"
+#include "runtime/failure.h"
 
 #include <algorithm>
 #include <fcntl.h>

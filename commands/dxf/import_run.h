@@ -4,9 +4,9 @@
 // keeps from the previous entity of its kind. The routines of the import work
 // on it; they are internal to DXF2QLM.
 
-#include "commands/dxf/drawing_files.h"
 #include "commands/dxf/dxf_reader.h"
 #include "commands/dxf/read_number.h"
+#include "library/drawing_files.h"
 #include "library/session.h"
 #include "state/table.h"
 

@@ -1,6 +1,6 @@
 #include "commands/dxf/read_number.h"
 
-#include "platform/runtime/failure.h"
+#include "runtime/failure.h"
 
 #include <algorithm>
 #include <cmath>

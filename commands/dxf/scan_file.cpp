@@ -1,7 +1,7 @@
 #include "commands/dxf/import_run.h"
 #include "library/library.h"
-#include "platform/runtime/dos_paths.h"
-#include "platform/runtime/number_forms.h"
+#include "runtime/dos_paths.h"
+#include "runtime/number_forms.h"
 
 namespace quelmar {
 

@@ -1,6 +1,6 @@
 #include "commands/line/tracr_state.h"
 
-#include "platform/runtime/number_forms.h"
+#include "runtime/number_forms.h"
 #include "state/attribute_word.h"
 
 #include <algorithm>

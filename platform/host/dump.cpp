@@ -1,6 +1,6 @@
 #include "platform/host/dump.h"
 
-#include "platform/runtime/trace.h"
+#include "runtime/trace.h"
 #include "state/attribute_word.h"
 
 #include <cstdio>

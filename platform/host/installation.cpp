@@ -1,7 +1,7 @@
 #include "platform/host/installation.h"
 
 #include "library/start_program.h"
-#include "platform/runtime/dos_paths.h"
+#include "runtime/dos_paths.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -5,7 +5,7 @@
 #include "commands/line/tracr.h"
 #include "library/start_program.h"
 #include "platform/host/stand_ins.h"
-#include "platform/runtime/program_start.h"
+#include "runtime/program_start.h"
 
 #include <algorithm>
 #include <array>

@@ -1,13 +1,13 @@
 #include "platform/host/script_session.h"
 
-#include "commands/dxf/drawing_files.h"
+#include "library/drawing_files.h"
 #include "library/library.h"
 #include "library/start_program.h"
 #include "platform/engines/pc_keys.h"
 #include "platform/host/dump.h"
 #include "platform/host/installation.h"
 #include "platform/host/launcher.h"
-#include "platform/runtime/number_forms.h"
+#include "runtime/number_forms.h"
 #include "state/attribute_word.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "library/session.h"
 #include "platform/engines/scripted_engine.h"
 #include "platform/host/script.h"
-#include "platform/runtime/services.h"
+#include "runtime/services.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,8 +1,8 @@
 #include "platform/host/state_file.h"
 
 #include "platform/host/installation.h"
-#include "platform/runtime/failure.h"
-#include "platform/runtime/record_file.h"
+#include "runtime/failure.h"
+#include "runtime/record_file.h"
 
 #include <bit>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // through SDL's audio queue, so a cue plays alongside the program instead of
 // holding it up. Silent when sound is switched off or no audio device opens.
 
-#include "platform/runtime/services.h"
+#include "runtime/services.h"
 
 #include <SDL.h>
 

@@ -2,10 +2,10 @@
 
 #include "frame/keys.h"
 #include "platform/host/launcher.h"
-#include "platform/runtime/failure.h"
 #include "platform/window/entity_figures.h"
 #include "platform/window/key_mapping.h"
 #include "platform/window/prompt_line_editor.h"
+#include "runtime/failure.h"
 
 #include <algorithm>
 #include <cmath>

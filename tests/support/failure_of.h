@@ -2,7 +2,7 @@
 // The number of the failure that an action raises; a test failure, and 0, when
 // it raises none.
 
-#include "platform/runtime/failure.h"
+#include "runtime/failure.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "library/session.h"
 #include "platform/engines/scripted_engine.h"
 #include "platform/host/installation.h"
-#include "platform/runtime/program_start.h"
-#include "platform/runtime/services.h"
+#include "runtime/program_start.h"
+#include "runtime/services.h"
 
 #include <filesystem>
 #include <string>

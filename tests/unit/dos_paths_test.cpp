@@ -1,8 +1,8 @@
 // Drive mapping: DOS paths name folders under the data root, and no path may
 // climb out of it.
 
-#include "platform/runtime/dos_paths.h"
-#include "platform/runtime/failure.h"
+#include "runtime/dos_paths.h"
+#include "runtime/failure.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "commands/dxf/drawing_files.h"
+#include "library/drawing_files.h"
 #include "platform/host/installation.h"
-#include "platform/runtime/failure.h"
+#include "runtime/failure.h"
 #include "tests/support/recording_engine.h"
 
 #include "tests/support/failure_of.h"

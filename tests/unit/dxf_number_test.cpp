@@ -5,8 +5,8 @@
 
 #include "commands/dxf/import_run.h"
 #include "commands/dxf/read_number.h"
-#include "platform/runtime/failure.h"
-#include "platform/runtime/number_forms.h"
+#include "runtime/failure.h"
+#include "runtime/number_forms.h"
 #include "state/mbf.h"
 
 #include <gtest/gtest.h>

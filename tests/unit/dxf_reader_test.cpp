@@ -4,7 +4,7 @@
 // memory, also past the point where read pages are handed back.
 
 #include "commands/dxf/dxf_reader.h"
-#include "platform/runtime/failure.h"
+#include "runtime/failure.h"
 #include "tests/support/temp_root.h"
 
 #include <gtest/gtest.h>

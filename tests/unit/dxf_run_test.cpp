@@ -3,7 +3,7 @@
 // the end with the redraw program or "Nothing found", and the conversion
 // error for every failure of the import.
 
-#include "platform/runtime/number_forms.h"
+#include "runtime/number_forms.h"
 #include "tests/unit/dxf_test_session.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "library/library.h"
-#include "platform/runtime/program_start.h"
+#include "runtime/program_start.h"
 #include "tests/support/recording_engine.h"
 
 #include <gtest/gtest.h>

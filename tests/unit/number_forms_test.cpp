@@ -1,7 +1,7 @@
 // How the platform prints and reads numbers and narrows them to 16-bit integers.
 
-#include "platform/runtime/failure.h"
-#include "platform/runtime/number_forms.h"
+#include "runtime/failure.h"
+#include "runtime/number_forms.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/runtime/failure.h"
-#include "platform/runtime/record_file.h"
+#include "runtime/failure.h"
+#include "runtime/record_file.h"
 
 #include "tests/support/failure_of.h"
 #include "tests/support/temp_root.h"

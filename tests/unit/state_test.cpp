@@ -1,7 +1,7 @@
 // The stored forms of the COMMON block: reals in the 4-byte binary format,
 // attribute and angle words, entity rows and tables.
 
-#include "platform/runtime/failure.h"
+#include "runtime/failure.h"
 #include "state/attribute_word.h"
 #include "state/common_block.h"
 #include "state/entity_table.h"

@@ -1,6 +1,6 @@
 #include "library/library.h"
 #include "platform/host/installation.h"
-#include "platform/runtime/failure.h"
+#include "runtime/failure.h"
 #include "tests/support/recording_engine.h"
 
 #include "tests/support/temp_root.h"

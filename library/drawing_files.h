@@ -5,8 +5,8 @@
 // so a failure leaves the files as they were before it.
 
 #include "library/session.h"
-#include "platform/runtime/dos_paths.h"
-#include "platform/runtime/record_file.h"
+#include "runtime/dos_paths.h"
+#include "runtime/record_file.h"
 
 #include <algorithm>
 #include <filesystem>

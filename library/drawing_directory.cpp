@@ -1,7 +1,7 @@
-#include "commands/dxf/drawing_files.h"
+#include "library/drawing_files.h"
 
 #include "library/library.h"
-#include "platform/runtime/number_forms.h"
+#include "runtime/number_forms.h"
 
 namespace quelmar {
 

@@ -1,4 +1,4 @@
-#include "platform/runtime/trace.h"
+#include "runtime/trace.h"
 
 #include <array>
 #include <charconv>

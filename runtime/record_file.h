@@ -5,7 +5,7 @@
 // in one step (a temporary file in the same folder, then renamed over the old
 // one), so a failure never leaves a half-written or torn file behind.
 
-#include "platform/runtime/file_failure.h"
+#include "runtime/file_failure.h"
 
 #include <cstddef>
 #include <cstdint>

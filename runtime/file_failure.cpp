@@ -1,6 +1,6 @@
-#include "platform/runtime/file_failure.h"
+#include "runtime/file_failure.h"
 
-#include "platform/runtime/failure.h"
+#include "runtime/failure.h"
 
 #include <cerrno>
 #include <string>

@@ -1,7 +1,7 @@
-#include "platform/runtime/dos_paths.h"
+#include "runtime/dos_paths.h"
 
-#include "platform/runtime/failure.h"
-#include "platform/runtime/file_failure.h"
+#include "runtime/failure.h"
+#include "runtime/file_failure.h"
 
 #include <algorithm>
 #include <cctype>

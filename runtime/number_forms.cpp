@@ -1,6 +1,6 @@
-#include "platform/runtime/number_forms.h"
+#include "runtime/number_forms.h"
 
-#include "platform/runtime/failure.h"
+#include "runtime/failure.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/runtime/services.h"
+#include "runtime/services.h"
 
 #include <chrono>
 #include <cmath>

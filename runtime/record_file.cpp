@@ -1,6 +1,6 @@
-#include "platform/runtime/record_file.h"
+#include "runtime/record_file.h"
 
-#include "platform/runtime/failure.h"
+#include "runtime/failure.h"
 
 #include <algorithm>
 #include <cerrno>

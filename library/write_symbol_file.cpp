@@ -1,6 +1,6 @@
-#include "commands/dxf/drawing_files.h"
+#include "library/drawing_files.h"
 
-#include "platform/runtime/number_forms.h"
+#include "runtime/number_forms.h"
 
 #include <array>
 
