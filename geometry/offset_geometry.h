@@ -1,0 +1,52 @@
+#pragma once
+// The offsets and on-element tests that the fillet and outline commands share:
+// a line moved sideways, a circle grown or shrunk about its centre, whether a
+// point lies within a segment, and whether a direction lies within an arc's sweep.
+// Lengths are millimetres, angles degrees (0..360).
+
+#include "geometry/plane_geometry.h"
+
+namespace quelmar {
+
+struct Segment {
+    Point start, end;
+};
+
+// The line start->end moved by d to its right-hand side (d < 0: to its left).
+// A line of no length has no side; it stays where it is.
+Segment offsetLine(Point start, Point end, real32 d);
+
+// Two x values this close count as equal when three points are ordered along a
+// segment, so that a vertical segment is ordered by y despite rounding.
+inline constexpr real32 segmentOrderTolerance = 0.0001f;
+
+// Whether the point lies within the segment a->b: the three points ordered by x
+// (by y where their x values differ by no more than segmentOrderTolerance), the
+// point is the middle one, exactly. An end point counts as within.
+bool withinSegment(Point point, Point a, Point b);
+
+// An arc's circle with its radius changed by d: same centre and angles, radius
+// |radius + d|, start and end on the new circle at the arc's start and end
+// angles. A radius that comes out 0 is no circle. The offset circle encloses
+// the arc's centre side when its radius is not radius + d, that is when d < 0
+// and |d| > radius: the circle of radius |d| - radius around the same centre.
+struct OffsetCircle {
+    bool exists = false;
+    bool enclosing = false;
+    Point centre;
+    real32 radius = 0;
+    real32 startDegrees = 0, endDegrees = 0;
+    Point start, end;
+};
+OffsetCircle offsetCircle(Point centre, real32 radius, real32 startDegrees, real32 endDegrees,
+                          real32 d, real32 piValue);
+
+// Whether the direction theta lies within the sweep of an arc that runs
+// counter-clockwise from startDegrees to endDegrees. The test is strict for an
+// arc below 0 degrees' crossing; an arc through 0 degrees is refused only
+// strictly between its end and its start, so its own end directions count as
+// within. An arc whose end is its start (equal angles, or the end a whole turn
+// on) is a full circle and holds every direction.
+bool withinSweep(real32 theta, real32 startDegrees, real32 endDegrees);
+
+} // namespace quelmar

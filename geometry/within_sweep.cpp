@@ -1,0 +1,15 @@
+#include "geometry/offset_geometry.h"
+
+namespace quelmar {
+
+bool withinSweep(real32 theta, real32 startDegrees, real32 endDegrees) {
+    if (endDegrees - 360.0f == startDegrees || startDegrees == endDegrees) {
+        return true;
+    }
+    if (endDegrees < startDegrees) {
+        return !(endDegrees < theta && theta < startDegrees);
+    }
+    return startDegrees < theta && theta < endDegrees;
+}
+
+} // namespace quelmar
