@@ -12,23 +12,27 @@ namespace quelmar {
 
 // How a program's point input differs from the frame's own, which RECTNG and
 // TRACR take as it is. A program sets its frame's pointInput before it asks for
-// points, and may change it between steps (MEASLN does).
+// points, and may change it between steps (MEASLN does). What happens to a
+// pointer event applies wherever readPointEvents runs; what happens to the
+// accepted point (the ortho hold, the limits) belongs to getPoint. Example, a
+// fillet program: `frame.pointInput = {.pickingAids = true, .withinCursorLimits = true};`
 struct PointInputVariant {
     // OFSLINE and the fillet programs. In cursor mode 2 button 1 snaps at once to
     // the nearest node within |cursorIncrement| x 20 mm and plays soundSnap,
     // whether a node was found or not. With ortho on (the O key) and the command
     // past its first step, the accepted point is held horizontal or vertical from
-    // the anchor: by the direction from the anchor, 0 to 45, over 135 to 225 and
-    // over 315 keep the anchor's y; the others its x.
+    // the anchor (anchorX, anchorY): by the direction from the anchor, 0 to 45,
+    // over 135 to 225 and over 315 keep the anchor's y; the others its x.
     bool pickingAids = false;
     // OFSLINE, RNDSS and RNDCS: pointer positions and the accepted point stay
     // within 0 .. cursorLimitX and 0 .. cursorLimitY.
     bool withinCursorLimits = false;
     // MEASLN: when false, button 2 does not leave; it plays soundLeave, calls
     // secondButton when the step has set it (the height step's switch of the
-    // reference point), and the input goes on.
+    // reference point), and the input goes on. (Every member has an initialiser,
+    // so that a designated initialiser may leave any of them out.)
     bool secondButtonLeaves = true;
-    std::function<void()> secondButton;
+    std::function<void()> secondButton = {};
 };
 
 struct Frame {

@@ -47,7 +47,7 @@ class SnapOnPressTest : public PointInputTest, public ::testing::WithParamInterf
 
 TEST_P(SnapOnPressTest, SnapsWithinTwentyIncrementsAndAlwaysSounds) {
     const SnapCase& c = GetParam();
-    frame.pointInput.pickingAids = c.pickingAids;
+    frame.pointInput = {.pickingAids = c.pickingAids};
     common.cursorMode = c.cursorMode;
     common.cursorIncrement = c.increment;
     run({c.press});
