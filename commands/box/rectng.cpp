@@ -137,23 +137,12 @@ void killLastBox(BoxCommand& b) {
 }
 
 void functionKey(BoxCommand& b, int16 scan) {
-    switch (scan) {
-    case scanCode::f1:
+    const bool shared = sharedFunctionKey(b.s, b.frame, scan, [&b] {
         lineOptionQuestions(b.s);
         takeWorkingPen(b);
-        break;
-    case scanCode::f4:
-        nextCursorMode(b.s);
-        break;
-    case scanCode::f6:
+    });
+    if (!shared && scan == scanCode::f6) {
         killLastBox(b);
-        break;
-    case scanCode::f10:
-        b.frame.leaveFlag = leaveValue;
-        b.frame.pointDone = 1;
-        break;
-    default:
-        break;
     }
 }
 

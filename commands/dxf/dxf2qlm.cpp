@@ -20,10 +20,7 @@ bool hasDxfExtension(const text& name) {
 }
 
 text askFor(Session& s, const char* question, std::size_t field) {
-    s.common.promptText = question;
-    s.common.inputText = text(field, ' ');
-    askText(s);
-    return s.common.inputText;
+    return askPromptLine(s, question, field, {}).value_or(text());
 }
 
 bool canOpen(const Session& s, const text& dosPath) {

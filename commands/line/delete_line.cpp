@@ -23,9 +23,8 @@ void deleteLine(Tracr& t) {
         drawLine(t, line->row);
     } else {
         c.entities.clearRow(line->row);
+        c.drawMode = 2;
     }
-    // Also after a refusal: the next pick and the host expect the temporary mode.
-    c.drawMode = 2;
     c.drawingChanged = 9;
 }
 

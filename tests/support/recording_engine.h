@@ -1,7 +1,7 @@
 #pragma once
 // A drawing engine for unit tests: it records every call with its arguments as
-// the trace shows them, and answers the yes/no question and the input read
-// from queues that a test fills. Every other call only leaves its record.
+// the trace shows them, and answers the yes/no question, the input read and the
+// prompt-line entry from queues that a test fills. Every other call only leaves its record.
 
 #include "state/engine.h"
 
@@ -29,6 +29,10 @@ public:
             args.a2.setInt16(yesNoAnswers.front());
             yesNoAnswers.pop_front();
         }
+        if (function == EngineFunction::inputLine && !lineAnswers.empty()) {
+            args.a2.setText(lineAnswers.front());
+            lineAnswers.pop_front();
+        }
         if (function == EngineFunction::readInput && !inputs.empty()) {
             const RecordedInput input = inputs.front();
             inputs.pop_front();
@@ -45,6 +49,8 @@ public:
     std::vector<RecordedCall> calls;
     std::deque<int16> yesNoAnswers;
     std::deque<RecordedInput> inputs;
+    // Answers of the prompt-line entry, each as the user leaves the field.
+    std::deque<std::string> lineAnswers;
 };
 
 } // namespace quelmar
