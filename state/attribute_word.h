@@ -26,6 +26,9 @@ struct Attributes {
     int size = 0; // rows that the entity occupies
 };
 
+// Four bytes of a word; a byte outside 0..255 is the failure illegal function call.
+Cell packWordBytes(int byte0, int byte1, int byte2, int byte3);
+
 // Bytes 15 * class + level, 15 * line type + pen, byte 2, rows; a byte outside
 // 0..255 is the failure illegal function call.
 Cell packAttributes(const Attributes& attributes);
@@ -34,8 +37,12 @@ Cell packAttributes(const Attributes& attributes);
 Attributes decodeAttributes(const Cell& word);
 
 // The rows an entity needs beyond its first, by class: one for arcs, circles
-// and symbol inserts, the character rows for a text.
+// and symbol inserts, the character rows for a text and for a dimension line
+// with its text.
 int rowsAfterFirst(const Attributes& attributes);
+
+// A line type or pen as it goes to the engine: a value outside 1..8 becomes 1.
+int forcedIntoPenRange(int value);
 
 struct AngleWord {
     float startDegrees = 0;
