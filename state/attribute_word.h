@@ -24,6 +24,7 @@ struct Attributes {
     int pen = 0;
     int byte2 = 0;
     int size = 0; // rows that the entity occupies
+    bool operator==(const Attributes&) const = default;
 };
 
 // Four bytes of a word; a byte outside 0..255 is the failure illegal function call.
@@ -47,6 +48,7 @@ int forcedIntoPenRange(int value);
 struct AngleWord {
     float startDegrees = 0;
     float endDegrees = 0;
+    bool operator==(const AngleWord&) const = default;
 };
 
 // Each angle as whole tenths of a degree T, stored as T div 100 and T mod 100.

@@ -19,6 +19,7 @@ namespace quelmar {
 struct LineEntity {
     Attributes attributes;
     Point from, to;
+    bool operator==(const LineEntity&) const = default;
 };
 
 EntityRow lineRow(const LineEntity& line);
@@ -32,6 +33,7 @@ struct ArcEntity {
     Point start, end;
     AngleWord angles;
     Point centre, third;
+    bool operator==(const ArcEntity&) const = default;
 };
 
 std::array<EntityRow, 2> arcRows(const ArcEntity& arc);
@@ -54,6 +56,7 @@ struct SymbolReference {
     real32 xScale = 1, yScale = 1;
     std::string name;
     Point boxLow, boxHigh;
+    bool operator==(const SymbolReference&) const = default;
 };
 
 std::array<EntityRow, 2> symbolReferenceRows(const SymbolReference& symbol);
@@ -71,6 +74,7 @@ struct SymbolFromTable {
     real32 xScale = 1, yScale = 1;
     real32 degrees = 0;
     Point base;
+    bool operator==(const SymbolFromTable&) const = default;
 };
 
 std::array<EntityRow, 2> symbolFromTableRows(const SymbolFromTable& symbol);

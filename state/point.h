@@ -11,6 +11,7 @@ namespace quelmar {
 
 struct Point {
     real32 x = 0, y = 0;
+    bool operator==(const Point&) const = default;
 };
 
 // The engine's coordinates are 16-bit signed numbers.

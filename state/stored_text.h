@@ -21,6 +21,7 @@ struct StoredText {
     Point topStart, topEnd;       // the top line
     real32 width = 0, height = 0; // of a character, in millimetres
     std::string characters;
+    bool operator==(const StoredText&) const = default;
 };
 
 // The attribute word takes the class, level, font (in the line type's place)
