@@ -3,6 +3,7 @@
 // keys share, and the routines every command program calls.
 
 #include "library/session.h"
+#include "state/point.h"
 
 #include <cstddef>
 #include <functional>
@@ -155,7 +156,9 @@ bool sharedFunctionKey(Session& s, Frame& f, int16 scan,
                        const std::function<void()>& optionQuestions);
 void showMenuBar(Session& s, const text& bar);
 
-// Engine units of a millimetre value, checked against the 16-bit range.
-int16 toEngineUnits(const Session& s, real32 millimetres);
+// Engine units of a millimetre value; beyond the engine range the failure overflow.
+inline int16 toEngineUnits(const Session& s, real32 millimetres) {
+    return toEngineUnits(s.common, millimetres);
+}
 
 } // namespace quelmar

@@ -8,7 +8,7 @@
 #include "platform/host/installation.h"
 #include "platform/host/launcher.h"
 #include "runtime/number_forms.h"
-#include "state/attribute_word.h"
+#include "state/entity_rows.h"
 
 #include <algorithm>
 #include <charconv>
@@ -63,7 +63,8 @@ long wholeWord(const Directive& d, std::size_t i, long low, long high) {
 }
 
 int16 int16Word(const Directive& d, std::size_t i) {
-    return static_cast<int16>(wholeWord(d, i, -32768, 32767));
+    return static_cast<int16>(
+        wholeWord(d, i, std::numeric_limits<int16>::min(), std::numeric_limits<int16>::max()));
 }
 
 // The optional "level L type T pen P" words after the coordinates of an entity.
@@ -180,8 +181,7 @@ InputEvent ScriptSession::nextEvent(int16 x, int16 y) {
     expectWords(d, 2, 2, "X and Y in millimetres");
     // A pointer cannot report a position beyond the engine's 16-bit range.
     auto toEngine = [&](std::size_t i) {
-        const double engineValue = std::nearbyint(numberWord(d, i) * block.engineScale);
-        return static_cast<int16>(std::clamp(engineValue, -32768.0, 32767.0));
+        return clampedEngineUnits(numberWord(d, i) * block.engineScale);
     };
     const int16 button = d.name == "move" ? 0 : (d.name == "click" ? 1 : 2);
     return {toEngine(0), toEngine(1), button, 1};
@@ -289,10 +289,8 @@ void ScriptSession::appendLine(const Directive& d) {
     if (row < 1 || row > block.entities.rows()) {
         scriptError(d, "the entity table has no row " + std::to_string(row) + " to append to");
     }
-    block.entities.setWord(row, 1, packAttributes(a));
-    for (int col = 2; col <= 5; ++col) {
-        block.entities.setReal(row, col, realWord(d, static_cast<std::size_t>(col - 2)));
-    }
+    writeLine(block.entities, row,
+              {a, {realWord(d, 0), realWord(d, 1)}, {realWord(d, 2), realWord(d, 3)}});
     block.entityCount = static_cast<int16>(row + 1);
 }
 
@@ -319,17 +317,13 @@ void ScriptSession::appendArc(const Directive& d, bool fullCircle) {
     const float startY = fullCircle ? at(cy, 0) : at(cy, r * std::sin(a1 * pi / 180));
     const float endX = fullCircle ? startX : at(cx, r * std::cos(a2 * pi / 180));
     const float endY = fullCircle ? startY : at(cy, r * std::sin(a2 * pi / 180));
-    EntityTable& t = block.entities;
-    t.setWord(row, 1, packAttributes(a));
-    t.setReal(row, 2, startX);
-    t.setReal(row, 3, startY);
-    t.setReal(row, 4, endX);
-    t.setReal(row, 5, endY);
-    t.setWord(row + 1, 1, packAngleWord(static_cast<float>(a1), static_cast<float>(a2)));
-    t.setReal(row + 1, 2, at(cx, 0));
-    t.setReal(row + 1, 3, at(cy, 0));
-    t.setReal(row + 1, 4, fullCircle ? at(cx, -r) : startX);
-    t.setReal(row + 1, 5, fullCircle ? at(cy, 0) : startY);
+    writeArc(block.entities, row,
+             {a,
+              {startX, startY},
+              {endX, endY},
+              {static_cast<float>(a1), static_cast<float>(a2)},
+              {at(cx, 0), at(cy, 0)},
+              {fullCircle ? at(cx, -r) : startX, fullCircle ? at(cy, 0) : startY}});
     block.entityCount = static_cast<int16>(row + 2);
 }
 

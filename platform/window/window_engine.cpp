@@ -6,6 +6,7 @@
 #include "platform/window/key_mapping.h"
 #include "platform/window/prompt_line_editor.h"
 #include "runtime/failure.h"
+#include "state/point.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +41,7 @@ bool displayNamed() {
 }
 
 int16 clampedUnits(double value) {
-    return static_cast<int16>(std::nearbyint(std::clamp(value, -32768.0, 32767.0)));
+    return clampedEngineUnits(value);
 }
 
 bool isModifier(SDL_Keycode key) {
