@@ -89,6 +89,13 @@ inline void putWindow(const EngineArgs& args, EngineWindow w) {
 inline EngineWindow windowOfArgs(const EngineArgs& args) {
     return {args.a1.toInt16(), args.a2.toInt16(), args.a3.toInt16(), args.a4.toInt16()};
 }
+// The event as selReadInput reads it back.
+inline void putInputEvent(const EngineArgs& args, InputEvent e) {
+    args.a1.setInt16(e.x);
+    args.a2.setInt16(e.y);
+    args.a3.setInt16(e.button);
+    args.a4.setInt16(e.event);
+}
 
 class Engine {
 public:

@@ -127,14 +127,9 @@ void WindowEngine::call(EngineFunction function, const EngineArgs& args) {
     case EngineFunction::markPoint:
         scene.setMark(EnginePoint{args.a1.toInt16(), args.a2.toInt16()}, args.a3.toInt16());
         break;
-    case EngineFunction::readInput: {
-        const InputEvent e = readInput(args.a1.toInt16(), args.a2.toInt16());
-        args.a1.setInt16(e.x);
-        args.a2.setInt16(e.y);
-        args.a3.setInt16(e.button);
-        args.a4.setInt16(e.event);
+    case EngineFunction::readInput:
+        putInputEvent(args, readInput(args.a1.toInt16(), args.a2.toInt16()));
         break;
-    }
     case EngineFunction::inputLine:
         args.a2.setText(inputLine(args.a1.toText(), args.a2.toText()));
         break;
