@@ -18,8 +18,8 @@ inline std::optional<std::string>
 missingSharedMaterial(std::initializer_list<std::filesystem::path> needed) {
     for (const std::filesystem::path& path : needed) {
         if (!std::filesystem::exists(path)) {
-            return "no shared material at " + path.lexically_normal().string() +
-                   " (the folder shared beside the working copy)";
+            return path.lexically_normal().string() +
+                   " is missing: this test needs the folder shared beside the working copy";
         }
     }
     return std::nullopt;
