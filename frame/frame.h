@@ -64,14 +64,6 @@ struct Frame {
     std::function<std::optional<bool>(char letter)> commandLetter;
 };
 
-// Input events as the engine reports them.
-namespace inputEvent {
-inline constexpr int16 pointer = 1;
-inline constexpr int16 key = 2;
-inline constexpr int16 nothing = 3;
-inline constexpr int16 handOver = 4;
-} // namespace inputEvent
-
 // The snap box of the node-snap cursor mode: a temporary square around the
 // engine cursor, remembered so that it can be removed where it was drawn.
 struct SnapBox {
@@ -80,17 +72,6 @@ struct SnapBox {
 };
 
 inline constexpr int16 leaveValue = 9;
-
-namespace scanCode {
-inline constexpr int16 f1 = 59;
-inline constexpr int16 f4 = 62;
-inline constexpr int16 f6 = 64;
-inline constexpr int16 f10 = 68;
-inline constexpr int16 up = 72;
-inline constexpr int16 left = 75;
-inline constexpr int16 right = 77;
-inline constexpr int16 down = 80;
-} // namespace scanCode
 
 // Program life cycle.
 [[noreturn]] void leaveToHost(Session& s);

@@ -168,7 +168,8 @@ InputEvent ScriptSession::nextEvent(int16 x, int16 y) {
                                    {"move", "click", "click2", "key", "nothing", "handover"});
     if (d.name == "nothing" || d.name == "handover") {
         expectWords(d, 0, 0, "no words");
-        return {x, y, 0, static_cast<int16>(d.name == "nothing" ? 3 : 4)};
+        return {x, y, pointerButton::none,
+                d.name == "nothing" ? inputEvent::nothing : inputEvent::handOver};
     }
     if (d.name == "key") {
         expectWords(d, 1, 1, "one key name");
@@ -176,15 +177,17 @@ InputEvent ScriptSession::nextEvent(int16 x, int16 y) {
         if (!key) {
             scriptError(d, "unknown key \"" + d.words[0].value + "\"");
         }
-        return {key->code, key->scan, 0, 2};
+        return {key->code, key->scan, pointerButton::none, inputEvent::key};
     }
     expectWords(d, 2, 2, "X and Y in millimetres");
     // A pointer cannot report a position beyond the engine's 16-bit range.
     auto toEngine = [&](std::size_t i) {
         return clampedEngineUnits(numberWord(d, i) * block.engineScale);
     };
-    const int16 button = d.name == "move" ? 0 : (d.name == "click" ? 1 : 2);
-    return {toEngine(0), toEngine(1), button, 1};
+    const int16 button = d.name == "move"    ? pointerButton::none
+                         : d.name == "click" ? pointerButton::accept
+                                             : pointerButton::leave;
+    return {toEngine(0), toEngine(1), button, inputEvent::pointer};
 }
 
 text ScriptSession::nextLine(const text& current) {
@@ -201,10 +204,10 @@ int16 ScriptSession::nextYesNo() {
     const Directive& d = takeInput("a yes/no answer (answer yes or answer no)", {"answer"});
     expectWords(d, 1, 1, "yes or no");
     if (d.words[0].value == "yes") {
-        return 1;
+        return yesNoAnswer::yes;
     }
     if (d.words[0].value == "no") {
-        return -1;
+        return yesNoAnswer::no;
     }
     scriptError(d, "\"answer\" takes yes or no, not \"" + d.words[0].value + "\"");
 }
@@ -216,10 +219,7 @@ std::string ScriptSession::nextKey() {
     if (!key) {
         scriptError(d, "unknown key \"" + d.words[0].value + "\"");
     }
-    if (key->code == 0) {
-        return std::string(1, '\0') + static_cast<char>(key->scan);
-    }
-    return std::string(1, static_cast<char>(key->code));
+    return keyboardText(*key);
 }
 
 void ScriptSession::setField(const Directive& d) {

@@ -18,9 +18,7 @@ struct RecordedCall {
     std::array<std::string, 4> args;
 };
 
-struct RecordedInput {
-    int16 x = 0, y = 0, button = 0, event = 0;
-};
+using RecordedInput = InputEvent;
 
 class RecordingEngine : public Engine {
 public:
@@ -34,12 +32,8 @@ public:
             lineAnswers.pop_front();
         }
         if (function == EngineFunction::readInput && !inputs.empty()) {
-            const RecordedInput input = inputs.front();
+            putInputEvent(args, inputs.front());
             inputs.pop_front();
-            args.a1.setInt16(input.x);
-            args.a2.setInt16(input.y);
-            args.a3.setInt16(input.button);
-            args.a4.setInt16(input.event);
         }
         calls.push_back(
             {function,
