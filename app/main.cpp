@@ -1,5 +1,6 @@
 // quelmar: the drafting package's command line.
 
+#include "commands/dxf/dxf_export.h"
 #include "platform/host/installation.h"
 #include "platform/host/script_session.h"
 #include "platform/host/state_file.h"
@@ -34,6 +35,8 @@ constexpr const char* usageText =
       waited for input; 2: a usage error.
   quelmar render [--root DIR] (--png FILE | --svg FILE | --pdf FILE) [--size WxH]
       Draws the drawing of the saved window session into a picture.
+  quelmar export --dxf FILE [--root DIR]
+      Writes the drawing of the saved window session as a DXF file (R12).
   quelmar demo [--root DIR]
       Runs the demo session and prints where its dump, trace and picture went.
   quelmar --help
@@ -48,6 +51,7 @@ Options:
   --png, --svg, --pdf FILE
                  the picture to write: the drawing in the last visible window
   --size WxH     the picture's size in pixels (PNG) or points (SVG, PDF); 1600x1140
+  --dxf FILE     the DXF file to write
   --no-sound     the window session plays no sound cues
 )";
 
@@ -62,6 +66,7 @@ struct Arguments {
     std::string svg;
     std::string pdf;
     std::string size;
+    std::string dxf;
     bool noSound = false;
 };
 
@@ -83,7 +88,8 @@ bool parseArguments(int argc, char** argv, Arguments& args, std::string& error) 
             return true;
         };
         if (word == "--root" || word == "--dump" || word == "--trace" || word == "--clock" ||
-            word == "--png" || word == "--svg" || word == "--pdf" || word == "--size") {
+            word == "--png" || word == "--svg" || word == "--pdf" || word == "--size" ||
+            word == "--dxf") {
             std::string& target = word == "--root"    ? args.root
                                   : word == "--dump"  ? args.dump
                                   : word == "--trace" ? args.trace
@@ -91,6 +97,7 @@ bool parseArguments(int argc, char** argv, Arguments& args, std::string& error) 
                                   : word == "--png"   ? args.png
                                   : word == "--svg"   ? args.svg
                                   : word == "--pdf"   ? args.pdf
+                                  : word == "--dxf"   ? args.dxf
                                                       : args.size;
             if (!value(target)) {
                 return false;
@@ -142,6 +149,54 @@ int report(const quelmar::ScriptOutcome& outcome) {
         std::cerr << "quelmar: " << outcome.message << '\n';
     }
     return outcome.status;
+}
+
+// The block and window of the session saved in the data root; false, with
+// the reason told, when there is none or it cannot be read.
+bool loadSavedSession(const Arguments& args, quelmar::CommonBlock& common,
+                      quelmar::EngineWindow& window, std::filesystem::path& root) {
+    root = quelmar::chooseDataRoot(args.root);
+    const std::filesystem::path stateFile = quelmar::stateFilePath(root);
+    if (!std::filesystem::exists(stateFile)) {
+        std::cerr << "quelmar: no saved session in " << root.string() << '\n';
+        return false;
+    }
+    common = quelmar::newInstallationBlock();
+    window = quelmar::startWindow(common);
+    try {
+        quelmar::readStateFile(stateFile, common, window);
+    } catch (const quelmar::StateFileError& unreadable) {
+        std::cerr << "quelmar: " << unreadable.what() << '\n';
+        return false;
+    }
+    return true;
+}
+
+int runExport(const Arguments& args) {
+    if (args.dxf.empty()) {
+        return usageError("export needs --dxf FILE");
+    }
+    quelmar::CommonBlock common;
+    quelmar::EngineWindow window;
+    std::filesystem::path root;
+    if (!loadSavedSession(args, common, window, root)) {
+        return 1;
+    }
+    try {
+        const quelmar::DxfExportSummary written = quelmar::exportDxf(common, root, args.dxf);
+        const quelmar::DxfEntityCounts& n = written.entities;
+        std::cout << "Wrote " << args.dxf << ": " << n.lines << " LINE, " << n.circles
+                  << " CIRCLE, " << n.arcs << " ARC, " << n.texts << " TEXT, " << n.inserts
+                  << " INSERT, " << written.blocks << " BLOCK";
+        if (written.missingSymbols != 0) {
+            std::cout << " (" << written.missingSymbols << " without a symbol file, left empty)";
+        }
+        std::cout << '\n';
+    } catch (const quelmar::RunFailure& failed) {
+        std::cerr << "quelmar: the DXF file could not be written: " << failed.what() << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 int runDemo(const Arguments& args) {
@@ -204,18 +259,10 @@ int runRender(const Arguments& args) {
     if (!pictureSize(args, size)) {
         return sizeUsageError(args);
     }
-    const std::filesystem::path root = quelmar::chooseDataRoot(args.root);
-    const std::filesystem::path stateFile = quelmar::stateFilePath(root);
-    if (!std::filesystem::exists(stateFile)) {
-        std::cerr << "quelmar: no saved session in " << root.string() << '\n';
-        return 1;
-    }
-    quelmar::CommonBlock common = quelmar::newInstallationBlock();
-    quelmar::EngineWindow window = quelmar::startWindow(common);
-    try {
-        quelmar::readStateFile(stateFile, common, window);
-    } catch (const quelmar::StateFileError& unreadable) {
-        std::cerr << "quelmar: " << unreadable.what() << '\n';
+    quelmar::CommonBlock common;
+    quelmar::EngineWindow window;
+    std::filesystem::path root;
+    if (!loadSavedSession(args, common, window, root)) {
         return 1;
     }
     const auto [format, file] = !args.png.empty() ? std::pair{quelmar::PictureFormat::png, args.png}
@@ -274,6 +321,9 @@ int main(int argc, char** argv) {
         }
         if (args.command == "render") {
             return runRender(args);
+        }
+        if (args.command == "export") {
+            return runExport(args);
         }
         if (args.command != "script") {
             return usageError("unknown command " + args.command);

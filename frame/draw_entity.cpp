@@ -12,8 +12,6 @@
 namespace quelmar {
 
 namespace {
-constexpr int textRowsAtLeast = 3; // the base line, the top line and one row of characters
-
 // The rows of an entity whose columns 2 to 5 hold two points.
 int pointRows(const Attributes& a) {
     switch (a.entityClass) {
@@ -131,12 +129,8 @@ private:
     // The line, then the text whose rows follow it.
     void drawDimensionLine(int row, const Attributes& a) {
         drawLineRow(row, a);
-        if (a.size <= 1) {
-            return;
-        }
-        const Attributes t = decodeAttributes(c.entities.word(row + 1, 1));
-        if (t.size >= textRowsAtLeast && t.size <= a.size - 1) {
-            drawText(row + 1, t);
+        if (const auto t = dimensionTextOf(c.entities, row, a)) {
+            drawText(row + 1, *t);
         }
     }
 

@@ -7,10 +7,13 @@
 #include "library/session.h"
 #include "runtime/dos_paths.h"
 #include "runtime/record_file.h"
+#include "state/point.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace quelmar {
 
@@ -82,6 +85,15 @@ inline std::filesystem::path drawingFilePath(const Session& s, long record) {
     return mapDosPath(s.os.dataRoot, jobFolder(s.common) + "\\" + std::to_string(record) + ".DRW");
 }
 
+// A symbol file's header takes records 1 to 9; the symbol's rows follow.
+inline constexpr long symbolHeaderRecords = 9;
+
+// segmentsRoot + "\QUELMAR\SEGMENTS\" + name + ".SEG", the symbol file of a symbol.
+inline std::filesystem::path symbolFilePath(const std::filesystem::path& dataRoot,
+                                            const CommonBlock& c, const text& symbolName) {
+    return mapDosPath(dataRoot, c.segmentsRoot + "\\QUELMAR\\SEGMENTS\\" + symbolName + ".SEG");
+}
+
 // The directory record for a drawing, among records 2 to lastRecord: the one
 // whose name and title match, else the first free one, else a new one after
 // lastRecord (record 2 in a new directory).
@@ -117,6 +129,18 @@ void SaveDrawing(Session& s, DrawingDirectory& directory, const text& drawingNam
 // Writes the symbol file of symbolName: its header records with the base point
 // (in millimetres), then rows firstRow to entityCount - 1.
 void WriteSymbolFile(Session& s, int16 firstRow, real32 baseX, real32 baseY);
+
+// A symbol as its file holds it: the base point of the header (millimetres)
+// and the rows of records 10 to N, N the last record that the header names.
+struct SymbolRows {
+    Point base;
+    std::vector<EntityRow> rows;
+};
+
+// Nothing for a symbol without a file, or with a file shorter than its
+// header; rows that N names beyond the end of the file are not there.
+std::optional<SymbolRows> readSymbolFile(const std::filesystem::path& dataRoot,
+                                         const CommonBlock& c, const text& symbolName);
 
 // The host's reader: loads the drawing of a directory record into the entity
 // table with its name and title. A missing or blank record or drawing file, or

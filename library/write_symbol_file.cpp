@@ -15,7 +15,6 @@ RecordBytes realsRecord(const std::array<real32, 5>& values) {
     return rowRecord(row);
 }
 
-constexpr long headerRecords = 9;
 } // namespace
 
 void WriteSymbolFile(Session& s, int16 firstRow, real32 baseX, real32 baseY) {
@@ -25,19 +24,19 @@ void WriteSymbolFile(Session& s, int16 firstRow, real32 baseX, real32 baseY) {
                                                        " with entityCount " +
                                                        std::to_string(c.entityCount));
     }
-    const int16 lastRecord = checkedInt16(c.entityCount - firstRow + headerRecords);
+    const int16 lastRecord = checkedInt16(c.entityCount - firstRow + symbolHeaderRecords);
     const auto n = static_cast<real32>(lastRecord);
     // An existing symbol file keeps whatever lies beyond lastRecord.
-    RecordFile symbolFile(
-        mapDosPath(s.os.dataRoot, c.segmentsRoot + "\\QUELMAR\\SEGMENTS\\" + c.symbolName + ".SEG"),
-        rowRecordLength, RecordFile::Opening::keepOrCreate);
+    RecordFile symbolFile(symbolFilePath(s.os.dataRoot, c, c.symbolName), rowRecordLength,
+                          RecordFile::Opening::keepOrCreate);
     symbolFile.write(1, realsRecord({baseX, baseY, baseX - 10, baseY + 10, n}));
     symbolFile.write(2, realsRecord({baseY - 10, baseY + 10, n, n, n}));
-    for (long record = 3; record <= headerRecords; ++record) {
+    for (long record = 3; record <= symbolHeaderRecords; ++record) {
         symbolFile.write(record, realsRecord({0, 0, 0, 0, 0}));
     }
     for (int16 row = firstRow; row < c.entityCount; ++row) {
-        symbolFile.write(row - firstRow + headerRecords + 1, rowRecord(c.entities.rowBytes(row)));
+        symbolFile.write(row - firstRow + symbolHeaderRecords + 1,
+                         rowRecord(c.entities.rowBytes(row)));
     }
     symbolFile.commit(Durability::later);
 }

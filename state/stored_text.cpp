@@ -60,6 +60,18 @@ StoredText readStoredText(const EntityTable& table, int row, int count, int rows
     return t;
 }
 
+std::optional<Attributes> dimensionTextOf(const EntityTable& table, int row,
+                                          const Attributes& line) {
+    if (line.size <= 1) {
+        return std::nullopt;
+    }
+    const Attributes t = decodeAttributes(table.word(row + 1, 1));
+    if (t.size < textRowsAtLeast || t.size > line.size - 1) {
+        return std::nullopt;
+    }
+    return t;
+}
+
 TextDirection directionOf(const StoredText& t) {
     TextDirection d;
     const double dx = static_cast<double>(t.end.x) - t.start.x;

@@ -12,6 +12,7 @@
 #include "state/entity_table.h"
 #include "state/point.h"
 
+#include <optional>
 #include <string>
 
 namespace quelmar {
@@ -33,6 +34,16 @@ void writeStoredText(EntityTable& table, int row, const Attributes& attributes,
 
 // `count` characters (byte 2 of the attribute word) in `rows` rows (byte 3).
 StoredText readStoredText(const EntityTable& table, int row, int count, int rows);
+
+// A text's rows that hold characters: the base line, the top line and at
+// least one row of characters.
+inline constexpr int textRowsAtLeast = 3;
+
+// The attribute word of the text rows that follow a dimension line (class 9,
+// `line` its attributes), when the line's byte 3 takes them in whole and they
+// hold characters.
+std::optional<Attributes> dimensionTextOf(const EntityTable& table, int row,
+                                          const Attributes& line);
 
 // The direction of the base line and the lean of the characters.
 struct TextDirection {

@@ -1,4 +1,5 @@
 #include "commands/dxf/import_run.h"
+#include "state/line_types.h"
 
 namespace quelmar {
 
@@ -11,11 +12,6 @@ struct NamedNumber {
 constexpr NamedNumber colourWords[] = {
     {"BLUE", 1},  {"GREEN", 2}, {"CYAN", 3}, {"RED", 4},    {"MAGENTA", 5},
     {"BROWN", 6}, {"WHITE", 7}, {"GRAY", 1}, {"YELLOW", 6},
-};
-
-constexpr NamedNumber lineTypeNames[] = {
-    {"DOT", 2},    {"HIDDEN", 3},  {"DASHED", 4}, {"BORDER", 5},
-    {"CENTER", 6}, {"DASHDOT", 7}, {"DIVIDE", 8},
 };
 
 constexpr int lastLevel = 15, lastPen = 8;
@@ -41,7 +37,7 @@ bool ApplyStyleGroup(int code, std::string_view value, EntityStyle& style) {
         style.pen = wholeNumber(value, 1, lastPen, 1);
         return true;
     case 6:
-        style.lineType = numberOfName(lineTypeNames, value, 1);
+        style.lineType = lineTypeOfName(value);
         return true;
     default:
         return false;

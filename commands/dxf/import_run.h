@@ -9,6 +9,7 @@
 #include "library/drawing_files.h"
 #include "library/session.h"
 #include "state/attribute_word.h"
+#include "state/extents.h"
 #include "state/point.h"
 #include "state/table.h"
 
@@ -27,31 +28,6 @@ inline constexpr int16 partRows = 6000; // past this row the drawing is saved as
 inline constexpr int16 lastRow = 6945;  // rows beyond it overwrite this one
 inline constexpr int textLength = 255;  // characters that byte 2 of a text's word can count
 } // namespace importLimit
-
-// The box of the points seen so far; an empty box widens nothing.
-struct Extents {
-    double minX = 0, minY = 0, maxX = 0, maxY = 0;
-    bool empty = true;
-
-    void widen(double x, double y) {
-        if (empty) {
-            minX = maxX = x;
-            minY = maxY = y;
-            empty = false;
-            return;
-        }
-        minX = x < minX ? x : minX;
-        maxX = x > maxX ? x : maxX;
-        minY = y < minY ? y : minY;
-        maxY = y > maxY ? y : maxY;
-    }
-    void widen(const Extents& box) {
-        if (!box.empty) {
-            widen(box.minX, box.minY);
-            widen(box.maxX, box.maxY);
-        }
-    }
-};
 
 // Coordinates, heights, radii, ARC angles, the TEXT string and the INSERT
 // block name: an entity that lacks such a group keeps the value of the

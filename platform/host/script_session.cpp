@@ -1,5 +1,6 @@
 #include "platform/host/script_session.h"
 
+#include "commands/dxf/dxf_export.h"
 #include "library/drawing_files.h"
 #include "library/library.h"
 #include "library/start_program.h"
@@ -425,6 +426,9 @@ void ScriptSession::hostDirective(const Directive& d) {
     } else if (d.name == "open") {
         expectWords(d, 1, 1, "the record NUMBER of a drawing in the user's job");
         openDrawing(*session, int16Word(d, 0));
+    } else if (d.name == "export") {
+        expectWords(d, 1, 1, "a DXF file name in quotes");
+        exportDxf(block, options.dataRoot, mapDosPath(options.dataRoot, d.words[0].value));
     } else if (d.name == "dump") {
         expectWords(d, 1, 1, "a file name");
         writeDump(block, d.words[0].value);

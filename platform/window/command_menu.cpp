@@ -5,7 +5,7 @@
 namespace quelmar {
 
 namespace {
-constexpr std::array<CommandEntry, 21> entries{{
+constexpr std::array<CommandEntry, 22> entries{{
     {"Box", "RECTNG", 0},
     {"Lines", "TRACR", 1},
     {"Delete line", "TRACR", 2},
@@ -27,8 +27,13 @@ constexpr std::array<CommandEntry, 21> entries{{
     {"Edit dimension", "MEASLN", 3},
     {"Dimension settings", "MEASLN", 4},
     {"Import DXF", "DXF2QLM", 0},
+    {"Export DXF", hostAction::exportDxf, 0},
 }};
 } // namespace
+
+bool isHostAction(const std::string& program) {
+    return program == hostAction::exportDxf;
+}
 
 std::span<const CommandEntry> commandEntries() {
     return entries;

@@ -20,6 +20,13 @@ struct CommandEntry {
     int16 subCommand; // 0: the program has one function and keeps subCommand as it is
 };
 
+// Entries that the host carries out itself, named in the program's place.
+namespace hostAction {
+inline constexpr const char* exportDxf = "EXPORT DXF";
+} // namespace hostAction
+
+bool isHostAction(const std::string& program);
+
 // Every entry, in the order the menu shows them.
 std::span<const CommandEntry> commandEntries();
 

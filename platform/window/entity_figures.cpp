@@ -7,8 +7,6 @@
 namespace quelmar {
 
 namespace {
-constexpr int textRowsAtLeast = 3; // the base line, the top line and one row of characters
-
 // As the commands convert: the product in single precision, then rounded to
 // the nearest with a half to even; held to the engine range, as the engine
 // clips what lies beyond it.
@@ -96,13 +94,8 @@ void addEntity(std::vector<Figure>& out, const CommonBlock& c, int row, const At
         break;
     case entityClass::dimensionLine: {
         out.push_back(lineOf(c, row));
-        if (a.size <= 1) {
-            break;
-        }
-        // The text rows that follow are laid out as a text's.
-        const Attributes t = decodeAttributes(c.entities.word(row + 1, 1));
-        if (t.size >= textRowsAtLeast && t.size <= a.size - 1) {
-            out.push_back(textOf(c, row + 1, t));
+        if (const auto t = dimensionTextOf(c.entities, row, a)) {
+            out.push_back(textOf(c, row + 1, *t));
         }
         break;
     }

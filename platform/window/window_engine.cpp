@@ -24,8 +24,9 @@ WindowEngine::WindowEngine(const CommonBlock& block, EngineWindow start,
                            const WindowEngineOptions& options)
     : common(block), layout(layoutScreen(options.width, options.height)),
       scene(layout.drawing.w, layout.drawing.h, start),
-      menu(commandEntries(),
-           [](const std::string& program) { return static_cast<bool>(commandProgram(program)); }) {
+      menu(commandEntries(), [](const std::string& program) {
+          return isHostAction(program) || static_cast<bool>(commandProgram(program));
+      }) {
     if (!displayNamed()) {
         throw DisplayUnavailable("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
     }

@@ -1,10 +1,13 @@
 #include "platform/window/window_session.h"
 
+#include "commands/dxf/dxf_export.h"
+#include "frame/frame.h"
 #include "library/library.h"
 #include "platform/host/installation.h"
 #include "platform/host/launcher.h"
 #include "platform/host/state_file.h"
 #include "platform/window/sdl_tune_player.h"
+#include "runtime/dos_paths.h"
 
 #include <fstream>
 #include <iostream>
@@ -142,6 +145,28 @@ void WindowSession::runChosen(const std::string& program) {
     }
 }
 
+// The DXF file is named on the prompt line, a DOS path of the data root or a
+// path of the machine; an empty answer exports nothing.
+void WindowSession::exportDrawing() {
+    const auto file = askPromptLine(*session, "Export the drawing to the DXF file ", 60,
+                                    "C:\\QUELMAR\\EXPORT.DXF", {});
+    if (!file) {
+        return;
+    }
+    try {
+        exportDxf(block, options.dataRoot, mapDosPath(options.dataRoot, *file));
+        tell("The drawing was exported to " + *file);
+    } catch (const RunFailure& failed) {
+        tell(std::string("The drawing could not be exported: ") + failed.what());
+    }
+}
+
+void WindowSession::runHostAction(const std::string& action) {
+    if (action == hostAction::exportDxf) {
+        exportDrawing();
+    }
+}
+
 int WindowSession::run() {
     LoadedState loaded = loadSessionState(options.dataRoot);
     block = std::move(loaded.common);
@@ -161,6 +186,10 @@ int WindowSession::run() {
                  "A new session has started.");
         }
         while (const auto choice = windowEngine->waitForCommand()) {
+            if (isHostAction(choice->program)) {
+                runHostAction(choice->program);
+                continue;
+            }
             if (choice->subCommand != 0) {
                 block.subCommand = choice->subCommand;
             }

@@ -42,6 +42,8 @@ private:
     class WindowKeyboard;
 
     void runChosen(const std::string& program);
+    void runHostAction(const std::string& action);
+    void exportDrawing();
     void runOne(const std::string& program);
     void save();
     void tell(const std::string& message);

@@ -7,6 +7,7 @@
 #include "state/entity_rows.h"
 #include "state/point.h"
 #include "state/stored_text.h"
+#include "tests/support/any_entity.h"
 #include "tests/support/failure_of.h"
 
 #include <gtest/gtest.h>
@@ -19,17 +20,11 @@
 namespace quelmar {
 namespace {
 
+using testing_support::AnyEntity;
 using testing_support::failureOf;
-
-// A text with the rows it is written in.
-struct TextEntity {
-    Attributes attributes; // class, level, font and pen
-    StoredText text;
-    int rows = 3;
-    bool operator==(const TextEntity&) const = default;
-};
-
-using AnyEntity = std::variant<LineEntity, ArcEntity, SymbolReference, SymbolFromTable, TextEntity>;
+using testing_support::rowsOf;
+using testing_support::TextEntity;
+using testing_support::writeEntity;
 
 // The installation's table: the drawing ends at entityCapacity 6945, the
 // working rows start after scratchBase 6960, the table has 7000 rows.
@@ -43,25 +38,6 @@ struct RoundTripCase {
 
 void PrintTo(const RoundTripCase& c, std::ostream* out) {
     *out << c.name;
-}
-
-void write(EntityTable& table, int row, const AnyEntity& entity) {
-    std::visit(
-        [&](const auto& e) {
-            using E = std::decay_t<decltype(e)>;
-            if constexpr (std::is_same_v<E, LineEntity>) {
-                writeLine(table, row, e);
-            } else if constexpr (std::is_same_v<E, ArcEntity>) {
-                writeArc(table, row, e);
-            } else if constexpr (std::is_same_v<E, SymbolReference>) {
-                writeSymbolReference(table, row, e);
-            } else if constexpr (std::is_same_v<E, SymbolFromTable>) {
-                writeSymbolFromTable(table, row, e);
-            } else {
-                writeStoredText(table, row, e.attributes, e.text, e.rows);
-            }
-        },
-        entity);
 }
 
 AnyEntity readBack(const EntityTable& table, int row, const AnyEntity& kind) {
@@ -88,21 +64,13 @@ AnyEntity readBack(const EntityTable& table, int row, const AnyEntity& kind) {
         kind);
 }
 
-// The rows an entity takes.
-int rowsOf(const AnyEntity& entity) {
-    if (const auto* t = std::get_if<TextEntity>(&entity)) {
-        return t->rows;
-    }
-    return std::holds_alternative<LineEntity>(entity) ? 1 : 2;
-}
-
 class EntityRoundTripTest : public testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(EntityRoundTripTest, TheReaderGivesBackWhatTheWriterWrote) {
     const RoundTripCase& c = GetParam();
     CommonBlock block = newInstallationBlock();
     EntityTable& table = block.entities;
-    write(table, c.row, c.entity);
+    writeEntity(table, c.row, c.entity);
     EXPECT_EQ(readBack(table, c.row, c.entity), c.entity);
     // Exactly the entity's rows are written.
     EXPECT_TRUE(table.isCleared(c.row - 1));

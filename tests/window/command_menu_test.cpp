@@ -62,9 +62,10 @@ TEST(CommandMenuTest, NothingToChooseLeavesNoHighlight) {
     EXPECT_FALSE(menu.chosen());
 }
 
-TEST(CommandMenuTest, EveryEntryNamesACommandProgramOfTheHost) {
+TEST(CommandMenuTest, EveryEntryNamesACommandProgramOfTheHostOrAnActionOfTheHost) {
     for (const CommandEntry& e : commandEntries()) {
-        EXPECT_TRUE(isCommandProgram(e.program)) << e.label << ": " << e.program;
+        EXPECT_NE(isCommandProgram(e.program), isHostAction(e.program))
+            << e.label << ": " << e.program;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/host/state_file.h"
 #include "platform/window/pen_style.h"
 #include "platform/window/window_session.h"
+#include "state/entity_rows.h"
 
 #include "tests/support/temp_root.h"
 
@@ -227,6 +228,10 @@ protected:
         return false;
     }
 
+    static std::string dialogText(const WindowEngine& engine) {
+        return engine.dialogShown() ? engine.dialogShown()->text : "";
+    }
+
     TempRoot temp;
     std::unique_ptr<VirtualDisplay> display;
 };
@@ -420,6 +425,30 @@ TEST_F(WindowSessionTest, TheHostGivesItsOwnMarkerAndSelectorsToASavedBlock) {
     EXPECT_EQ(module, "RECTNG");
     EXPECT_EQ(session.common().functionName, "EXIT");
     EXPECT_EQ(session.common().hostMarker, "QUELMAR");
+}
+
+TEST_F(WindowSessionTest, ExportDxfWritesTheDrawingToTheFileNamedOnThePromptLine) {
+    CommonBlock saved = newInstallationBlock();
+    for (int i = 0; i < 3; ++i) {
+        writeLine(saved.entities, 10 + i, {{entityClass::line, 1, 1, 1, 0, 1}, {10, 10}, {50, 50}});
+    }
+    saved.entityCount = 13;
+    writeStateFile(stateFilePath(temp.root), saved, {0, 0, 32000, 22800});
+    WindowSession session(options());
+    WindowEngine& engine = session.engine();
+    std::string shown;
+    // The file name is taken as it is offered; the message goes with a key.
+    runSteps(session, {[&] { click(*engine.windowPointOfCommand("Export DXF")); },
+                       [&] { press(SDLK_RETURN); }, [&] { shown = dialogText(engine); },
+                       [&] { press(SDLK_SPACE); }});
+    EXPECT_EQ(shown, "The drawing was exported to C:\\QUELMAR\\EXPORT.DXF");
+    const std::string dxf = testing_support::fileBytes(temp.root / "C" / "QUELMAR" / "EXPORT.DXF");
+    std::size_t lines = 0;
+    for (auto at = dxf.find("\r\nLINE\r\n"); at != std::string::npos;
+         at = dxf.find("\r\nLINE\r\n", at + 1)) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, 3u);
 }
 
 } // namespace

@@ -1,0 +1,162 @@
+#include "commands/dxf/dxf_export_run.h"
+#include "state/drawing_rows.h"
+#include "state/line_types.h"
+#include "state/stored_text.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace quelmar {
+
+namespace {
+constexpr double degreesPerRadian = 180 / std::numbers::pi;
+constexpr int fullTurnTenths = 3600;
+
+// Layer, line type and colour: the level by its number, line type 1 as the
+// layer's (continuous), the pen as its colour number.
+void writeStyle(DxfWriter& w, int level, int lineType, int pen) {
+    w.integer(8, level);
+    const int type = forcedIntoPenRange(lineType);
+    if (type != solidLineType) {
+        w.text(6, lineTypeName(type));
+    }
+    w.integer(62, forcedIntoPenRange(pen));
+}
+
+void writeLine(DxfWriter& w, const LineEntity& line, DxfEntityCounts& counts) {
+    const Attributes& a = line.attributes;
+    w.text(0, "LINE");
+    writeStyle(w, a.level, a.lineType, a.pen);
+    w.real(10, line.from.x);
+    w.real(20, line.from.y);
+    w.real(11, line.to.x);
+    w.real(21, line.to.y);
+    ++counts.lines;
+}
+
+// The direction of a point from the centre, in degrees 0 up to 360; where the
+// angle word holds the same direction as the other end of that range (0 for
+// 360 or 360 for 0), that end, so that the word comes back as it was.
+double angleOf(Point p, Point centre, double storedDegrees) {
+    double degrees =
+        std::atan2(static_cast<double>(p.y) - centre.y, static_cast<double>(p.x) - centre.x) *
+        degreesPerRadian;
+    degrees = degrees < 0 ? degrees + 360 : degrees;
+    const long tenths = std::lround(degrees * 10);
+    const long stored = std::lround(storedDegrees * 10);
+    if (stored - tenths == fullTurnTenths) {
+        return std::min(degrees + 360, 360.0);
+    }
+    if (tenths - stored == fullTurnTenths) {
+        return std::max(degrees - 360, 0.0);
+    }
+    return degrees;
+}
+
+// A circle (class 2) as CIRCLE; an arc as ARC from its start to its end point.
+void writeArc(DxfWriter& w, const ArcEntity& arc, DxfEntityCounts& counts) {
+    const Attributes& a = arc.attributes;
+    const bool circle = a.entityClass == entityClass::circle;
+    w.text(0, circle ? "CIRCLE" : "ARC");
+    writeStyle(w, a.level, a.lineType, a.pen);
+    w.real(10, arc.centre.x);
+    w.real(20, arc.centre.y);
+    w.real(40, arcRadius(arc));
+    if (circle) {
+        ++counts.circles;
+        return;
+    }
+    w.precise(50, angleOf(arc.start, arc.centre, arc.angles.startDegrees));
+    w.precise(51, angleOf(arc.end, arc.centre, arc.angles.endDegrees));
+    ++counts.arcs;
+}
+
+// Control characters would break the file's lines: they go as blanks.
+std::string writableCharacters(std::string characters) {
+    for (char& c : characters) {
+        if (static_cast<unsigned char>(c) < ' ') {
+            c = ' ';
+        }
+    }
+    return characters;
+}
+
+// The groups from which the import works the rows out again: the width of a
+// character is the height divided by group 41, the slant's sign is reversed
+// in group 51. The string comes before the insertion point, so that a scan
+// for the point passes over it.
+void writeText(DxfWriter& w, const EntityTable& table, int row, const Attributes& a,
+               DxfEntityCounts& counts) {
+    const StoredText t = readStoredText(table, row, a.byte2, a.size);
+    if (t.characters.empty()) {
+        return;
+    }
+    const TextDirection d = directionOf(t);
+    double rotation = std::atan2(d.sine, d.cosine) * degreesPerRadian;
+    rotation = rotation < 0 ? rotation + 360 : rotation;
+    w.text(0, "TEXT");
+    w.integer(8, a.level);
+    w.integer(62, forcedIntoPenRange(a.pen));
+    w.text(1, writableCharacters(t.characters));
+    w.real(10, t.start.x);
+    w.real(20, t.start.y);
+    w.real(40, t.height);
+    if (t.width > 0 && t.height > 0) {
+        w.precise(41, static_cast<double>(t.height) / t.width);
+    }
+    w.precise(50, rotation);
+    w.precise(51, d.slant == 0 ? 0.0 : -std::atan(d.slant) * degreesPerRadian);
+    ++counts.texts;
+}
+
+void writeInsert(DxfWriter& w, const SymbolReference& symbol, DxfEntityCounts& counts) {
+    w.text(0, "INSERT");
+    w.integer(8, symbol.level);
+    w.text(2, symbol.name);
+    w.real(10, symbol.insertion.x);
+    w.real(20, symbol.insertion.y);
+    w.real(41, symbol.xScale);
+    w.real(42, symbol.yScale);
+    w.precise(50, symbol.rotationTenths / 10.0);
+    ++counts.inserts;
+}
+} // namespace
+
+void writeDxfEntities(DxfWriter& w, const DxfExportRun& run, const EntityTable& table, int first,
+                      int end, const text& within, DxfEntityCounts& counts) {
+    forEachEntityIn(table, first, end, [&](int row, const Attributes& a) {
+        switch (a.entityClass) {
+        case entityClass::line:
+            writeLine(w, readLine(table, row), counts);
+            break;
+        case entityClass::circle:
+        case entityClass::arc3:
+        case entityClass::arc:
+            writeArc(w, readArc(table, row), counts);
+            break;
+        case entityClass::text:
+            if (a.size >= textRowsAtLeast) {
+                writeText(w, table, row, a, counts);
+            }
+            break;
+        case entityClass::symbolInsert: {
+            const SymbolReference symbol = readSymbolReference(table, row);
+            if (!symbol.name.empty() && run.cycles.count({within, symbol.name}) == 0) {
+                writeInsert(w, symbol, counts);
+            }
+            break;
+        }
+        case entityClass::dimensionLine:
+            writeLine(w, readLine(table, row), counts);
+            if (const auto t = dimensionTextOf(table, row, a)) {
+                writeText(w, table, row + 1, *t, counts);
+            }
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+} // namespace quelmar
