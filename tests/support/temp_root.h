@@ -1,6 +1,6 @@
 #pragma once
-// A folder of its own for each test, removed afterwards, and whole-file reads
-// and writes for checking what a test wrote.
+// A folder of its own for each test (and each root a test makes), removed afterwards, and
+// whole-file reads and writes for checking what a test wrote.
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,11 @@ public:
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(test->test_suite_name()) + "-" + test->name();
         std::replace(name.begin(), name.end(), '/', '_');
-        root = std::filesystem::temp_directory_path() /
-               ("quelmar-" + name + "-" + std::to_string(::getpid()));
+        // Numbered, so that two roots of one test stay apart.
+        static int made = 0;
+        root =
+            std::filesystem::temp_directory_path() /
+            ("quelmar-" + name + "-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
     }

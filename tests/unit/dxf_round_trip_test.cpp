@@ -1,0 +1,189 @@
+// Exporting a drawing and importing the file again with the scale 1 gives
+// the same rows: for fixtures with every class the import writes (lines of
+// every line type, pen and level, circles, arcs across 0 degrees and to a
+// full turn, texts of 40 characters, turned, slanted, fitted and with
+// keyword strings, symbol references turned by 30 and -45 degrees and
+// scaled, polylines and solids), ends, centres, angles, characters and
+// attributes come back within real32 rounding, and so do the rows and base
+// points of the symbol files that the references name.
+
+#include "commands/dxf/dxf_export.h"
+#include "library/drawing_files.h"
+#include "state/drawing_rows.h"
+#include "state/entity_rows.h"
+#include "state/stored_text.h"
+#include "tests/unit/dxf_test_session.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <string>
+
+namespace quelmar {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::DxfSession;
+using testing_support::fileBytes;
+
+// A few units in the last place of a real32: what the import's double sums
+// and products round to.
+void expectNear(real32 got, real32 wanted, const std::string& what) {
+    const float ulp = std::numeric_limits<float>::epsilon() * std::max(1.0f, std::fabs(wanted));
+    EXPECT_NEAR(got, wanted, 8 * ulp) << what;
+}
+
+void expectNear(Point got, Point wanted, const std::string& what) {
+    expectNear(got.x, wanted.x, what + " x");
+    expectNear(got.y, wanted.y, what + " y");
+}
+
+// Entity by entity, as a scan of the table steps.
+void expectSameRows(const EntityTable& got, const EntityTable& wanted, int first, int end) {
+    int entities = 0;
+    forEachEntityIn(wanted, first, end, [&](int row, const Attributes& a) {
+        ++entities;
+        const std::string at = "row " + std::to_string(row);
+        ASSERT_EQ(decodeAttributes(got.word(row, 1)), a) << at;
+        switch (a.entityClass) {
+        case entityClass::line: {
+            const LineEntity g = readLine(got, row), w = readLine(wanted, row);
+            expectNear(g.from, w.from, at + " from");
+            expectNear(g.to, w.to, at + " to");
+            break;
+        }
+        case entityClass::circle:
+        case entityClass::arc: {
+            const ArcEntity g = readArc(got, row), w = readArc(wanted, row);
+            EXPECT_EQ(g.angles, w.angles) << at;
+            expectNear(g.start, w.start, at + " start");
+            expectNear(g.end, w.end, at + " end");
+            expectNear(g.centre, w.centre, at + " centre");
+            expectNear(g.third, w.third, at + " third point");
+            break;
+        }
+        case entityClass::text: {
+            const StoredText g = readStoredText(got, row, a.byte2, a.size);
+            const StoredText w = readStoredText(wanted, row, a.byte2, a.size);
+            EXPECT_EQ(g.characters, w.characters) << at;
+            expectNear(g.start, w.start, at + " start");
+            expectNear(g.end, w.end, at + " end");
+            expectNear(g.topStart, w.topStart, at + " top start");
+            expectNear(g.topEnd, w.topEnd, at + " top end");
+            expectNear(g.width, w.width, at + " width");
+            expectNear(g.height, w.height, at + " height");
+            break;
+        }
+        case entityClass::symbolInsert: {
+            const SymbolReference g = readSymbolReference(got, row);
+            const SymbolReference w = readSymbolReference(wanted, row);
+            EXPECT_EQ(g.level, w.level) << at;
+            EXPECT_EQ(g.rotationTenths, w.rotationTenths) << at;
+            EXPECT_EQ(g.name, w.name) << at;
+            expectNear(g.insertion, w.insertion, at + " insertion");
+            expectNear(g.xScale, w.xScale, at + " x scale");
+            expectNear(g.yScale, w.yScale, at + " y scale");
+            expectNear(g.boxLow, w.boxLow, at + " box");
+            expectNear(g.boxHigh, w.boxHigh, at + " box");
+            break;
+        }
+        default:
+            ADD_FAILURE() << at << ": class " << a.entityClass << " is none the import writes";
+        }
+    });
+    EXPECT_GT(entities, 0);
+}
+
+// A symbol file's rows as a table of their own.
+EntityTable tableOf(const SymbolRows& symbol) {
+    EntityTable table(static_cast<int>(symbol.rows.size()));
+    for (std::size_t i = 0; i < symbol.rows.size(); ++i) {
+        table.setRowBytes(static_cast<int>(i) + 1, symbol.rows[i]);
+    }
+    return table;
+}
+
+struct Classes {
+    std::map<int, int> counted;
+    void add(const EntityTable& table, int first, int end) {
+        forEachEntityIn(table, first, end,
+                        [&](int, const Attributes& a) { ++counted[a.entityClass]; });
+    }
+};
+
+class DxfRoundTripTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DxfRoundTripTest, ImportingTheExportAtTheScaleOneGivesTheSameRows) {
+    DxfSession first;
+    first.putDxf("T.DXF", fileBytes(fs::path(QUELMAR_FIXTURE_DIR) / "dxf" / GetParam()));
+    ASSERT_EQ(first.run({"T", "C:\\DXF", "1"}), testing_support::redraw);
+    DxfSession second;
+    exportDxf(first.block, first.temp.root, second.dxfFolder() / "T.DXF");
+    ASSERT_EQ(second.run({"T", "C:\\DXF", "1"}), testing_support::redraw);
+
+    const CommonBlock& wanted = first.block;
+    const CommonBlock& got = second.block;
+    ASSERT_EQ(got.entityCount, wanted.entityCount);
+    for (int row = 1; row < firstDrawingRow; ++row) {
+        EXPECT_EQ(got.entities.rowBytes(row), wanted.entities.rowBytes(row))
+            << "header row " << row;
+    }
+    expectSameRows(got.entities, wanted.entities, firstDrawingRow, wanted.entityCount);
+
+    Classes classes;
+    classes.add(wanted.entities, firstDrawingRow, wanted.entityCount);
+    forEachEntity(wanted, [&](int row, const Attributes& a) {
+        if (a.entityClass != entityClass::symbolInsert) {
+            return;
+        }
+        const text name = readSymbolReference(wanted.entities, row).name;
+        const auto w = readSymbolFile(first.temp.root, wanted, name);
+        const auto g = readSymbolFile(second.temp.root, got, name);
+        ASSERT_TRUE(w && g) << name;
+        expectNear(g->base, w->base, name + " base point");
+        ASSERT_EQ(g->rows.size(), w->rows.size()) << name;
+        const EntityTable wantedRows = tableOf(*w);
+        expectSameRows(tableOf(*g), wantedRows, 1, wantedRows.rows() + 1);
+        classes.add(wantedRows, 1, wantedRows.rows() + 1);
+    });
+    // Each class that the import writes was there to come back.
+    for (const int cls : {entityClass::line, entityClass::circle, entityClass::arc,
+                          entityClass::text, entityClass::symbolInsert}) {
+        EXPECT_GT(classes.counted[cls], 0) << "class " << cls;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, DxfRoundTripTest,
+                         ::testing::Values("entities.dxf", "round_trip.dxf"));
+
+// A dimension goes out as its line and its text, and comes back as a line and
+// a text (class 8) of the same rows, on the dimension's level.
+TEST(DxfDimensionRoundTripTest, ADimensionComesBackAsALineAndATextOfTheSameRows) {
+    DxfSession first;
+    EntityTable& rows = first.block.entities;
+    writeLine(rows, 10, {{entityClass::line, 1, 1, 1, 0, 1}, {50, 50}, {150, 50}});
+    writeLine(rows, 11, {{entityClass::dimensionLine, 2, 4, 3, 1, 4}, {50, 80}, {150, 80}});
+    const StoredText value{{90, 82}, {105, 82}, {90, 85.5f}, {105, 85.5f}, 2.5f, 3.5f, "100.00"};
+    writeStoredText(rows, 12, {entityClass::dimensionLine, 2, 1, 4, 0, 0}, value, 3);
+    first.block.entityCount = 15;
+    DxfSession second;
+    exportDxf(first.block, first.temp.root, second.dxfFolder() / "T.DXF");
+    ASSERT_EQ(second.run({"T", "C:\\DXF", "1"}), testing_support::redraw);
+    const EntityTable& got = second.block.entities;
+    ASSERT_EQ(second.block.entityCount, 15);
+    EXPECT_EQ(readLine(got, 11),
+              (LineEntity{{entityClass::line, 2, 4, 3, 0, 1}, {50, 80}, {150, 80}}));
+    const Attributes text = decodeAttributes(got.word(12, 1));
+    EXPECT_EQ(text, (Attributes{entityClass::text, 2, 1, 4, 6, 3}));
+    const StoredText back = readStoredText(got, 12, text.byte2, text.size);
+    EXPECT_EQ(back.characters, value.characters);
+    expectNear(back.end, value.end, "end");
+    expectNear(back.topEnd, value.topEnd, "top end");
+    expectNear(back.width, value.width, "width");
+}
+
+} // namespace
+} // namespace quelmar
