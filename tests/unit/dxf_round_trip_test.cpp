@@ -18,9 +18,12 @@
 
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace quelmar {
 namespace {
@@ -41,6 +44,62 @@ void expectNear(Point got, Point wanted, const std::string& what) {
     expectNear(got.y, wanted.y, what + " y");
 }
 
+// What a row holds, as the reals that may round and the values that must
+// come back exactly.
+struct EntityValues {
+    std::vector<std::pair<std::string, real32>> reals;
+    std::vector<std::string> exact;
+
+    void points(std::initializer_list<std::pair<const char*, Point>> named) {
+        for (const auto& [name, p] : named) {
+            reals.emplace_back(std::string(name) + " x", p.x);
+            reals.emplace_back(std::string(name) + " y", p.y);
+        }
+    }
+    void lengths(std::initializer_list<std::pair<const char*, real32>> named) {
+        reals.insert(reals.end(), named.begin(), named.end());
+    }
+};
+
+EntityValues valuesOf(const EntityTable& table, int row, const Attributes& a) {
+    EntityValues v;
+    switch (a.entityClass) {
+    case entityClass::line: {
+        const LineEntity line = readLine(table, row);
+        v.points({{"from", line.from}, {"to", line.to}});
+        break;
+    }
+    case entityClass::circle:
+    case entityClass::arc: {
+        const ArcEntity arc = readArc(table, row);
+        v.exact = {std::to_string(arc.angles.startDegrees), std::to_string(arc.angles.endDegrees)};
+        v.points(
+            {{"start", arc.start}, {"end", arc.end}, {"centre", arc.centre}, {"third", arc.third}});
+        break;
+    }
+    case entityClass::text: {
+        const StoredText t = readStoredText(table, row, a.byte2, a.size);
+        v.exact = {t.characters};
+        v.points({{"start", t.start}, {"end", t.end}, {"top", t.topStart}, {"top end", t.topEnd}});
+        v.lengths({{"width", t.width}, {"height", t.height}});
+        break;
+    }
+    case entityClass::symbolInsert: {
+        const SymbolReference symbol = readSymbolReference(table, row);
+        v.exact = {std::to_string(symbol.level), std::to_string(symbol.rotationTenths),
+                   symbol.name};
+        v.points(
+            {{"insertion", symbol.insertion}, {"box", symbol.boxLow}, {"box", symbol.boxHigh}});
+        v.lengths({{"x scale", symbol.xScale}, {"y scale", symbol.yScale}});
+        break;
+    }
+    default:
+        ADD_FAILURE() << "row " << row << ": class " << a.entityClass
+                      << " is none the import writes";
+    }
+    return v;
+}
+
 // Entity by entity, as a scan of the table steps.
 void expectSameRows(const EntityTable& got, const EntityTable& wanted, int first, int end) {
     int entities = 0;
@@ -48,50 +107,10 @@ void expectSameRows(const EntityTable& got, const EntityTable& wanted, int first
         ++entities;
         const std::string at = "row " + std::to_string(row);
         ASSERT_EQ(decodeAttributes(got.word(row, 1)), a) << at;
-        switch (a.entityClass) {
-        case entityClass::line: {
-            const LineEntity g = readLine(got, row), w = readLine(wanted, row);
-            expectNear(g.from, w.from, at + " from");
-            expectNear(g.to, w.to, at + " to");
-            break;
-        }
-        case entityClass::circle:
-        case entityClass::arc: {
-            const ArcEntity g = readArc(got, row), w = readArc(wanted, row);
-            EXPECT_EQ(g.angles, w.angles) << at;
-            expectNear(g.start, w.start, at + " start");
-            expectNear(g.end, w.end, at + " end");
-            expectNear(g.centre, w.centre, at + " centre");
-            expectNear(g.third, w.third, at + " third point");
-            break;
-        }
-        case entityClass::text: {
-            const StoredText g = readStoredText(got, row, a.byte2, a.size);
-            const StoredText w = readStoredText(wanted, row, a.byte2, a.size);
-            EXPECT_EQ(g.characters, w.characters) << at;
-            expectNear(g.start, w.start, at + " start");
-            expectNear(g.end, w.end, at + " end");
-            expectNear(g.topStart, w.topStart, at + " top start");
-            expectNear(g.topEnd, w.topEnd, at + " top end");
-            expectNear(g.width, w.width, at + " width");
-            expectNear(g.height, w.height, at + " height");
-            break;
-        }
-        case entityClass::symbolInsert: {
-            const SymbolReference g = readSymbolReference(got, row);
-            const SymbolReference w = readSymbolReference(wanted, row);
-            EXPECT_EQ(g.level, w.level) << at;
-            EXPECT_EQ(g.rotationTenths, w.rotationTenths) << at;
-            EXPECT_EQ(g.name, w.name) << at;
-            expectNear(g.insertion, w.insertion, at + " insertion");
-            expectNear(g.xScale, w.xScale, at + " x scale");
-            expectNear(g.yScale, w.yScale, at + " y scale");
-            expectNear(g.boxLow, w.boxLow, at + " box");
-            expectNear(g.boxHigh, w.boxHigh, at + " box");
-            break;
-        }
-        default:
-            ADD_FAILURE() << at << ": class " << a.entityClass << " is none the import writes";
+        const EntityValues g = valuesOf(got, row, a), w = valuesOf(wanted, row, a);
+        EXPECT_EQ(g.exact, w.exact) << at;
+        for (std::size_t i = 0; i < w.reals.size(); ++i) {
+            expectNear(g.reals[i].second, w.reals[i].second, at + " " + w.reals[i].first);
         }
     });
     EXPECT_GT(entities, 0);
