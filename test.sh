@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/ensure_packages.sh cmake ninja-build g++ pkg-config libgtest-dev nlohmann-json3-dev \
-    libsdl2-dev libcairo2-dev clang-format clang libclang-rt-14-dev xvfb xauth
+    libsdl2-dev libcairo2-dev clang-format clang libclang-rt-14-dev xvfb xauth python3-ezdxf
 git ls-files -co --exclude-standard -- '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 # No file includes a header from a folder above its own.
 tools/check_layers.sh
