@@ -9,6 +9,7 @@
 // no window session and no pictures.
 #if QUELMAR_WINDOW
 #include "platform/window/picture_file.h"
+#include "platform/window/plot_file.h"
 #include "platform/window/script_picture.h"
 #include "platform/window/window_session.h"
 #endif
@@ -34,7 +35,12 @@ constexpr const char* usageText =
       error (the message names the line); 3: the script ended while a program still
       waited for input; 2: a usage error.
   quelmar render [--root DIR] (--png FILE | --svg FILE | --pdf FILE) [--size WxH]
-      Draws the drawing of the saved window session into a picture.
+                 [--paper A4|A3|A2|A1|A0 [--landscape]] [--mono] [--plot]
+      Draws the drawing of the saved window session: a PDF or SVG file is a
+      plot of the sheet on white paper at true size, or with --paper scaled to
+      fit that paper with the scale written in its corner; a PNG file shows the
+      screen (in its last visible window) unless --paper or --plot makes it a
+      plot too, of four pixels to the millimetre.
   quelmar export --dxf FILE [--root DIR]
       Writes the drawing of the saved window session as a DXF file (R12).
   quelmar demo [--root DIR]
@@ -49,8 +55,11 @@ Options:
   --trace FILE   write the trace of engine calls and platform events there
   --clock TIME   the date and time at which the scripted session starts
   --png, --svg, --pdf FILE
-                 the picture to write: the drawing in the last visible window
-  --size WxH     the picture's size in pixels (PNG) or points (SVG, PDF); 1600x1140
+                 the picture to write
+  --size WxH     the size in pixels of a PNG of the screen; 1600x1140
+  --paper SIZE   plot onto paper A4, A3, A2, A1 or A0, upright (--landscape: across)
+  --mono         plot every pen in black
+  --plot         a PNG as a plot of the sheet rather than of the screen
   --dxf FILE     the DXF file to write
   --no-sound     the window session plays no sound cues
 )";
@@ -67,6 +76,10 @@ struct Arguments {
     std::string pdf;
     std::string size;
     std::string dxf;
+    std::string paper;
+    bool landscape = false;
+    bool mono = false;
+    bool plot = false;
     bool noSound = false;
 };
 
@@ -89,7 +102,7 @@ bool parseArguments(int argc, char** argv, Arguments& args, std::string& error) 
         };
         if (word == "--root" || word == "--dump" || word == "--trace" || word == "--clock" ||
             word == "--png" || word == "--svg" || word == "--pdf" || word == "--size" ||
-            word == "--dxf") {
+            word == "--dxf" || word == "--paper") {
             std::string& target = word == "--root"    ? args.root
                                   : word == "--dump"  ? args.dump
                                   : word == "--trace" ? args.trace
@@ -98,12 +111,18 @@ bool parseArguments(int argc, char** argv, Arguments& args, std::string& error) 
                                   : word == "--svg"   ? args.svg
                                   : word == "--pdf"   ? args.pdf
                                   : word == "--dxf"   ? args.dxf
+                                  : word == "--paper" ? args.paper
                                                       : args.size;
             if (!value(target)) {
                 return false;
             }
-        } else if (word == "--no-sound") {
-            args.noSound = true;
+        } else if (word == "--no-sound" || word == "--landscape" || word == "--mono" ||
+                   word == "--plot") {
+            bool& flag = word == "--no-sound"    ? args.noSound
+                         : word == "--landscape" ? args.landscape
+                         : word == "--mono"      ? args.mono
+                                                 : args.plot;
+            flag = true;
         } else if (word.rfind("--", 0) == 0 && word != "--help") {
             error = "unknown option " + word;
             return false;
@@ -255,6 +274,28 @@ int runRender(const Arguments& args) {
     if (outputs != 1) {
         return usageError("render needs one of --png, --svg and --pdf");
     }
+    const auto [format, file] = !args.png.empty() ? std::pair{quelmar::PictureFormat::png, args.png}
+                                : !args.svg.empty()
+                                    ? std::pair{quelmar::PictureFormat::svg, args.svg}
+                                    : std::pair{quelmar::PictureFormat::pdf, args.pdf};
+    const bool plot = format != quelmar::PictureFormat::png || args.plot || !args.paper.empty();
+    quelmar::PlotOptions plotOptions{quelmar::Paper::sheet, args.landscape, args.mono};
+    if (!args.paper.empty()) {
+        const auto paper = quelmar::paperOf(args.paper);
+        if (!paper) {
+            return usageError("--paper takes A4, A3, A2, A1 or A0, not \"" + args.paper + "\"");
+        }
+        plotOptions.paper = *paper;
+    }
+    if (args.landscape && args.paper.empty()) {
+        return usageError("--landscape needs --paper");
+    }
+    if (!plot && args.mono) {
+        return usageError("--mono is for a plot: a PDF, an SVG, or a PNG with --paper or --plot");
+    }
+    if (plot && !args.size.empty()) {
+        return usageError("--size is for a PNG of the screen; a plot takes the size of its paper");
+    }
     quelmar::PictureSize size;
     if (!pictureSize(args, size)) {
         return sizeUsageError(args);
@@ -265,11 +306,11 @@ int runRender(const Arguments& args) {
     if (!loadSavedSession(args, common, window, root)) {
         return 1;
     }
-    const auto [format, file] = !args.png.empty() ? std::pair{quelmar::PictureFormat::png, args.png}
-                                : !args.svg.empty()
-                                    ? std::pair{quelmar::PictureFormat::svg, args.svg}
-                                    : std::pair{quelmar::PictureFormat::pdf, args.pdf};
-    quelmar::writePicture(common, window, file, format, size);
+    if (plot) {
+        quelmar::writePlot(common, file, format, plotOptions);
+    } else {
+        quelmar::writePicture(common, window, file, format, size);
+    }
     return 0;
 }
 

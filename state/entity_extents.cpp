@@ -1,5 +1,6 @@
 #include "state/entity_extents.h"
 
+#include "state/drawing_rows.h"
 #include "state/entity_rows.h"
 #include "state/stored_text.h"
 
@@ -86,6 +87,13 @@ Extents entityExtents(const EntityTable& table, int row, const Attributes& a) {
     default:
         break;
     }
+    return box;
+}
+
+Extents shownExtents(const CommonBlock& c) {
+    Extents box;
+    forEachShownEntity(
+        c, [&](int row, const Attributes& a) { box.widen(entityExtents(c.entities, row, a)); });
     return box;
 }
 

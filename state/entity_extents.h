@@ -2,6 +2,7 @@
 // The box that an entity's figure takes on the sheet.
 
 #include "state/attribute_word.h"
+#include "state/common_block.h"
 #include "state/entity_table.h"
 #include "state/extents.h"
 
@@ -12,5 +13,8 @@ namespace quelmar {
 // insertion point and box; a dimension line with its text. Empty for the
 // classes that draw nothing and for a text without its character rows.
 Extents entityExtents(const EntityTable& table, int row, const Attributes& attributes);
+
+// The box of every entity that a redraw shows.
+Extents shownExtents(const CommonBlock& c);
 
 } // namespace quelmar

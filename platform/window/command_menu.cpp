@@ -5,7 +5,7 @@
 namespace quelmar {
 
 namespace {
-constexpr std::array<CommandEntry, 22> entries{{
+constexpr std::array<CommandEntry, 23> entries{{
     {"Box", "RECTNG", 0},
     {"Lines", "TRACR", 1},
     {"Delete line", "TRACR", 2},
@@ -28,11 +28,12 @@ constexpr std::array<CommandEntry, 22> entries{{
     {"Dimension settings", "MEASLN", 4},
     {"Import DXF", "DXF2QLM", 0},
     {"Export DXF", hostAction::exportDxf, 0},
+    {"Plot to PDF", hostAction::plotPdf, 0},
 }};
 } // namespace
 
 bool isHostAction(const std::string& program) {
-    return program == hostAction::exportDxf;
+    return program == hostAction::exportDxf || program == hostAction::plotPdf;
 }
 
 std::span<const CommandEntry> commandEntries() {

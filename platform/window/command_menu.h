@@ -23,6 +23,7 @@ struct CommandEntry {
 // Entries that the host carries out itself, named in the program's place.
 namespace hostAction {
 inline constexpr const char* exportDxf = "EXPORT DXF";
+inline constexpr const char* plotPdf = "PLOT PDF";
 } // namespace hostAction
 
 bool isHostAction(const std::string& program);

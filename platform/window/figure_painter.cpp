@@ -14,7 +14,6 @@
 namespace quelmar {
 
 namespace {
-constexpr double penWidth = 1.0;
 constexpr double eraseWidth = 3.0;
 constexpr double directionUnit = 32768.0;
 // Pieces of an outline that one coverage rectangle spans, in pixels.
@@ -54,14 +53,19 @@ double pixelCentre(double v) {
     return std::floor(v) + 0.5;
 }
 
-void setPenSource(cairo_t* cr, int16 pen) {
-    const Rgb c = penColour(pen);
+void setPenSource(cairo_t* cr, const FigureLook& look, int16 pen) {
+    const Rgb c = look.pen(pen);
     cairo_set_source_rgb(cr, c.r, c.g, c.b);
 }
 
-void setLineType(cairo_t* cr, int16 lineType) {
-    const std::span<const double> dashes = dashPattern(lineType);
-    cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0);
+void setLineType(cairo_t* cr, const FigureLook& look, int16 lineType) {
+    const std::span<const double> dashes = look.dashes(lineType);
+    std::array<double, 8> lengths{};
+    const std::size_t n = std::min(dashes.size(), lengths.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        lengths[i] = dashes[i] * look.dashUnit;
+    }
+    cairo_set_dash(cr, lengths.data(), static_cast<int>(n), 0);
 }
 
 // Pens and line types outside 1..8 share the slot of 0: they look alike.
@@ -126,9 +130,10 @@ ArcSweep arcSweep(const Figure& f) {
 // ends a figure.
 struct CairoTrace {
     cairo_t* cr;
+    const FigureLook& look;
     void setStyle(int16 pen, int16 lineType) const {
-        setPenSource(cr, pen);
-        setLineType(cr, lineType);
+        setPenSource(cr, look, pen);
+        setLineType(cr, look, lineType);
     }
     void stroke() const { cairo_stroke(cr); }
     void segment(double x1, double y1, double x2, double y2) const {
@@ -146,9 +151,10 @@ struct CairoTrace {
 // do; each segment starts its dashes afresh, as each sub-path of Cairo's does.
 struct PixelTrace {
     PixelLines& out;
+    const FigureLook& look;
     void setStyle(int16 pen, int16 lineType) const {
-        out.setColour(penColour(pen));
-        out.setDashes(dashPattern(lineType));
+        out.setColour(look.pen(pen));
+        out.setDashes(look.dashes(lineType));
     }
     static void stroke() {}
     static std::int64_t pixel(double v) { return static_cast<std::int64_t>(std::floor(v)); }
@@ -301,20 +307,22 @@ void FigurePainter::prepare(cairo_t* cr) const {
     cairo_set_antialias(cr, smooth ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
     cairo_set_tolerance(cr, smooth ? smoothArcTolerance : crispArcTolerance);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);
-    cairo_set_line_width(cr, penWidth);
+    // Round ends show the dots of a pattern, which are dashes of length 0.
+    cairo_set_line_cap(cr, look.roundEnds ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_width(cr, look.lineWidth);
 }
 
 void FigurePainter::paint(cairo_t* cr, const Figure& f) const {
     prepare(cr);
-    setPenSource(cr, f.pen);
+    setPenSource(cr, look, f.pen);
     if (f.kind == FigureKind::lettering) {
         selectFont(cr, f.style.font);
         paintText(cr, f);
         return;
     }
-    setLineType(cr, f.lineType);
+    setLineType(cr, look, f.lineType);
     cairo_new_path(cr);
-    tracePath(CairoTrace{cr}, f);
+    tracePath(CairoTrace{cr, look}, f);
     cairo_stroke(cr);
 }
 
@@ -329,7 +337,7 @@ void FigurePainter::paintErase(cairo_t* cr, const Figure& f) const {
     cairo_set_line_width(cr, eraseWidth);
     cairo_set_dash(cr, nullptr, 0, 0);
     cairo_new_path(cr);
-    tracePath(CairoTrace{cr}, f);
+    tracePath(CairoTrace{cr, look}, f);
     cairo_stroke(cr);
 }
 
@@ -365,9 +373,9 @@ void FigurePainter::paintAll(cairo_t* cr, std::span<const Figure* const> figures
     if (pixels != nullptr) {
         // Done with the pixels before Cairo draws the texts.
         PixelLines out(pixels->surface, pixels->clip);
-        strokeAll(PixelTrace{out});
+        strokeAll(PixelTrace{out, look});
     } else {
-        strokeAll(CairoTrace{cr});
+        strokeAll(CairoTrace{cr, look});
     }
     for (std::size_t font = 1; font < texts.size(); ++font) {
         if (texts[font].empty()) {
@@ -378,11 +386,20 @@ void FigurePainter::paintAll(cairo_t* cr, std::span<const Figure* const> figures
         for (const Figure* f : texts[font]) {
             if (f->pen != pen) {
                 pen = f->pen;
-                setPenSource(cr, f->pen);
+                setPenSource(cr, look, f->pen);
             }
             paintText(cr, *f);
         }
     }
+}
+
+void FigurePainter::paintFigures(cairo_t* cr, const std::vector<Figure>& figures) const {
+    std::vector<const Figure*> all;
+    all.reserve(figures.size());
+    for (const Figure& f : figures) {
+        all.push_back(&f);
+    }
+    paintAll(cr, all);
 }
 
 DeviceBox FigurePainter::bounds(const Figure& f) const {

@@ -4,11 +4,13 @@
 // all draw through it, so what a picture shows is what the window showed.
 
 #include "platform/window/figure.h"
+#include "platform/window/pen_style.h"
 #include "platform/window/view_transform.h"
 
 #include <cairo.h>
 
 #include <span>
+#include <vector>
 
 namespace quelmar {
 
@@ -32,10 +34,20 @@ struct PixelArea {
 // several times as much. Texts are smooth in both.
 enum class Edges { smooth, crisp };
 
+// How pens and line types look: on the screen, or on paper.
+struct FigureLook {
+    Rgb (*pen)(int16) = penColour;
+    std::span<const double> (*dashes)(int16) = dashPattern;
+    double dashUnit = 1;  // surface units of a unit of the dash lengths
+    double lineWidth = 1; // in surface units
+    bool roundEnds = false;
+};
+
 class FigurePainter {
 public:
-    FigurePainter(const ViewTransform& transform, Edges edgeStyle)
-        : view(transform), edges(edgeStyle) {}
+    FigurePainter(const ViewTransform& transform, Edges edgeStyle,
+                  const FigureLook& figureLook = {})
+        : view(transform), edges(edgeStyle), look(figureLook) {}
 
     // In the figure's pen colour and line type.
     void paint(cairo_t* cr, const Figure& figure) const;
@@ -49,6 +61,8 @@ public:
     // crisp edges; texts are drawn through `cr` in either case.
     void paintAll(cairo_t* cr, std::span<const Figure* const> figures,
                   const PixelArea* pixels = nullptr) const;
+    // All of them, through Cairo: for the picture files.
+    void paintFigures(cairo_t* cr, const std::vector<Figure>& figures) const;
 
     // The pixels the figure can touch, as small rectangles along its outline,
     // so that a long diagonal line does not mark the whole surface.
@@ -65,6 +79,7 @@ private:
 
     ViewTransform view;
     Edges edges;
+    FigureLook look;
 };
 
 // Pixel areas that are outside every figure's reach: what a surface shows

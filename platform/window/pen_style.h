@@ -1,5 +1,5 @@
 #pragma once
-// The look of pens and line types on the dark drawing background.
+// The look of pens and line types on the dark drawing background, and on paper.
 
 #include "state/common_block.h"
 
@@ -21,6 +21,15 @@ Rgb penColour(int16 pen);
 // border, centre, dash-dot, divide); empty for solid lines, type 1 and any
 // type outside 1..8.
 std::span<const double> dashPattern(int16 lineType);
+
+// Pens 1 to 8 on white paper: black, dark red, dark green, dark blue, ochre,
+// dark magenta, dark cyan, brown; any other pen prints as pen 1.
+Rgb paperPenColour(int16 pen);
+// Every pen in black.
+Rgb blackPenColour(int16 pen);
+// The line type patterns of a plot: lengths drawn and left out in
+// millimetres of paper, a dot as length 0.
+std::span<const double> paperDashPattern(int16 lineType);
 
 // The text screen's sixteen colours, 0 to 15; other numbers wrap.
 Rgb textColour(int16 colour);

@@ -24,19 +24,11 @@ std::optional<int> sideOf(std::string_view digits) {
     return value;
 }
 
-void paintDrawing(cairo_surface_t* surface, const CommonBlock& common, EngineWindow window,
-                  PictureSize size) {
-    cairo_t* cr = cairo_create(surface);
+void paintDrawing(cairo_t* cr, const CommonBlock& common, EngineWindow window, PictureSize size) {
     cairo_set_source_rgb(cr, drawingBackground.r, drawingBackground.g, drawingBackground.b);
     cairo_paint(cr);
-    const std::vector<Figure> figures = entityFigures(common);
-    std::vector<const Figure*> all;
-    all.reserve(figures.size());
-    for (const Figure& f : figures) {
-        all.push_back(&f);
-    }
-    FigurePainter(ViewTransform{window, size.width, size.height}, Edges::smooth).paintAll(cr, all);
-    cairo_destroy(cr);
+    FigurePainter(ViewTransform{window, size.width, size.height}, Edges::smooth)
+        .paintFigures(cr, entityFigures(common));
 }
 
 void check(cairo_status_t status, const std::filesystem::path& file) {
@@ -60,21 +52,24 @@ std::optional<PictureSize> pictureSizeOf(std::string_view sizeText) {
     return PictureSize{*width, *height};
 }
 
-void writePicture(const CommonBlock& common, EngineWindow window, const std::filesystem::path& file,
-                  PictureFormat format, PictureSize size) {
+void writePictureFile(const std::filesystem::path& file, PictureFormat format, double width,
+                      double height, const std::function<void(cairo_t*)>& paint) {
     cairo_surface_t* surface = nullptr;
     switch (format) {
     case PictureFormat::png:
-        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height);
+        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(width),
+                                             static_cast<int>(height));
         break;
     case PictureFormat::svg:
-        surface = cairo_svg_surface_create(file.c_str(), size.width, size.height);
+        surface = cairo_svg_surface_create(file.c_str(), width, height);
         break;
     case PictureFormat::pdf:
-        surface = cairo_pdf_surface_create(file.c_str(), size.width, size.height);
+        surface = cairo_pdf_surface_create(file.c_str(), width, height);
         break;
     }
-    paintDrawing(surface, common, window, size);
+    cairo_t* cr = cairo_create(surface);
+    paint(cr);
+    cairo_destroy(cr);
     cairo_status_t status = cairo_surface_status(surface);
     if (status == CAIRO_STATUS_SUCCESS && format == PictureFormat::png) {
         status = cairo_surface_write_to_png(surface, file.c_str());
@@ -85,6 +80,12 @@ void writePicture(const CommonBlock& common, EngineWindow window, const std::fil
     }
     cairo_surface_destroy(surface);
     check(status, file);
+}
+
+void writePicture(const CommonBlock& common, EngineWindow window, const std::filesystem::path& file,
+                  PictureFormat format, PictureSize size) {
+    writePictureFile(file, format, size.width, size.height,
+                     [&](cairo_t* cr) { paintDrawing(cr, common, window, size); });
 }
 
 } // namespace quelmar

@@ -5,7 +5,10 @@
 #include "state/common_block.h"
 #include "state/engine_types.h"
 
+#include <cairo.h>
+
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -25,6 +28,12 @@ public:
 
 // "WxH" with both from 16 to 16384; nothing for any other text.
 std::optional<PictureSize> pictureSizeOf(std::string_view sizeText);
+
+// Makes the surface of a picture file, width by height pixels (PNG) or points
+// (SVG, PDF), lets `paint` draw on it and writes the file; throws PictureError
+// when the file cannot be written.
+void writePictureFile(const std::filesystem::path& file, PictureFormat format, double width,
+                      double height, const std::function<void(cairo_t*)>& paint);
 
 // Throws PictureError when the file cannot be written.
 void writePicture(const CommonBlock& common, EngineWindow window, const std::filesystem::path& file,

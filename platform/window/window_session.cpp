@@ -6,6 +6,7 @@
 #include "platform/host/installation.h"
 #include "platform/host/launcher.h"
 #include "platform/host/state_file.h"
+#include "platform/window/plot_file.h"
 #include "platform/window/sdl_tune_player.h"
 #include "runtime/dos_paths.h"
 
@@ -145,25 +146,27 @@ void WindowSession::runChosen(const std::string& program) {
     }
 }
 
-// The DXF file is named on the prompt line, a DOS path of the data root or a
-// path of the machine; an empty answer exports nothing.
-void WindowSession::exportDrawing() {
-    const auto file = askPromptLine(*session, "Export the drawing to the DXF file ", 60,
-                                    "C:\\QUELMAR\\EXPORT.DXF", {});
+// Export DXF and Plot to PDF name their file on the prompt line, a DOS path
+// of the data root or a path of the machine; an empty answer writes nothing.
+void WindowSession::runHostAction(const std::string& action) {
+    const bool dxf = action == hostAction::exportDxf;
+    const auto file = askPromptLine(
+        *session, dxf ? "Export the drawing to the DXF file " : "Plot the drawing to the PDF file ",
+        60, dxf ? "C:\\QUELMAR\\EXPORT.DXF" : "C:\\QUELMAR\\PLOT.PDF", {});
     if (!file) {
         return;
     }
+    const std::string done = dxf ? "exported" : "plotted";
     try {
-        exportDxf(block, options.dataRoot, mapDosPath(options.dataRoot, *file));
-        tell("The drawing was exported to " + *file);
-    } catch (const RunFailure& failed) {
-        tell(std::string("The drawing could not be exported: ") + failed.what());
-    }
-}
-
-void WindowSession::runHostAction(const std::string& action) {
-    if (action == hostAction::exportDxf) {
-        exportDrawing();
+        const std::filesystem::path path = mapDosPath(options.dataRoot, *file);
+        if (dxf) {
+            exportDxf(block, options.dataRoot, path);
+        } else {
+            writePlot(block, path, PictureFormat::pdf, {});
+        }
+        tell("The drawing was " + done + " to " + *file);
+    } catch (const std::runtime_error& failed) {
+        tell("The drawing could not be " + done + ": " + failed.what());
     }
 }
 

@@ -43,7 +43,6 @@ private:
 
     void runChosen(const std::string& program);
     void runHostAction(const std::string& action);
-    void exportDrawing();
     void runOne(const std::string& program);
     void save();
     void tell(const std::string& message);

@@ -4,10 +4,13 @@
 #include "platform/window/pen_style.h"
 #include "platform/window/picture_file.h"
 #include "platform/window/pixel_lines.h"
+#include "platform/window/plot_file.h"
 #include "platform/window/scene.h"
 #include "platform/window/screen_text.h"
 #include "platform/window/text_window.h"
 #include "state/attribute_word.h"
+#include "state/entity_rows.h"
+#include "state/stored_text.h"
 
 #include "tests/support/temp_root.h"
 
@@ -65,16 +68,20 @@ public:
         return {((value >> 16) & 0xFF) / 255.0, ((value >> 8) & 0xFF) / 255.0,
                 (value & 0xFF) / 255.0};
     }
-    bool lit(int x, int y) const { return distance(pixel(x, y), drawingBackground) > 0.15; }
-    // Whether anything is drawn within `reach` pixels of (x, y).
-    bool litNear(int x, int y, int reach = 1) const {
-        return litPixels(x - reach, y - reach, x + reach, y + reach) > 0;
+    // Whether a pixel shows something other than the background, the
+    // screen's or (for a plot) white paper.
+    bool lit(int x, int y, const Rgb& background = drawingBackground) const {
+        return distance(pixel(x, y), background) > 0.15;
     }
-    int litPixels(int x1, int y1, int x2, int y2) const {
+    // Whether anything is drawn within `reach` pixels of (x, y).
+    bool litNear(int x, int y, int reach = 1, const Rgb& background = drawingBackground) const {
+        return litPixels(x - reach, y - reach, x + reach, y + reach, background) > 0;
+    }
+    int litPixels(int x1, int y1, int x2, int y2, const Rgb& background = drawingBackground) const {
         int n = 0;
         for (int y = y1; y <= y2; ++y) {
             for (int x = x1; x <= x2; ++x) {
-                n += lit(x, y) ? 1 : 0;
+                n += lit(x, y, background) ? 1 : 0;
             }
         }
         return n;
@@ -783,6 +790,151 @@ TEST_F(PictureTest, APictureThatCannotBeWrittenIsAFailure) {
     EXPECT_THROW(
         writePicture(c, sheet, temp.root / "no" / "such" / "d.png", PictureFormat::png, {100, 100}),
         PictureError);
+}
+
+constexpr Rgb paper{1, 1, 1};
+
+// Whether a pixel is white paper inked with `pen`: on the way from white to
+// the pen's colour (a line of a pixel's width covers two pixels in part), at
+// least a third of it.
+bool inkedWith(const Rgb& pixel, const Rgb& pen) {
+    const double dr = paper.r - pen.r, dg = paper.g - pen.g, db = paper.b - pen.b;
+    const double along =
+        ((paper.r - pixel.r) * dr + (paper.g - pixel.g) * dg + (paper.b - pixel.b) * db) /
+        (dr * dr + dg * dg + db * db);
+    const Rgb onTheWay{paper.r - along * dr, paper.g - along * dg, paper.b - along * db};
+    return along > 1.0 / 3 && distance(pixel, onTheWay) < 0.08;
+}
+
+// The page's width and height in points, as the PDF's media box gives them.
+std::pair<double, double> pdfPage(const std::string& pdf) {
+    const auto box = pdf.find("/MediaBox");
+    EXPECT_NE(box, std::string::npos);
+    double x0 = -1, y0 = -1, width = 0, height = 0;
+    std::sscanf(pdf.c_str() + box, "/MediaBox [ %lf %lf %lf %lf", &x0, &y0, &width, &height);
+    EXPECT_EQ(x0, 0);
+    EXPECT_EQ(y0, 0);
+    return {width, height};
+}
+
+// The picture test's line across the sheet at 285 mm, with a dashed line, a
+// text and a line beyond the sheet's right edge below it.
+class PlotTest : public PictureTest {
+protected:
+    PlotTest() {
+        writeLine(c.entities, 11, {{entityClass::line, 1, 4, 2, 0, 1}, {100, 100}, {700, 100}});
+        writeStoredText(c.entities, 12, {entityClass::text, 5, 1, 1, 0, 0},
+                        {{100, 50}, {150, 50}, {100, 60}, {150, 60}, 10, 10, "PLOT"}, 3);
+        writeLine(c.entities, 15, {{entityClass::line, 1, 1, 1, 0, 1}, {600, 20}, {1000, 20}});
+        c.entityCount = 16;
+    }
+    Image png(const PlotOptions& options) {
+        const auto file = temp.root / "plot.png";
+        writePlot(c, file, PictureFormat::png, options);
+        return Image(cairo_image_surface_create_from_png(file.c_str()));
+    }
+};
+
+TEST_F(PlotTest, TheSheetIsAPdfPageOfItsTrueSize) {
+    writePlot(c, temp.root / "sheet.pdf", PictureFormat::pdf, {});
+    const std::string pdf = fileBytes(temp.root / "sheet.pdf");
+    const auto [width, height] = pdfPage(pdf);
+    EXPECT_NEAR(width / 72 * 25.4, 800, 0.01);
+    EXPECT_NEAR(height / 72 * 25.4, 570, 0.01);
+    // Texts are text, with their font in the file.
+    EXPECT_NE(pdf.find("/Font"), std::string::npos);
+}
+
+TEST_F(PlotTest, OnWhitePaperAMillimetreIsAMillimetreAndPensAreDark) {
+    const Image plot = png({});
+    ASSERT_EQ(cairo_image_surface_get_width(plot.get()), 3200);
+    ASSERT_EQ(cairo_image_surface_get_height(plot.get()), 2280);
+    EXPECT_LT(distance(plot.pixel(10, 10), paper), 0.01);
+    // The line at 285 mm from the bottom, in pen 5, from 100 to 700 mm.
+    EXPECT_TRUE(inkedWith(plot.pixel(1600, 1140), paperPenColour(5)));
+    EXPECT_FALSE(inkedWith(plot.pixel(1600, 1140), paperPenColour(2)));
+    EXPECT_TRUE(plot.litNear(402, 1140, 1, paper));
+    EXPECT_FALSE(plot.litNear(396, 1140, 1, paper));
+    EXPECT_FALSE(plot.litNear(1600, 1132, 1, paper));
+    // The text's letters lie between its base and top lines.
+    EXPECT_GT(plot.litPixels(400, 2040, 600, 2080, paper), 100);
+    // The line beyond the sheet is cut at its edge.
+    EXPECT_TRUE(plot.litNear(3190, 2200, 1, paper));
+}
+
+TEST_F(PlotTest, LineTypesAreDashesInMillimetresOfPaper) {
+    const Image plot = png({});
+    // DASHED: 6 mm drawn, 2 mm left out, from 100 mm at 100 mm up: y pixel 1880.
+    for (int mm = 0; mm < 40; mm += 8) {
+        const int x = (100 + mm) * 4;
+        EXPECT_TRUE(plot.lit(x + 12, 1880, paper)) << mm;
+        EXPECT_FALSE(plot.litNear(x + 28, 1880, 1, paper)) << mm;
+    }
+    EXPECT_TRUE(inkedWith(plot.pixel(412, 1880), paperPenColour(2)));
+}
+
+TEST_F(PlotTest, MonoPrintsEveryPenBlack) {
+    const Image plot = png({Paper::sheet, false, true});
+    EXPECT_TRUE(inkedWith(plot.pixel(1600, 1140), Rgb{0, 0, 0}));
+    EXPECT_TRUE(inkedWith(plot.pixel(412, 1880), Rgb{0, 0, 0}));
+}
+
+TEST_F(PlotTest, OnA4TheSheetIsScaledDownWithTheScaleWrittenInTheCorner) {
+    writePlot(c, temp.root / "a4.pdf", PictureFormat::pdf, {Paper::a4, true, false});
+    const auto [width, height] = pdfPage(fileBytes(temp.root / "a4.pdf"));
+    EXPECT_NEAR(width / 72 * 25.4, 297, 0.01);
+    EXPECT_NEAR(height / 72 * 25.4, 210, 0.01);
+    // 800 x 570 mm into 277 x 190 mm: 1:3, the sheet 266.7 x 190 mm, centred.
+    const Image plot = png({Paper::a4, true, false});
+    ASSERT_EQ(cairo_image_surface_get_width(plot.get()), 1188);
+    ASSERT_EQ(cairo_image_surface_get_height(plot.get()), 840);
+    // The line at 285 mm is at 95 mm of the sheet, 10 mm above the paper's lower margin.
+    const int lineY = 840 - (10 + 95) * 4;
+    EXPECT_TRUE(plot.litNear(594, lineY, 1, paper));
+    // The scale's figures below the sheet at the right, and nothing at the left.
+    EXPECT_GT(plot.litPixels(1080, 810, 1148, 826, paper), 20);
+    EXPECT_EQ(plot.litPixels(40, 810, 108, 826, paper), 0);
+}
+
+struct LayoutCase {
+    Paper paper;
+    bool landscape;
+    const char* scale;
+    double pageWidth, pageHeight;
+};
+
+class PlotLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(PlotLayoutTest, TakesTheLargestScaleOfTheSeriesThatFits) {
+    const LayoutCase& want = GetParam();
+    const PlotLayout layout =
+        plotLayout(newInstallationBlock(), {want.paper, want.landscape, false});
+    EXPECT_EQ(layout.scaleText, want.scale);
+    EXPECT_EQ(layout.pageWidth, want.pageWidth);
+    EXPECT_EQ(layout.pageHeight, want.pageHeight);
+    EXPECT_LE(layout.sheetWidth, want.pageWidth - 20 + 1e-9);
+    EXPECT_LE(layout.sheetHeight, want.pageHeight - 20 + 1e-9);
+    EXPECT_NEAR(layout.sheetX * 2 + layout.sheetWidth, want.pageWidth, 1e-9);
+}
+
+// The 800 x 570 mm sheet of a new installation.
+INSTANTIATE_TEST_SUITE_P(Papers, PlotLayoutTest,
+                         ::testing::Values(LayoutCase{Paper::a4, false, "1:5", 210, 297},
+                                           LayoutCase{Paper::a4, true, "1:3", 297, 210},
+                                           LayoutCase{Paper::a3, true, "1:2.5", 420, 297},
+                                           LayoutCase{Paper::a2, true, "1:1.5", 594, 420},
+                                           LayoutCase{Paper::a1, false, "1:1.5", 594, 841},
+                                           LayoutCase{Paper::a0, true, "1:1", 1189, 841}));
+
+TEST(PlotLayoutTest, TheSheetsOwnPageIsTheSheet) {
+    const PlotLayout layout = plotLayout(newInstallationBlock(), {});
+    EXPECT_EQ(layout.pageWidth, 800);
+    EXPECT_EQ(layout.pageHeight, 570);
+    EXPECT_EQ(layout.scale, 1);
+    EXPECT_TRUE(layout.scaleText.empty());
+    EXPECT_TRUE(paperOf("A3") == Paper::a3);
+    EXPECT_FALSE(paperOf("A5"));
+    EXPECT_FALSE(paperOf("a4"));
 }
 
 TEST(PictureSizeTest, TakesWidthByHeightWithinItsRange) {

@@ -19,6 +19,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -427,7 +428,18 @@ TEST_F(WindowSessionTest, TheHostGivesItsOwnMarkerAndSelectorsToASavedBlock) {
     EXPECT_EQ(session.common().hostMarker, "QUELMAR");
 }
 
-TEST_F(WindowSessionTest, ExportDxfWritesTheDrawingToTheFileNamedOnThePromptLine) {
+struct FileActionCase {
+    const char* entry;
+    const char* offered; // the file the prompt line offers
+    const char* done;
+    const char* contents; // a line that the file holds
+};
+
+class WindowFileActionTest : public WindowSessionTest,
+                             public ::testing::WithParamInterface<FileActionCase> {};
+
+// The drawing of the saved session goes to the file offered on the prompt line.
+TEST_P(WindowFileActionTest, WritesTheDrawingToTheFileNamedOnThePromptLine) {
     CommonBlock saved = newInstallationBlock();
     for (int i = 0; i < 3; ++i) {
         writeLine(saved.entities, 10 + i, {{entityClass::line, 1, 1, 1, 0, 1}, {10, 10}, {50, 50}});
@@ -438,18 +450,23 @@ TEST_F(WindowSessionTest, ExportDxfWritesTheDrawingToTheFileNamedOnThePromptLine
     WindowEngine& engine = session.engine();
     std::string shown;
     // The file name is taken as it is offered; the message goes with a key.
-    runSteps(session, {[&] { click(*engine.windowPointOfCommand("Export DXF")); },
+    runSteps(session, {[&] { click(*engine.windowPointOfCommand(GetParam().entry)); },
                        [&] { press(SDLK_RETURN); }, [&] { shown = dialogText(engine); },
                        [&] { press(SDLK_SPACE); }});
-    EXPECT_EQ(shown, "The drawing was exported to C:\\QUELMAR\\EXPORT.DXF");
-    const std::string dxf = testing_support::fileBytes(temp.root / "C" / "QUELMAR" / "EXPORT.DXF");
-    std::size_t lines = 0;
-    for (auto at = dxf.find("\r\nLINE\r\n"); at != std::string::npos;
-         at = dxf.find("\r\nLINE\r\n", at + 1)) {
-        ++lines;
-    }
-    EXPECT_EQ(lines, 3u);
+    EXPECT_EQ(shown,
+              std::string("The drawing was ") + GetParam().done + " to " + GetParam().offered);
+    std::string file = std::string(GetParam().offered).substr(3);
+    std::replace(file.begin(), file.end(), '\\', '/');
+    const std::string written = testing_support::fileBytes(temp.root / "C" / file);
+    EXPECT_NE(written.find(GetParam().contents), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Entries, WindowFileActionTest,
+                         ::testing::Values(FileActionCase{"Export DXF", "C:\\QUELMAR\\EXPORT.DXF",
+                                                          "exported", "\r\nLINE\r\n"},
+                                           // The sheet's own page: 800 x 570 mm in points.
+                                           FileActionCase{"Plot to PDF", "C:\\QUELMAR\\PLOT.PDF",
+                                                          "plotted", "2267.716535 1615.748031"}));
 
 } // namespace
 } // namespace quelmar

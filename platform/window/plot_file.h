@@ -1,0 +1,48 @@
+#pragma once
+// Plots: the sheet on white paper, at true size (a millimetre of the drawing
+// is a millimetre of paper, the page the size of the sheet) or scaled down to
+// fit a paper size with the scale written in its lower right corner. Pens
+// print as dark colours or all black, line types as dash patterns in
+// millimetres of paper, texts as text; what lies beyond the sheet is cut off.
+
+#include "platform/window/picture_file.h"
+#include "state/common_block.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quelmar {
+
+enum class Paper { sheet, a4, a3, a2, a1, a0 };
+
+// "A4", "A3", "A2", "A1" or "A0"; nothing for any other name.
+std::optional<Paper> paperOf(std::string_view name);
+
+struct PlotOptions {
+    Paper paper = Paper::sheet;
+    bool landscape = false; // the paper's long side across
+    bool mono = false;      // every pen black
+};
+
+// Where the sheet lands on the page, in millimetres of paper from the page's
+// lower left corner.
+struct PlotLayout {
+    double pageWidth = 0, pageHeight = 0;
+    double scale = 1;      // millimetres of paper for a millimetre of the drawing
+    std::string scaleText; // "1:2.5"; empty on the sheet's own page
+    double sheetX = 0, sheetY = 0, sheetWidth = 0, sheetHeight = 0;
+};
+
+// On paper, the drawing takes the largest scale of the series 1, 1.5, 2, 2.5,
+// 3, 4, 5 and 7.5 times a power of ten (as 1:d) that fits the sheet within a
+// margin of 10 mm, centred, and never more than true size.
+PlotLayout plotLayout(const CommonBlock& c, const PlotOptions& options);
+
+// A PDF or SVG page in points; a PNG of four pixels to the millimetre of
+// paper. Throws PictureError when the file cannot be written.
+void writePlot(const CommonBlock& c, const std::filesystem::path& file, PictureFormat format,
+               const PlotOptions& options);
+
+} // namespace quelmar
