@@ -28,6 +28,9 @@ void ConvertEntity(ImportRun& run, DxfKeyword keyword) {
     case DxfKeyword::polyline:
         ConvertPolyline(run);
         return;
+    case DxfKeyword::lwpolyline:
+        ConvertLwPolyline(run);
+        return;
     case DxfKeyword::insert:
         ConvertInsert(run);
         return;

@@ -41,7 +41,7 @@ bool nextVertex(ImportRun& run) {
 // Every segment is straight: bulges, widths and vertex flags are not read. A
 // polyline with fewer than two vertices writes nothing. Outside blocks, one
 // that passes the 6000 rows of a part is saved part by part, so no segment is
-// lost to the row limit.
+// lost to the row limit. An LWPOLYLINE's bulges are read (ConvertLwPolyline).
 void ConvertPolyline(ImportRun& run) {
     bool closed = false;
     int code = 0;
@@ -66,10 +66,7 @@ void ConvertPolyline(ImportRun& run) {
         AddLine(run, style, p, q);
         p = q;
         ++segments;
-        // A polyline may take more rows than a part holds: it goes on in the next part.
-        if (run.drawingFull == 1 && !run.inBlock) {
-            SavePart(run);
-        }
+        SavePartWithinPolyline(run);
     }
     if (closed && segments > 0) {
         AddLine(run, style, p, first);

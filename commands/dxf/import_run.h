@@ -45,6 +45,7 @@ struct CarriedValues {
     real32 textHeight = 0;
     std::string_view textString;
     Point vertex;
+    Point lwVertex;
     Point insertPoint;
     std::string_view insertName;
     Point blockBase;
@@ -55,6 +56,12 @@ struct EntityStyle {
     int level = 1;
     int lineType = 1;
     int pen = 1;
+};
+
+// A vertex of an LWPOLYLINE and the bulge of the segment that starts there.
+struct BulgedVertex {
+    Point point;
+    double bulge = 0;
 };
 
 struct ImportRun {
@@ -81,6 +88,7 @@ struct ImportRun {
     std::string_view line;  // the line read last: a keyword or the code of a pair
     std::string_view value; // the value line of the last pair
     CarriedValues carried;
+    std::vector<BulgedVertex> lwVertices; // of the LWPOLYLINE being converted
     // The part saved last, kept for the redraw when nothing follows it.
     std::vector<EntityRow> savedPart;
     // The job's drawing directory, opened when the first part is saved.
@@ -108,6 +116,7 @@ enum class DxfKeyword {
     solid,
     face3d,
     polyline,
+    lwpolyline,
     insert,
     vertex,
     seqend,
@@ -118,13 +127,13 @@ enum class DxfKeyword {
     entities,
 };
 
-// keywordOf for a line of 3 to 8 characters that starts with a capital or 3.
+// keywordOf for a line of 3 to 10 characters that starts with a capital or 3.
 DxfKeyword keywordOfWord(std::string_view line);
 // The keyword that a whole line is, or other.
 inline DxfKeyword keywordOf(std::string_view line) {
     // Most lines are codes and numbers: the length and the first character
     // turn them away before any comparison.
-    if (line.size() < 3 || line.size() > 8 ||
+    if (line.size() < 3 || line.size() > 10 ||
         (line[0] != '3' && (line[0] < 'A' || line[0] > 'Z'))) {
         return DxfKeyword::other;
     }
@@ -154,7 +163,7 @@ text symbolNameOf(int k);
 // The first pass.
 void ScanFile(ImportRun& run);
 void ScanBlock(ImportRun& run, Extents& box);
-// LINE, CIRCLE, TEXT and VERTEX as both scans widen by them.
+// LINE, CIRCLE, TEXT, VERTEX and LWPOLYLINE as both scans widen by them.
 void ScanEntity(ImportRun& run, DxfKeyword keyword, Extents& box);
 // Takes the next pair whatever its code; false at the end of the file.
 inline bool NextPair(ImportRun& run) {
@@ -194,6 +203,7 @@ void ConvertTrace(ImportRun& run);
 void ConvertSolid(ImportRun& run);
 void Convert3dFace(ImportRun& run);
 void ConvertPolyline(ImportRun& run);
+void ConvertLwPolyline(ImportRun& run);
 void ConvertInsert(ImportRun& run);
 // The next (code, value) pair of an entity: false at a code line "0", which
 // leaves the keyword after it unread, and at the end of the file.
@@ -242,6 +252,9 @@ void WriteHeader(ImportRun& run);
 void SaveCurrentPart(ImportRun& run);
 // Saves the table as the next part and starts the table again.
 void SavePart(ImportRun& run);
+// Within a polyline, which may take more rows than a part holds: outside
+// blocks, a full table is saved and the polyline goes on in the next part.
+void SavePartWithinPolyline(ImportRun& run);
 // Writes the directory with the records of the parts saved so far.
 void CommitDirectory(ImportRun& run);
 

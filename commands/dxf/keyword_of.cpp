@@ -37,6 +37,8 @@ DxfKeyword keywordOfWord(std::string_view line) {
         return is(line, "POLYLINE")   ? DxfKeyword::polyline
                : is(line, "ENTITIES") ? DxfKeyword::entities
                                       : DxfKeyword::other;
+    case 10:
+        return is(line, "LWPOLYLINE") ? DxfKeyword::lwpolyline : DxfKeyword::other;
     default:
         return DxfKeyword::other;
     }

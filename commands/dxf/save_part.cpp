@@ -27,6 +27,12 @@ void SavePart(ImportRun& run) {
     ShowPrompt(run.s, "Converting File " + run.drawingName);
 }
 
+void SavePartWithinPolyline(ImportRun& run) {
+    if (run.drawingFull == 1 && !run.inBlock) {
+        SavePart(run);
+    }
+}
+
 void CommitDirectory(ImportRun& run) {
     if (run.directory) {
         run.directory->commit();

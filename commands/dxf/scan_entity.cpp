@@ -30,6 +30,22 @@ void scanCircle(ImportRun& run, Extents& box) {
     }
 }
 
+// Each vertex of an LWPOLYLINE, until the code line "0": the keyword after it
+// is left for the scan to read.
+void scanVertices(ImportRun& run, Extents& box) {
+    double x = 0;
+    while (run.file.next(run.line) && run.line != "0") {
+        if (!run.file.next(run.value)) {
+            return;
+        }
+        if (run.line == "10") {
+            x = realNumber(run.value);
+        } else if (run.line == "20") {
+            box.widen(x, realNumber(run.value));
+        }
+    }
+}
+
 // TEXT and VERTEX: the pair after code 10 gives y, whatever its code.
 void scanPoint(ImportRun& run, Extents& box) {
     double x = 0;
@@ -51,6 +67,9 @@ void ScanEntity(ImportRun& run, DxfKeyword keyword, Extents& box) {
     case DxfKeyword::textEntity:
     case DxfKeyword::vertex:
         scanPoint(run, box);
+        break;
+    case DxfKeyword::lwpolyline:
+        scanVertices(run, box);
         break;
     default:
         break;

@@ -2,14 +2,15 @@
 // shift, scale 1 unless a case says otherwise): the rows of each converter,
 // the level, line type and pen from groups 8, 62 and 6, values carried over
 // from the previous entity of the same kind, blocks to symbols, the 6945-row
-// limit, and the mended cases (single-vertex polyline, long text, polyline
-// without SEQEND, angles outside 0..360).
+// limit, the LWPOLYLINE with its bulges, and the mended cases (single-vertex
+// polyline, long text, polyline without SEQEND, angles outside 0..360).
 
 #include "tests/unit/dxf_test_session.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -391,6 +392,93 @@ TEST_F(DxfPolylineTest, WithoutSeqendTheNextEntityIsStillConverted) {
     ASSERT_EQ(rowsWritten(), 2);
     expectValues(10, {0, 0, 5, 0});
     expectValues(11, {1, 2, 3, 4});
+}
+
+// LWPOLYLINE: the vertices among the entity's own groups, a bulge (group 42)
+// bending the segment that starts at its vertex into an arc.
+struct LwPolylineCase {
+    const char* name;
+    const char* groups; // after the keyword
+    // Each row written: class, then columns 2 to 5; for an arc's second row
+    // the angle word's bytes in place of the class.
+    std::vector<std::pair<std::vector<int>, std::vector<real32>>> rows;
+};
+
+void PrintTo(const LwPolylineCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DxfLwPolylineTest : public DxfConvertTest,
+                          public ::testing::WithParamInterface<LwPolylineCase> {};
+
+TEST_P(DxfLwPolylineTest, WritesItsSegmentsAsLinesAndItsBulgesAsArcs) {
+    convertEntities(std::string("0\nLWPOLYLINE\n") + GetParam().groups);
+    const auto& rows = GetParam().rows;
+    ASSERT_EQ(rowsWritten(), static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = 10 + static_cast<int>(i);
+        const std::vector<int>& word = rows[i].first;
+        if (word.size() == 1) {
+            EXPECT_EQ(d.attributes(row).entityClass, word[0]) << "row " << row;
+        } else {
+            expectWord(row, {word[0], word[1], word[2], word[3]});
+        }
+        expectValues(row, rows[i].second);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DxfLwPolylineTest,
+    ::testing::Values(
+        LwPolylineCase{"open",
+                       "90\n3\n70\n0\n10\n0\n20\n0\n10\n10\n20\n0\n10\n10\n20\n5\n",
+                       {{{1}, {0, 0, 10, 0}}, {{1}, {10, 0, 10, 5}}}},
+        LwPolylineCase{"closedByBitOne",
+                       "70\n129\n10\n0\n20\n0\n10\n10\n20\n0\n10\n10\n20\n5\n",
+                       {{{1}, {0, 0, 10, 0}}, {{1}, {10, 0, 10, 5}}, {{1}, {10, 5, 0, 0}}}},
+        // A bulge of 1 between (0, 0) and (10, 0): the half circle of radius 5
+        // about (5, 0), counter-clockwise from 180 to 0 degrees.
+        LwPolylineCase{"halfCircle",
+                       "10\n0\n20\n0\n42\n1\n10\n10\n20\n0\n",
+                       {{{4}, {0, 0, 10, 0}}, {{18, 0, 0, 0}, {5, 0, 0, 0}}}},
+        // A negative bulge turns the other way: from (10, 0) round to (0, 0).
+        LwPolylineCase{"halfCircleTheOtherWay",
+                       "10\n0\n20\n0\n42\n-1\n10\n10\n20\n0\n",
+                       {{{4}, {10, 0, 0, 0}}, {{0, 0, 18, 0}, {5, 0, 10, 0}}}},
+        // tan(22.5 degrees): a quarter circle about (5, 5) from 225 to 315 degrees.
+        LwPolylineCase{"quarterCircle",
+                       "10\n0\n20\n0\n42\n0.41421356\n10\n10\n20\n0\n",
+                       {{{4}, {0, 0, 10, 0}}, {{22, 50, 31, 50}, {5, 5, 0, 0}}}},
+        // The closing segment bends with the last vertex's bulge.
+        LwPolylineCase{
+            "bulgeOnTheClosingSegment",
+            "70\n1\n10\n0\n20\n0\n10\n10\n20\n0\n42\n1\n",
+            {{{1}, {0, 0, 10, 0}}, {{4}, {10, 0, 0, 0}}, {{0, 0, 18, 0}, {5, 0, 10, 0}}}},
+        // Bent by less than a tenth of a degree, or between equal points: straight.
+        LwPolylineCase{
+            "nearlyFlat", "10\n0\n20\n0\n42\n0.0001\n10\n10\n20\n0\n", {{{1}, {0, 0, 10, 0}}}},
+        LwPolylineCase{"bulgeBetweenEqualPoints",
+                       "10\n3\n20\n4\n42\n1\n10\n3\n20\n4\n",
+                       {{{1}, {3, 4, 3, 4}}}},
+        LwPolylineCase{"oneVertex", "70\n1\n10\n3\n20\n4\n", {}},
+        // Elevation, thickness and widths are passed over.
+        LwPolylineCase{"otherGroups",
+                       "38\n5\n39\n2\n43\n1\n10\n0\n20\n0\n40\n1\n41\n2\n10\n0\n20\n7\n",
+                       {{{1}, {0, 0, 0, 7}}}}),
+    [](const ::testing::TestParamInfo<LwPolylineCase>& tested) {
+        return std::string(tested.param.name);
+    });
+
+TEST_F(DxfConvertTest, AnLwPolylineTakesLayerColourAndLineTypeAsTheOtherKinds) {
+    convertEntities("0\nLWPOLYLINE\n8\n7\n62\n3\n6\nDASHED\n10\n0\n20\n0\n42\n1\n10\n10\n"
+                    "20\n0\n10\n20\n20\n0\n");
+    ASSERT_EQ(rowsWritten(), 3);
+    for (const int row : {10, 12}) {
+        const Attributes a = d.attributes(row);
+        EXPECT_EQ(a.level, 7);
+        EXPECT_EQ(a.pen, 3);
+        EXPECT_EQ(a.lineType, 4);
+    }
 }
 
 TEST_F(DxfConvertTest, AnInsertOfAKnownBlockIsASymbolReference) {

@@ -10,14 +10,19 @@
 // circles = CIRCLE, arcs = ARC, symbol references = INSERT, symbol files =
 // BLOCK, texts = TEXT; lines = LINE + 4 SOLID + 4 TRACE + 2 3DFACE + the
 // polyline segments, which lie between VERTEX - POLYLINE and VERTEX (a
-// polyline of v vertices gives v - 1 segments, one more when closed). Where
-// the import rightly differs from a tag count, the file's row below says why.
+// polyline of v vertices gives v - 1 segments, one more when closed), + the
+// LWPOLYLINE segments without a bulge; arcs = ARC + the LWPOLYLINE segments
+// with a bulge, save those so flat that they are drawn straight. The
+// LWPOLYLINE segments are counted in the file itself, from each line that is
+// LWPOLYLINE as the import matches keywords. Where the import rightly differs
+// from a tag count, the file's row below says why.
 
 #include "tests/support/shared_material.h"
 #include "tests/unit/dxf_test_session.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -25,6 +30,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace quelmar {
 namespace {
@@ -96,10 +102,56 @@ std::set<std::string> mayFail() {
     return files;
 }
 
+// The segments of a file's LWPOLYLINEs, and those of them with a bulge.
+struct LwSegments {
+    int all = 0, bulged = 0;
+};
+
+LwSegments lwSegments(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::istringstream in(bytes);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        line.erase(0, line.find_first_not_of(' '));
+        lines.push_back(line);
+    }
+    LwSegments n;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] != "LWPOLYLINE") {
+            continue;
+        }
+        std::vector<bool> bulges; // one a vertex
+        bool closed = false;
+        for (i += 1; i + 1 < lines.size() && lines[i] != "0"; i += 2) {
+            const std::string& value = lines[i + 1];
+            if (lines[i] == "10") {
+                bulges.push_back(false);
+            } else if (lines[i] == "42" && !bulges.empty()) {
+                bulges.back() = std::strtod(value.c_str(), nullptr) != 0;
+            } else if (lines[i] == "70") {
+                closed = (std::atoi(value.c_str()) & 1) != 0;
+            }
+        }
+        --i; // the code line "0" is read again as any line is
+        if (bulges.size() < 2) {
+            continue;
+        }
+        const std::size_t segments = bulges.size() - 1 + (closed ? 1 : 0);
+        n.all += static_cast<int>(segments);
+        for (std::size_t v = 0; v < segments; ++v) {
+            n.bulged += bulges[v] ? 1 : 0;
+        }
+    }
+    return n;
+}
+
 struct Tally {
     std::map<int, int> entities; // by class
     int symbolFiles = 0;
     int drawingParts = 0;
+    long drawingRows = 0; // of all parts, from row 10 to the one before the free row
 };
 
 // Steps through records first..last by byte 3 of each first row, as every
@@ -123,7 +175,9 @@ Tally tallyOutput(const DxfSession& d) {
             const std::string bytes = fileBytes(entry.path());
             ++tally.drawingParts;
             // Records 10 to the one before the free row.
-            countRows(bytes, 10, static_cast<long>(bytes.size() / 20) - 1, tally);
+            const long last = static_cast<long>(bytes.size() / 20) - 1;
+            countRows(bytes, 10, last, tally);
+            tally.drawingRows += last - 9;
         }
     }
     for (const auto& entry : fs::directory_iterator(d.segmentsFolder())) {
@@ -159,7 +213,12 @@ TEST(DxfCorpusTest, EveryAsciiFileImportsWithTheRowsOfItsEntities) {
         }
         const Tally tally = tallyOutput(d);
         if (started == redraw) {
-            EXPECT_EQ(tally.drawingParts, 1);
+            // A part is saved once the table passes 6000 rows (5991 of the
+            // drawing); no part holds more than rows 10 to 6945.
+            constexpr long fewestOfAFullPart = 5991, mostOfAPart = 6936;
+            EXPECT_GE(tally.drawingParts, 1);
+            EXPECT_GE(tally.drawingRows, (tally.drawingParts - 1) * fewestOfAFullPart);
+            EXPECT_LE(tally.drawingRows, tally.drawingParts * mostOfAPart);
         } else {
             EXPECT_EQ(started, frontdk);
             EXPECT_EQ(last, "Nothing found to convert. Press any key");
@@ -176,15 +235,22 @@ TEST(DxfCorpusTest, EveryAsciiFileImportsWithTheRowsOfItsEntities) {
         };
         EXPECT_EQ(tally.symbolFiles, count("BLOCK") - deviation.namelessBlocks);
         EXPECT_EQ(converted(entityClass::circle), count("CIRCLE"));
-        EXPECT_EQ(converted(entityClass::arc), count("ARC"));
         EXPECT_EQ(converted(entityClass::symbolInsert), count("INSERT"));
         EXPECT_EQ(converted(entityClass::text),
                   count("TEXT") + deviation.textValueLines - deviation.emptyTexts);
         const int fixedLines = count("LINE") + deviation.lineValueLines +
                                4 * (count("SOLID") + deviation.solidValueLines) +
                                4 * count("TRACE") + 2 * count("3DFACE");
-        EXPECT_GE(converted(entityClass::line), fixedLines + count("VERTEX") - count("POLYLINE"));
-        EXPECT_LE(converted(entityClass::line), fixedLines + count("VERTEX"));
+        const LwSegments lw = lwSegments(readAll(corpus / path));
+        const int fewestLines = fixedLines + count("VERTEX") - count("POLYLINE");
+        const int mostLines = fixedLines + count("VERTEX");
+        EXPECT_GE(converted(entityClass::line), fewestLines + lw.all - lw.bulged);
+        EXPECT_LE(converted(entityClass::line), mostLines + lw.all);
+        EXPECT_GE(converted(entityClass::arc), count("ARC"));
+        EXPECT_LE(converted(entityClass::arc), count("ARC") + lw.bulged);
+        const int linesAndArcs = converted(entityClass::line) + converted(entityClass::arc);
+        EXPECT_GE(linesAndArcs, fewestLines + count("ARC") + lw.all);
+        EXPECT_LE(linesAndArcs, mostLines + count("ARC") + lw.all);
         for (const auto& [written, n] : tally.entities) {
             EXPECT_TRUE(written == entityClass::line || written == entityClass::circle ||
                         written == entityClass::arc || written == entityClass::symbolInsert ||

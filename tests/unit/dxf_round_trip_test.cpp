@@ -3,9 +3,9 @@
 // every line type, pen and level, circles, arcs across 0 degrees and to a
 // full turn, texts of 40 characters, turned, slanted, fitted and with
 // keyword strings, symbol references turned by 30 and -45 degrees and
-// scaled, polylines and solids), ends, centres, angles, characters and
-// attributes come back within real32 rounding, and so do the rows and base
-// points of the symbol files that the references name.
+// scaled, polylines and solids, LWPOLYLINEs with their bulges), ends, centres, angles, characters
+// and attributes come back within real32 rounding, and so do the rows and base points of the symbol
+// files that the references name.
 
 #include "commands/dxf/dxf_export.h"
 #include "library/drawing_files.h"
@@ -21,6 +21,7 @@
 #include <initializer_list>
 #include <limits>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -133,11 +134,20 @@ struct Classes {
     }
 };
 
-class DxfRoundTripTest : public ::testing::TestWithParam<const char*> {};
+struct RoundTripFixture {
+    const char* file;
+    std::vector<int> classes; // that its rows and symbols hold, each at least once
+};
+
+void PrintTo(const RoundTripFixture& f, std::ostream* out) {
+    *out << f.file;
+}
+
+class DxfRoundTripTest : public ::testing::TestWithParam<RoundTripFixture> {};
 
 TEST_P(DxfRoundTripTest, ImportingTheExportAtTheScaleOneGivesTheSameRows) {
     DxfSession first;
-    first.putDxf("T.DXF", fileBytes(fs::path(QUELMAR_FIXTURE_DIR) / "dxf" / GetParam()));
+    first.putDxf("T.DXF", fileBytes(fs::path(QUELMAR_FIXTURE_DIR) / "dxf" / GetParam().file));
     ASSERT_EQ(first.run({"T", "C:\\DXF", "1"}), testing_support::redraw);
     DxfSession second;
     exportDxf(first.block, first.temp.root, second.dxfFolder() / "T.DXF");
@@ -168,15 +178,20 @@ TEST_P(DxfRoundTripTest, ImportingTheExportAtTheScaleOneGivesTheSameRows) {
         expectSameRows(tableOf(*g), wantedRows, 1, wantedRows.rows() + 1);
         classes.add(wantedRows, 1, wantedRows.rows() + 1);
     });
-    // Each class that the import writes was there to come back.
-    for (const int cls : {entityClass::line, entityClass::circle, entityClass::arc,
-                          entityClass::text, entityClass::symbolInsert}) {
+    for (const int cls : GetParam().classes) {
         EXPECT_GT(classes.counted[cls], 0) << "class " << cls;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, DxfRoundTripTest,
-                         ::testing::Values("entities.dxf", "round_trip.dxf"));
+// Every class that the import writes, in the drawing and in its symbols.
+const std::vector<int> everyClass = {entityClass::line, entityClass::circle, entityClass::arc,
+                                     entityClass::text, entityClass::symbolInsert};
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, DxfRoundTripTest,
+    ::testing::Values(RoundTripFixture{"entities.dxf", everyClass},
+                      RoundTripFixture{"round_trip.dxf", everyClass},
+                      RoundTripFixture{"lwpolyline.dxf", {entityClass::line, entityClass::arc}}));
 
 // A dimension goes out as its line and its text, and comes back as a line and
 // a text (class 8) of the same rows, on the dimension's level.

@@ -217,6 +217,21 @@ TEST_F(DxfRunTest, APolylineLongerThanAPartGoesOnInTheNextPart) {
     EXPECT_EQ(d.block.entityCount, 10 + 1008);
 }
 
+// The same with an LWPOLYLINE of half circles: part 1 takes 2996 arcs, the
+// first to pass row 6000, and part 2 the other 503.
+TEST_F(DxfRunTest, AnLwPolylineLongerThanAPartGoesOnInTheNextPart) {
+    std::string vertices = "0\nLWPOLYLINE\n";
+    for (int i = 0; i < 3500; ++i) {
+        vertices += "10\n" + std::to_string(i % 2) + "\n20\n" + std::to_string(i) + "\n42\n1\n";
+    }
+    d.putDxf("T.DXF", entitiesSection(vertices));
+    ASSERT_EQ(d.run({"T", "C:\\DXF"}), redraw);
+    EXPECT_EQ(d.count("selShowMessage"), 0);
+    EXPECT_EQ(fileBytes(d.jobFolder() / "2.DRW").size(), 20u * (10 + 2 * 2996));
+    EXPECT_EQ(fileBytes(d.jobFolder() / "3.DRW").size(), 20u * (10 + 2 * 503));
+    EXPECT_EQ(d.attributes(10 + 2 * 502).entityClass, entityClass::arc);
+}
+
 struct FailureCase {
     const char* name;
     std::string dxf;

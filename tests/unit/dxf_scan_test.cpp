@@ -1,5 +1,5 @@
-// The first pass and the scale: the extents that LINE, CIRCLE, TEXT, VERTEX
-// and INSERT widen, read pair by pair until each code; the default sheet;
+// The first pass and the scale: the extents that LINE, CIRCLE, TEXT, VERTEX,
+// LWPOLYLINE and INSERT widen, read pair by pair until each code; the default sheet;
 // blocks and their boxes; the calculated scale and the reply to its question;
 // and how a drawing point follows from them.
 
@@ -93,6 +93,18 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplyCase{"twoWithBlanks", "  2   ", 2.0f}, ReplyCase{"zero", "0", 0.5f},
                       ReplyCase{"word", "abc", 0.5f}, ReplyCase{"mirrored", "-1", -1.0f}),
     [](const auto& tested) { return std::string(tested.param.name); });
+
+// Every vertex of an LWPOLYLINE widens the extents, and the keyword after it
+// is scanned: (0, 0) to (1560, 100) give the scale 0.5 as a LINE would.
+TEST_F(DxfScanTest, TheVerticesOfAnLwPolylineWidenTheExtents) {
+    ASSERT_EQ(d.import(entitiesSection("0\nLWPOLYLINE\n90\n2\n10\n0\n20\n50\n42\n1\n"
+                                       "10\n1560\n20\n100\n" +
+                                       line(10, 0, 20, 0))),
+              redraw);
+    EXPECT_TRUE(asked(" .5"));
+    EXPECT_EQ(d.block.viewMaxX, 1560);
+    EXPECT_EQ(d.block.viewMaxY, 100);
+}
 
 TEST_F(DxfScanTest, ElevationGroupsBetweenTheCoordinatesArePassedOver) {
     ASSERT_EQ(d.import(entitiesSection("0\nLINE\n10\n0\n20\n0\n30\n9999\n11\n100\n31\n9999\n"
