@@ -1,6 +1,7 @@
 // quelmar: the drafting package's command line.
 
 #include "commands/dxf/dxf_export.h"
+#include "platform/host/batch_import.h"
 #include "platform/host/installation.h"
 #include "platform/host/script_session.h"
 #include "platform/host/state_file.h"
@@ -14,6 +15,8 @@
 #include "platform/window/window_session.h"
 #endif
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -43,6 +46,12 @@ constexpr const char* usageText =
       plot too, of four pixels to the millimetre.
   quelmar export --dxf FILE [--root DIR]
       Writes the drawing of the saved window session as a DXF file (R12).
+  quelmar import FILE.DXF [--scale S] [--root DIR] [--job NAME]
+      Imports a DXF file without questions, at the calculated scale unless S
+      is given, into the session's job (or job NAME, which the session keeps),
+      and goes on with the saved session from the drawing it left. Prints the scale and the drawing
+      numbers and titles it wrote; exit status 1, with the import's message,
+      when it wrote none or stopped with the conversion error.
   quelmar demo [--root DIR]
       Runs the demo session and prints where its dump, trace and picture went.
   quelmar --help
@@ -61,6 +70,8 @@ Options:
   --mono         plot every pen in black
   --plot         a PNG as a plot of the sheet rather than of the screen
   --dxf FILE     the DXF file to write
+  --scale S      millimetres of the drawing for a unit of the DXF file
+  --job NAME     the job folder of the user that the import writes into
   --no-sound     the window session plays no sound cues
 )";
 
@@ -77,6 +88,8 @@ struct Arguments {
     std::string size;
     std::string dxf;
     std::string paper;
+    std::string scale;
+    std::string job;
     bool landscape = false;
     bool mono = false;
     bool plot = false;
@@ -102,7 +115,7 @@ bool parseArguments(int argc, char** argv, Arguments& args, std::string& error) 
         };
         if (word == "--root" || word == "--dump" || word == "--trace" || word == "--clock" ||
             word == "--png" || word == "--svg" || word == "--pdf" || word == "--size" ||
-            word == "--dxf" || word == "--paper") {
+            word == "--dxf" || word == "--paper" || word == "--scale" || word == "--job") {
             std::string& target = word == "--root"    ? args.root
                                   : word == "--dump"  ? args.dump
                                   : word == "--trace" ? args.trace
@@ -112,6 +125,8 @@ bool parseArguments(int argc, char** argv, Arguments& args, std::string& error) 
                                   : word == "--pdf"   ? args.pdf
                                   : word == "--dxf"   ? args.dxf
                                   : word == "--paper" ? args.paper
+                                  : word == "--scale" ? args.scale
+                                  : word == "--job"   ? args.job
                                                       : args.size;
             if (!value(target)) {
                 return false;
@@ -216,6 +231,39 @@ int runExport(const Arguments& args) {
         return 1;
     }
     return 0;
+}
+
+int runImport(const Arguments& args) {
+    if (args.file.empty()) {
+        return usageError("import needs a FILE.DXF");
+    }
+    quelmar::BatchImportOptions options;
+    options.dataRoot = quelmar::chooseDataRoot(args.root);
+    options.dxfFile = args.file;
+    options.job = args.job;
+    if (!args.scale.empty()) {
+        float scale = 0;
+        const char* end = args.scale.data() + args.scale.size();
+        const auto read = std::from_chars(args.scale.data(), end, scale);
+        if (read.ec != std::errc() || read.ptr != end || !(scale > 0) || !std::isfinite(scale)) {
+            return usageError("--scale takes a number above 0, not \"" + args.scale + "\"");
+        }
+        options.scale = scale;
+    }
+    const quelmar::BatchImportOutcome outcome = quelmar::runBatchImport(options);
+    for (const std::string& note : outcome.notes) {
+        std::cerr << "quelmar: " << note << '\n';
+    }
+    if (!outcome.drawings.empty()) {
+        std::cout << outcome.drawingName << " at the scale " << outcome.scale << '\n';
+    }
+    for (const quelmar::ImportedDrawing& drawing : outcome.drawings) {
+        std::cout << "drawing " << drawing.record << ": " << drawing.title << '\n';
+    }
+    if (outcome.status != 0) {
+        std::cerr << "quelmar: " << outcome.message << '\n';
+    }
+    return outcome.status;
 }
 
 int runDemo(const Arguments& args) {
@@ -365,6 +413,9 @@ int main(int argc, char** argv) {
         }
         if (args.command == "export") {
             return runExport(args);
+        }
+        if (args.command == "import") {
+            return runImport(args);
         }
         if (args.command != "script") {
             return usageError("unknown command " + args.command);

@@ -16,10 +16,6 @@ namespace quelmar {
 namespace {
 constexpr std::size_t nameField = 8, pathField = 60;
 
-bool hasDxfExtension(const text& name) {
-    return name.find(".DXF") != text::npos || name.find(".dxf") != text::npos;
-}
-
 text askFor(Session& s, const char* question, std::size_t field) {
     return askPromptLine(s, question, field, {}).value_or(text());
 }
@@ -36,13 +32,11 @@ bool canOpen(const Session& s, const text& dosPath) {
 void askForFile(ImportRun& run) {
     Session& s = run.s;
     while (true) {
-        text name = askFor(s, "Enter DXF File name ", nameField);
-        if (name.empty()) {
+        const text typed = askFor(s, "Enter DXF File name ", nameField);
+        if (typed.empty()) {
             leaveToHost(s);
         }
-        if (!hasDxfExtension(name)) {
-            name += ".DXF";
-        }
+        const text name = dxfDrawingName(typed);
         text path = askFor(s, "Enter Path where to find DXF File. ", pathField);
         if (path.empty()) {
             leaveToHost(s);
@@ -104,6 +98,11 @@ void askForFile(ImportRun& run) {
     leaveToHost(s);
 }
 } // namespace
+
+text dxfDrawingName(const text& typed) {
+    const bool extension = typed.find(".DXF") != text::npos || typed.find(".dxf") != text::npos;
+    return extension ? typed : typed + ".DXF";
+}
 
 void runDxf2qlm(Session& s) {
     ImportRun run(s);

@@ -7,6 +7,10 @@
 
 namespace quelmar {
 
+// The drawing name of a typed file name: the name with ".DXF" added when it
+// holds neither ".DXF" nor ".dxf" anywhere.
+text dxfDrawingName(const text& typed);
+
 // Runs DXF2QLM from its start-up to the start of the redraw program or the
 // host; never returns.
 [[noreturn]] void runDxf2qlm(Session& s);

@@ -3,6 +3,7 @@
 #include "library/start_program.h"
 #include "runtime/dos_paths.h"
 #include "state/drawing_rows.h"
+#include "state/engine.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -156,6 +157,15 @@ std::filesystem::path chooseDataRoot(const std::string& rootOption) {
 
 void prepareInstallation(const std::filesystem::path& dataRoot, const CommonBlock& common) {
     std::filesystem::create_directories(mapDosPath(dataRoot, installationPath(common)));
+}
+
+void provideHostFields(CommonBlock& c) {
+    CommonBlock fresh = newInstallationBlock();
+    for (int i = 0; i < engineFunctionCount; ++i) {
+        const auto function = static_cast<EngineFunction>(i);
+        selectorField(c, function) = selectorField(fresh, function);
+    }
+    c.hostMarker = fresh.hostMarker;
 }
 
 } // namespace quelmar

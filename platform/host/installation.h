@@ -13,6 +13,10 @@ inline constexpr int entityTableRows = 7000;
 // Every field of a fresh block, as the README lists them.
 CommonBlock newInstallationBlock();
 
+// What the host gives every program whatever a saved block holds: the
+// engine's selectors and the host's marker.
+void provideHostFields(CommonBlock& common);
+
 // The window that the engine shows when the package starts: stored window 1.
 EngineWindow startWindow(const CommonBlock& common);
 

@@ -27,17 +27,6 @@ bool soundSetting(const std::filesystem::path& dataRoot) {
              !json["sound"].get<bool>());
 }
 
-// What the host gives every program whatever the saved block holds: this
-// engine's selectors and the host's marker.
-void provideHostFields(CommonBlock& c) {
-    CommonBlock fresh = newInstallationBlock();
-    for (int i = 0; i < engineFunctionCount; ++i) {
-        const auto function = static_cast<EngineFunction>(i);
-        selectorField(c, function) = selectorField(fresh, function);
-    }
-    c.hostMarker = fresh.hostMarker;
-}
-
 std::string trimmed(const std::string& t) {
     const auto first = t.find_first_not_of(' ');
     if (first == std::string::npos) {

@@ -1,0 +1,192 @@
+#include "platform/host/batch_import.h"
+
+#include "commands/dxf/dxf2qlm.h"
+#include "library/drawing_files.h"
+#include "library/library.h"
+#include "library/session.h"
+#include "platform/engines/scripted_engine.h"
+#include "platform/host/installation.h"
+#include "platform/host/launcher.h"
+#include "platform/host/state_file.h"
+#include "runtime/number_forms.h"
+
+#include <charconv>
+
+namespace quelmar {
+
+namespace {
+constexpr std::string_view nameQuestion = "Enter DXF File name";
+constexpr std::string_view pathQuestion = "Enter Path where to find DXF File.";
+constexpr std::string_view scaleQuestion = "Calculated SCALE=";
+constexpr std::string_view scaleQuestionEnd = " Enter new scale if required.";
+constexpr std::string_view conversionError = "Convertion error.";
+
+std::string trimmed(const std::string& t) {
+    const auto first = t.find_first_not_of(' ');
+    return first == std::string::npos ? std::string()
+                                      : t.substr(first, t.find_last_not_of(' ') - first + 1);
+}
+
+bool startsWith(const text& t, std::string_view start) {
+    return t.compare(0, start.size(), start) == 0;
+}
+
+// The import's questions answered from the options; a question asked again,
+// or one it does not know, is left empty, which ends the import. It notes the
+// prompt line's last text and the scale that the import offered.
+class BatchEngine : public ScriptedEngine, private InputSource {
+public:
+    BatchEngine(text fileName, text folder, std::optional<text> scaleReply, EngineWindow start)
+        : ScriptedEngine(*this, start), name(std::move(fileName)), path(std::move(folder)),
+          scale(std::move(scaleReply)) {}
+
+    void call(EngineFunction function, const EngineArgs& args) override {
+        if (function == EngineFunction::showText) {
+            shown = trimmed(args.a1.toText());
+        } else if (function == EngineFunction::inputLine) {
+            args.a2.setText(answer(args.a1.toText()));
+            return;
+        }
+        ScriptedEngine::call(function, args);
+    }
+
+    std::string shown;        // on the prompt line last
+    std::string offeredScale; // in the scale question
+    bool nameAskedAgain = false;
+
+private:
+    text answer(const text& question) {
+        if (startsWith(question, nameQuestion)) {
+            nameAskedAgain = namesGiven++ > 0;
+            return nameAskedAgain ? text() : name;
+        }
+        if (startsWith(question, pathQuestion)) {
+            return path;
+        }
+        if (startsWith(question, scaleQuestion)) {
+            const auto end = question.find(scaleQuestionEnd);
+            offeredScale =
+                trimmed(question.substr(scaleQuestion.size(), end - scaleQuestion.size()));
+            return scale.value_or(text());
+        }
+        return {};
+    }
+    // The import reads no pointer and asks no yes/no question.
+    InputEvent nextEvent(int16 x, int16 y) override {
+        return {x, y, pointerButton::none, inputEvent::nothing};
+    }
+    text nextLine(const text&) override { return {}; }
+    int16 nextYesNo() override { return yesNoAnswer::no; }
+
+    text name, path;
+    std::optional<text> scale;
+    int namesGiven = 0;
+};
+
+// Every wait for a key is over at once.
+class AnyKey : public Keyboard {
+public:
+    void waitForKey() override { push(" "); }
+};
+
+// The import reads path + drawing name: the file that it will open for this one.
+std::filesystem::path fileTheImportOpens(const text& folder, const text& name) {
+    return std::filesystem::path(folder) / dxfDrawingName(name);
+}
+
+text scaleText(real32 scale) {
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, scale).ptr;
+    return text(digits, end);
+}
+
+void note(BatchImportOutcome& outcome, const std::string& what, const RunFailure& fault) {
+    outcome.notes.push_back(what + ": " + fault.what());
+}
+} // namespace
+
+BatchImportOutcome runBatchImport(const BatchImportOptions& options) {
+    BatchImportOutcome outcome;
+    const std::filesystem::path file = std::filesystem::absolute(options.dxfFile);
+    const text name = file.filename().string();
+    const text folder = file.parent_path().string() + "/";
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(fileTheImportOpens(folder, name), error)) {
+        outcome.status = 1;
+        outcome.message = "the import cannot open " + fileTheImportOpens(folder, name).string() +
+                          " (it adds .DXF to a name without .DXF or .dxf in it)";
+        return outcome;
+    }
+
+    LoadedState loaded = loadSessionState(options.dataRoot);
+    if (!loaded.problem.empty()) {
+        outcome.notes.push_back("the saved session could not be read (" + loaded.problem +
+                                "); a new session has started");
+    }
+    CommonBlock block = std::move(loaded.common);
+    provideHostFields(block);
+    if (!options.job.empty()) {
+        block.jobDir = options.job;
+    }
+    const std::optional<text> scale =
+        options.scale ? std::optional<text>(scaleText(*options.scale)) : std::nullopt;
+    BatchEngine engine(name, folder, scale, loaded.window);
+    SystemClock clock;
+    AnyKey keyboard;
+    SilentTunePlayer tunes;
+    NullTrace trace;
+    Platform platform{clock, keyboard,         tunes,
+                      trace, options.dataRoot, loadInstallationSettings(options.dataRoot)};
+    Session session(block, engine, platform);
+
+    prepareInstallation(options.dataRoot, block);
+    // The host makes the job's folder and the symbols' folder on first use.
+    std::filesystem::create_directories(mapDosPath(options.dataRoot, jobFolder(block)), error);
+    std::filesystem::create_directories(symbolFilePath(options.dataRoot, block, "$").parent_path(),
+                                        error);
+    try {
+        WriteUserLog(session, userLog::logedIn);
+    } catch (const RunFailure& fault) {
+        note(outcome, "the user log could not be written", fault);
+    }
+    block.committedCount = block.entityCount;
+    block.importMarker = 0;
+    runUntilHost(session, "DXF2QLM");
+
+    outcome.drawingName = fileTheImportOpens(folder, name).filename().string();
+    outcome.scale = options.scale ? trimmed(shortRealText(*options.scale)) : engine.offeredScale;
+    const bool wrote = block.importMarker == 10;
+    // A conversion error may come after parts were saved: they stay, and are told.
+    if (!wrote || startsWith(engine.shown, conversionError)) {
+        outcome.status = 1;
+        outcome.message =
+            engine.nameAskedAgain ? "the import cannot open " + file.string() : engine.shown;
+    }
+    try {
+        if (wrote) {
+            // The parts are PART 1 up to the one saved last, each in the
+            // record that matches its name and title.
+            const DrawingDirectory directory(session);
+            const int parts = std::stoi(block.drawingTitle.substr(4));
+            for (int part = 1; part <= parts; ++part) {
+                const text title = "PART" + integerText(part);
+                outcome.drawings.push_back({directory.slotFor(block.drawingName, title), title});
+            }
+            WriteUserLog(session, userLog::opened);
+        }
+        WriteUserLog(session, userLog::logedOff);
+    } catch (const RunFailure& fault) {
+        note(outcome, "after the import", fault);
+    }
+    if (outcome.status == 0) {
+        try {
+            writeStateFile(stateFilePath(options.dataRoot), block, engine.visibleWindow());
+        } catch (const StateFileError& failed) {
+            outcome.notes.push_back(std::string("the session could not be saved: ") +
+                                    failed.what());
+        }
+    }
+    return outcome;
+}
+
+} // namespace quelmar

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The exchange commands of quelmar end to end, as a user runs them one after
+# another on a data root of their own: import a DXF file without questions
+# (the parts it wrote and the scale, status 0), export the session's drawing
+# as DXF, plot it as PDF at true size and on A4; and import a file that is not
+# DXF (status 1 with the import's message).
+#
+# Usage: command_line_check.sh QUELMAR FIXTURE.DXF [CORPUS.DXF]
+# A corpus file that is not there (no shared corpus beside the clone) is
+# passed over with one line that says so.
+set -uo pipefail
+quelmar=$1 fixture=$2 corpus=${3:-}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() {
+    echo "FAILED: $*"
+    failed=1
+}
+
+# Runs quelmar; its status, output and messages in $status, $out, $err.
+run() {
+    "$quelmar" "$@" >"$work/out" 2>"$work/err"
+    status=$?
+    out=$(cat "$work/out")
+    err=$(cat "$work/err")
+}
+
+run import "$fixture" --root "$work/root" --scale 1
+[ "$status" -eq 0 ] || fail "import of the fixture: status $status: $err"
+grep -qx "$(basename "$fixture") at the scale 1" <<<"$out" || fail "no scale line in: $out"
+grep -qx "drawing 2: PART 1" <<<"$out" || fail "no drawing line in: $out"
+
+run export --dxf "$work/out.dxf" --root "$work/root"
+[ "$status" -eq 0 ] || fail "export: status $status: $err"
+head -c 200 "$work/out.dxf" | tr -d '\r' | grep -qx "AC1009" || fail "the export is no R12 DXF file"
+
+run render --pdf "$work/sheet.pdf" --root "$work/root"
+[ "$status" -eq 0 ] || fail "render --pdf: status $status: $err"
+grep -aq "MediaBox \[ 0 0 2267.716535 1615.748031 \]" "$work/sheet.pdf" ||
+    fail "the plot's page is not the 800 x 570 mm sheet"
+run render --pdf "$work/a4.pdf" --paper A4 --root "$work/root"
+grep -aq "MediaBox \[ 0 0 595.275591 841.889764 \]" "$work/a4.pdf" || fail "the plot's page is not A4"
+run render --pdf "$work/x.pdf" --paper A5 --root "$work/root"
+[ "$status" -eq 2 ] || fail "--paper A5: status $status, not a usage error"
+
+printf 'a letter, not a drawing\n' >"$work/LETTER.DXF"
+run import "$work/LETTER.DXF" --root "$work/root"
+[ "$status" -eq 1 ] || fail "import of a file that is not DXF: status $status"
+[ "$err" = "quelmar: Nothing found to convert. Press any key" ] || fail "message: $err"
+[ -z "$out" ] || fail "it printed drawings: $out"
+
+if [ -n "$corpus" ] && [ ! -f "$corpus" ]; then
+    echo "the corpus file $corpus is not there: its import is not checked"
+elif [ -n "$corpus" ]; then
+    run import "$corpus" --root "$work/root" --job CORPUS
+    [ "$status" -eq 0 ] || fail "import of $corpus: status $status: $err"
+    grep -q "^drawing [0-9]*: PART 1$" <<<"$out" || fail "no drawing line in: $out"
+    [ -f "$work/root/C/QUELMAR/USERS/USER1/CORPUS/DIRECT.DAT" ] || fail "no directory in the job"
+fi
+[ "$failed" -eq 0 ] && echo "import, export and plots from the command line: as expected"
+exit "$failed"

@@ -1,0 +1,145 @@
+// The batch import: the import run as the host runs it, its questions
+// answered from the options, the drawings it wrote and the scale it took
+// told, the session saved after it; and each way it can end without drawings.
+
+#include "platform/host/batch_import.h"
+#include "platform/host/installation.h"
+#include "platform/host/state_file.h"
+#include "tests/support/temp_root.h"
+#include "tests/unit/dxf_test_session.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace quelmar {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::entitiesSection;
+using testing_support::fileBytes;
+using testing_support::putFile;
+using testing_support::TempRoot;
+
+std::string lines(int n) {
+    std::string groups;
+    for (int i = 0; i < n; ++i) {
+        groups += "0\nLINE\n10\n0\n20\n" + std::to_string(i) + "\n11\n100\n21\n" +
+                  std::to_string(i) + "\n";
+    }
+    return entitiesSection(groups);
+}
+
+class BatchImportTest : public ::testing::Test {
+protected:
+    fs::path dxf(const std::string& name, const std::string& bytes) {
+        const fs::path file = temp.root / "in" / name;
+        fs::create_directories(file.parent_path());
+        putFile(file, bytes);
+        return file;
+    }
+    BatchImportOutcome import(const fs::path& file, std::optional<real32> scale = std::nullopt,
+                              const text& job = "") {
+        return runBatchImport({temp.root / "data", file, scale, job});
+    }
+    CommonBlock saved() {
+        CommonBlock block = newInstallationBlock();
+        EngineWindow window;
+        readStateFile(stateFilePath(temp.root / "data"), block, window);
+        return block;
+    }
+    fs::path jobFolder(const std::string& job = "JOB1") const {
+        return temp.root / "data" / "C" / "QUELMAR" / "USERS" / "USER1" / job;
+    }
+
+    TempRoot temp;
+};
+
+// 7000 lines make two parts, in records 2 and 3 of a new directory; the
+// session goes on with part 2 in its table.
+TEST_F(BatchImportTest, TellsTheDrawingsItWroteAndTheCalculatedScale) {
+    const BatchImportOutcome outcome = import(dxf("PLAN.DXF", lines(7000)));
+    ASSERT_EQ(outcome.status, 0) << outcome.message;
+    EXPECT_EQ(outcome.drawingName, "PLAN.DXF");
+    // 780 / 100 is larger than 560 / 6999.
+    EXPECT_EQ(outcome.scale, "8.001143E-02");
+    ASSERT_EQ(outcome.drawings.size(), 2u);
+    EXPECT_EQ(outcome.drawings[0].record, 2);
+    EXPECT_EQ(outcome.drawings[0].title, "PART 1");
+    EXPECT_EQ(outcome.drawings[1].record, 3);
+    EXPECT_EQ(outcome.drawings[1].title, "PART 2");
+    EXPECT_TRUE(fs::exists(jobFolder() / "3.DRW"));
+    EXPECT_EQ(saved().entityCount, 10 + 1009);
+    const std::string log = fileBytes(temp.root / "data" / "C" / "QUELMAR" / "user1.log");
+    EXPECT_NE(log.find("OPENED PLAN.DXF"), std::string::npos) << log;
+}
+
+TEST_F(BatchImportTest, AGivenScaleIsTheImportsAnswer) {
+    const BatchImportOutcome outcome = import(dxf("PLAN.DXF", lines(2)), 2.5f);
+    ASSERT_EQ(outcome.status, 0) << outcome.message;
+    EXPECT_EQ(outcome.scale, "2.5");
+    // The line at y = 1 is 50 mm above the lowest, plus 1 x 2.5.
+    const CommonBlock block = saved();
+    EXPECT_FLOAT_EQ(block.entities.real(11, 3), 52.5f);
+    EXPECT_FLOAT_EQ(block.entities.real(11, 4), 300);
+}
+
+// The job is made when missing, and the session keeps it.
+TEST_F(BatchImportTest, ImportsIntoTheJobNamed) {
+    const BatchImportOutcome outcome = import(dxf("PLAN.DXF", lines(2)), std::nullopt, "SITE");
+    ASSERT_EQ(outcome.status, 0) << outcome.message;
+    EXPECT_TRUE(fs::exists(jobFolder("SITE") / "2.DRW"));
+    EXPECT_FALSE(fs::exists(jobFolder() / "2.DRW"));
+    EXPECT_EQ(saved().jobDir, "SITE");
+}
+
+// The settings of the saved session stay; its drawing gives way to the import's.
+TEST_F(BatchImportTest, GoesOnFromTheSavedSession) {
+    CommonBlock before = newInstallationBlock();
+    before.penType = 5;
+    before.hostMarker = "not the host's";
+    writeStateFile(stateFilePath(temp.root / "data"), before, startWindow(before));
+    ASSERT_EQ(import(dxf("PLAN.DXF", lines(3))).status, 0);
+    const CommonBlock after = saved();
+    EXPECT_EQ(after.penType, 5);
+    EXPECT_EQ(after.hostMarker, "QUELMAR");
+    EXPECT_EQ(after.entityCount, 13);
+}
+
+struct EndCase {
+    const char* name;
+    const char* file;
+    std::string bytes;
+    std::string message;
+};
+
+void PrintTo(const EndCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BatchImportEndTest : public BatchImportTest, public ::testing::WithParamInterface<EndCase> {};
+
+// Without a drawing written the status is 1 with the import's message, and the
+// saved session is left as it was.
+TEST_P(BatchImportEndTest, EndsWithTheMessageAndNoSessionSaved) {
+    const BatchImportOutcome outcome = import(dxf(GetParam().file, GetParam().bytes));
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.message.rfind(GetParam().message, 0), 0u) << outcome.message;
+    EXPECT_TRUE(outcome.drawings.empty());
+    EXPECT_FALSE(fs::exists(stateFilePath(temp.root / "data")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, BatchImportEndTest,
+    ::testing::Values(EndCase{"notDxf", "NOTES.DXF", "a letter, not a drawing\n",
+                              "Nothing found to convert. Press any key"},
+                      EndCase{"conversionError", "BIG.DXF",
+                              entitiesSection("0\nLINE\n10\n1E39\n20\n0\n11\n1\n21\n1\n"),
+                              "Convertion error. System Stopped. Please note error. 6"},
+                      // The import adds .DXF to this name and looks for NOTES.TXT.DXF.
+                      EndCase{"nameWithoutDxf", "NOTES.TXT", lines(1), "the import cannot open"}),
+    [](const ::testing::TestParamInfo<EndCase>& tested) { return std::string(tested.param.name); });
+
+} // namespace
+} // namespace quelmar
