@@ -6,21 +6,31 @@
 // same file only split into lines and its value lines read as numbers, twice,
 // and the two taken in turns for their ratio (importOverReference). The first
 // three report bytes of the file per second of real time; the peak resident
-// memory of the process is reported as maxrss_MB. The files go to the
+// memory of the process is reported as maxrss_MB. Beside them the DXF export,
+// in bytes of DXF written per second: of a full table of 6945 rows of lines,
+// arcs and texts (exportFullTable), and of all 167 parts of the import, each
+// opened from its drawing file and exported to a file of its own
+// (exportImportedParts); the files of the export before are removed while the
+// clock stands, as the import's new job starts empty. The files go to the
 // temporary folder ($TMPDIR).
 
 #include "commands/dxf/dxf2qlm.h"
+#include "commands/dxf/dxf_export.h"
 #include "commands/dxf/dxf_reader.h"
 #include "commands/dxf/read_number.h"
+#include "library/drawing_files.h"
 #include "platform/engines/scripted_engine.h"
 #include "platform/host/installation.h"
 #include "tests/support/headless_session.h"
+
+#include "benchmarks/full_drawing.h"
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <deque>
@@ -204,6 +214,51 @@ void importOverReference(benchmark::State& state) {
         std::chrono::duration<double>(imports) / std::chrono::duration<double>(references);
 }
 
+void exportFullTable(benchmark::State& state) {
+    const CommonBlock& full = fullTable::drawing().common;
+    const fs::path file = fs::temp_directory_path() /
+                          ("quelmar-dxf-export-benchmark-" + std::to_string(getpid()) + ".DXF");
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove(file);
+        state.ResumeTiming();
+        bytes += static_cast<std::int64_t>(exportDxf(full, file.parent_path(), file).bytes);
+    }
+    state.SetBytesProcessed(bytes);
+    fs::remove(file);
+}
+
+// The parts stay from an import of the benchmarks before, or are made once.
+void exportImportedParts(benchmark::State& state) {
+    const BenchmarkFolder& f = folder();
+    Answers answers;
+    NoKeys keys;
+    NullTrace trace;
+    testing_support::HeadlessSession headless(answers, keys, trace, f.root);
+    const int16 lastPart = 168;
+    if (!fs::exists(drawingFilePath(headless.session, lastPart)) && !importOnce(f)) {
+        state.SkipWithError("the import did not end in the redraw");
+        return;
+    }
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(f.root / "EXPORT");
+        fs::create_directories(f.root / "EXPORT");
+        state.ResumeTiming();
+        for (int16 part = 2; part <= lastPart; ++part) {
+            openDrawing(headless.session, part);
+            const fs::path file = f.root / "EXPORT" / (std::to_string(part) + ".DXF");
+            bytes += static_cast<std::int64_t>(exportDxf(headless.block, f.root, file).bytes);
+        }
+    }
+    state.SetBytesProcessed(bytes);
+    state.counters["DXF_MB"] =
+        static_cast<double>(bytes) / 1e6 /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+
 BENCHMARK_CAPTURE(importEndToEnd, newJob, true)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0)
@@ -214,6 +269,8 @@ BENCHMARK_CAPTURE(importEndToEnd, sameJobAgain, false)
     ->UseRealTime();
 BENCHMARK(splitAndReadNumbers)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(importOverReference)->Unit(benchmark::kMillisecond)->MinTime(4.0)->UseRealTime();
+BENCHMARK(exportFullTable)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(exportImportedParts)->Unit(benchmark::kMillisecond)->MinTime(4.0)->UseRealTime();
 
 } // namespace
 } // namespace quelmar

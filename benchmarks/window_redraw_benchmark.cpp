@@ -13,7 +13,7 @@
 #include "platform/window/scene.h"
 #include "state/attribute_word.h"
 
-#include "benchmarks/sheet_random.h"
+#include "benchmarks/full_drawing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,104 +28,6 @@ namespace quelmar {
 namespace {
 
 constexpr int screenWidth = 1920, screenHeight = 1080;
-constexpr real32 sheetWidth = 800, sheetHeight = 570;
-constexpr int firstRow = 10;
-constexpr int fullCount = 6945; // rows 10 .. 6944 in use: entityCapacity
-
-int16 anyPen(SheetRandom& random) {
-    return static_cast<int16>(1 + random.below(8));
-}
-
-int16 anyLineType(SheetRandom& random) {
-    return static_cast<int16>(random.below(3) == 0 ? 2 + random.below(7) : 1);
-}
-
-void addLine(EntityTable& t, int row, SheetRandom& random) {
-    const real32 x = random.between(0, sheetWidth), y = random.between(0, sheetHeight);
-    const real32 length = random.between(5, 100);
-    const real32 direction = random.between(0, 2 * std::numbers::pi_v<real32>);
-    t.setWord(row, 1,
-              packAttributes({entityClass::line, 1, anyLineType(random), anyPen(random), 0, 1}));
-    t.setReal(row, 2, x);
-    t.setReal(row, 3, y);
-    t.setReal(row, 4, x + length * std::cos(direction));
-    t.setReal(row, 5, y + length * std::sin(direction));
-}
-
-void addArc(EntityTable& t, int row, SheetRandom& random) {
-    const real32 radius = random.between(5, 60);
-    const real32 cx = random.between(radius, sheetWidth - radius);
-    const real32 cy = random.between(radius, sheetHeight - radius);
-    const real32 start = random.between(0, 360), end = start + random.between(10, 180);
-    const auto at = [&](real32 degrees, int column) {
-        const real32 a = degrees * std::numbers::pi_v<real32> / 180.0f;
-        t.setReal(row, column, cx + radius * std::cos(a));
-        t.setReal(row, column + 1, cy + radius * std::sin(a));
-    };
-    t.setWord(row, 1,
-              packAttributes({entityClass::arc, 1, anyLineType(random), anyPen(random), 0, 2}));
-    at(start, 2);
-    at(end, 4);
-    t.setWord(row + 1, 1, packAngleWord(start, end >= 360 ? end - 360 : end));
-    t.setReal(row + 1, 2, cx);
-    t.setReal(row + 1, 3, cy);
-}
-
-// Three rows: up to sixteen characters, 3.5 mm high, at a random angle.
-void addText(EntityTable& t, int row, SheetRandom& random) {
-    static constexpr const char* words[] = {"SECTION A-A", "M12 x 1.5", "R25",
-                                            "DETAIL 4",    "SCALE 1:2", "120.00"};
-    const std::string word = words[random.below(6)];
-    const real32 x = random.between(0, sheetWidth - 40), y = random.between(0, sheetHeight - 5);
-    const real32 angle =
-        random.below(4) == 0 ? random.between(0, 2 * std::numbers::pi_v<real32>) : 0;
-    const real32 c = std::cos(angle), s = std::sin(angle);
-    t.setWord(row, 1,
-              packAttributes({entityClass::text, 1, 1 + random.below(3), anyPen(random),
-                              static_cast<int>(word.size()), 3}));
-    t.setReal(row, 2, x);
-    t.setReal(row, 3, y);
-    t.setReal(row, 4, x + 10 * c);
-    t.setReal(row, 5, y + 10 * s);
-    t.setReal(row + 1, 1, 2.5f);
-    t.setReal(row + 1, 2, x - 3.5f * s);
-    t.setReal(row + 1, 3, y + 3.5f * c);
-    t.setReal(row + 2, 1, -3.5f);
-    for (int slot = 0; slot < 4; ++slot) {
-        std::string four = word.size() > static_cast<std::size_t>(4 * slot)
-                               ? word.substr(static_cast<std::size_t>(4 * slot), 4)
-                               : "";
-        four.resize(4, ' ');
-        t.setCharacters(row + 2, 2 + slot, four);
-    }
-}
-
-struct FullDrawing {
-    FullDrawing() {
-        SheetRandom random{20261222u};
-        int row = firstRow;
-        while (row < fullCount) {
-            const int kind = random.below(10);
-            if (kind == 0 && row + 2 < fullCount) {
-                addText(common.entities, row, random);
-                row += 3;
-            } else if (kind <= 3 && row + 1 < fullCount) {
-                addArc(common.entities, row, random);
-                row += 2;
-            } else {
-                addLine(common.entities, row, random);
-                row += 1;
-            }
-        }
-        common.entityCount = fullCount;
-    }
-    CommonBlock common = newInstallationBlock();
-};
-
-const FullDrawing& drawing() {
-    static const FullDrawing full;
-    return full;
-}
 
 struct Screen {
     Screen()
@@ -140,7 +42,7 @@ struct Screen {
 };
 
 void BM_FullRedraw(benchmark::State& state) {
-    const CommonBlock& c = drawing().common;
+    const CommonBlock& c = fullTable::drawing().common;
     Scene scene(screenWidth, screenHeight, startWindow(c));
     Screen screen;
     std::size_t figures = 0;
@@ -156,7 +58,7 @@ void BM_FullRedraw(benchmark::State& state) {
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
 
 void BM_MouseMoveWithRubberBox(benchmark::State& state) {
-    const CommonBlock& c = drawing().common;
+    const CommonBlock& c = fullTable::drawing().common;
     Scene scene(screenWidth, screenHeight, startWindow(c));
     scene.replaceDrawing(entityFigures(c));
     Screen screen;

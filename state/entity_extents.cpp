@@ -14,9 +14,10 @@ void widen(Extents& box, Point p) {
     box.widen(p.x, p.y);
 }
 
-// Counter-clockwise from `from` to `to`, in radians, within (0, 2 pi].
+// Counter-clockwise from `from` to `to`, two directions of (-2 pi, 2 pi], in
+// radians within (0, 2 pi].
 double sweepBetween(double from, double to) {
-    double sweep = std::fmod(to - from, 2 * std::numbers::pi);
+    const double sweep = to - from;
     return sweep <= 0 ? sweep + 2 * std::numbers::pi : sweep;
 }
 
@@ -32,10 +33,15 @@ void widenByArc(Extents& box, const ArcEntity& arc) {
     widen(box, arc.end);
     const double start = std::atan2(arc.start.y - cy, arc.start.x - cx);
     const double sweep = sweepBetween(start, std::atan2(arc.end.y - cy, arc.end.x - cx));
-    for (int quarter = 0; quarter < 4; ++quarter) {
-        const double angle = quarter * std::numbers::pi / 2;
-        if (sweepBetween(start, angle) < sweep) {
-            box.widen(cx + r * std::cos(angle), cy + r * std::sin(angle));
+    // The quarter points, right, up, left and down, as atan2 gives directions.
+    struct Quarter {
+        double angle, x, y;
+    };
+    constexpr double pi = std::numbers::pi;
+    for (const Quarter q :
+         {Quarter{0, 1, 0}, Quarter{pi / 2, 0, 1}, Quarter{pi, -1, 0}, Quarter{-pi / 2, 0, -1}}) {
+        if (sweepBetween(start, q.angle) < sweep) {
+            box.widen(cx + r * q.x, cy + r * q.y);
         }
     }
 }

@@ -11,8 +11,11 @@ EntityRow rowOf(const Cell& word, Point first, Point second) {
             floatToMbf(second.y)};
 }
 
+// Columns 2 and 3, or 4 and 5: one check of the row, as scans read many.
 Point pointAt(const EntityTable& table, int row, int column) {
-    return {table.real(row, column), table.real(row, column + 1)};
+    const EntityRow& cells = table.rowBytes(row);
+    const auto first = static_cast<std::size_t>(column - 1);
+    return {mbfToFloat(cells[first]), mbfToFloat(cells[first + 1])};
 }
 
 void putRows(EntityTable& table, int row, std::span<const EntityRow> rows) {

@@ -24,47 +24,23 @@ long symbolNumber(const text& name) {
     return k;
 }
 
-// The levels of a table's entities; the symbols they refer to, read in with
-// theirs.
-void visitRows(DxfExportRun& run, const EntityTable& table, int first, int end) {
-    forEachEntityIn(table, first, end, [&](int row, const Attributes& a) {
-        run.levels.insert(a.level);
-        if (a.entityClass == entityClass::dimensionLine) {
-            if (const auto t = dimensionTextOf(table, row, a)) {
-                run.levels.insert(t->level);
-            }
-        }
-        if (a.entityClass != entityClass::symbolInsert) {
-            return;
-        }
-        const text name = readSymbolReference(table, row).name;
-        if (name.empty() || run.symbols.count(name) != 0) {
-            return;
-        }
-        ExportSymbol& symbol = run.symbols[name];
-        if (const auto file = readSymbolFile(run.dataRoot, run.c, name)) {
-            symbol.found = true;
-            symbol.base = file->base;
-            symbol.rows = EntityTable(static_cast<int>(file->rows.size()));
-            for (std::size_t i = 0; i < file->rows.size(); ++i) {
-                symbol.rows.setRowBytes(static_cast<int>(i) + 1, file->rows[i]);
-            }
-        }
-        // The map's nodes stay where they are while others are added.
-        visitRows(run, symbol.rows, 1, symbol.rows.rows() + 1);
-    });
-}
-
-// The extents of the figures of tables and symbols. A reference back to a
-// symbol whose extents are being worked out is a cycle: it is left out of the
-// extents and of the file.
-struct ExtentsWalk {
+// One walk over the drawing's rows for the levels of its entities, their
+// extents, and the symbols they refer to, each read from its file once and
+// walked in turn. A reference back to a symbol that is being walked is a
+// cycle: it is left out of the extents and of the file.
+struct SymbolWalk {
     DxfExportRun& run;
-    std::set<text> open, done;
+    std::set<text> open;
 
     Extents ofRows(const EntityTable& table, int first, int end, const text& within) {
         Extents box;
         forEachEntityIn(table, first, end, [&](int row, const Attributes& a) {
+            run.levels.set(static_cast<std::size_t>(a.level));
+            if (a.entityClass == entityClass::dimensionLine) {
+                if (const auto t = dimensionTextOf(table, row, a)) {
+                    run.levels.set(static_cast<std::size_t>(t->level));
+                }
+            }
             if (a.entityClass != entityClass::symbolInsert) {
                 box.widen(entityExtents(table, row, a));
                 return;
@@ -77,21 +53,29 @@ struct ExtentsWalk {
                 run.cycles.insert({within, reference.name});
                 return;
             }
-            ofSymbol(reference.name);
+            read(reference.name);
             box.widen(insertExtents(run, reference));
         });
         return box;
     }
 
-    void ofSymbol(const text& name) {
-        if (done.count(name) != 0) {
+    void read(const text& name) {
+        if (run.symbols.count(name) != 0) {
             return;
         }
-        ExportSymbol& symbol = run.symbols.at(name);
+        // The map's nodes stay where they are while others are added.
+        ExportSymbol& symbol = run.symbols[name];
+        if (const auto file = readSymbolFile(run.dataRoot, run.c, name)) {
+            symbol.found = true;
+            symbol.base = file->base;
+            symbol.rows = EntityTable(static_cast<int>(file->rows.size()));
+            for (std::size_t i = 0; i < file->rows.size(); ++i) {
+                symbol.rows.setRowBytes(static_cast<int>(i) + 1, file->rows[i]);
+            }
+        }
         open.insert(name);
         symbol.extents = ofRows(symbol.rows, 1, symbol.rows.rows() + 1, name);
         open.erase(name);
-        done.insert(name);
     }
 };
 } // namespace
@@ -118,15 +102,14 @@ Extents insertExtents(const DxfExportRun& run, const SymbolReference& reference)
 }
 
 void collectSymbols(DxfExportRun& run) {
-    visitRows(run, run.c.entities, firstDrawingRow, run.c.entityCount);
+    SymbolWalk walk{run, {}};
+    run.extents = walk.ofRows(run.c.entities, firstDrawingRow, run.c.entityCount, text());
     for (const auto& [name, symbol] : run.symbols) {
         run.blockOrder.push_back(name);
     }
     std::stable_sort(
         run.blockOrder.begin(), run.blockOrder.end(),
         [](const text& a, const text& b) { return symbolNumber(a) < symbolNumber(b); });
-    ExtentsWalk walk{run, {}, {}};
-    run.extents = walk.ofRows(run.c.entities, firstDrawingRow, run.c.entityCount, text());
 }
 
 } // namespace quelmar

@@ -9,6 +9,7 @@
 #include "state/entity_rows.h"
 #include "state/extents.h"
 
+#include <bitset>
 #include <map>
 #include <set>
 #include <utility>
@@ -32,8 +33,8 @@ struct DxfExportRun {
     std::map<text, ExportSymbol> symbols;
     std::vector<text> blockOrder;           // symbols in the order the BLOCKS section writes them
     std::set<std::pair<text, text>> cycles; // (symbol, the symbol it refers to back)
-    std::set<int> levels;
-    Extents extents; // of the ENTITIES section
+    std::bitset<16> levels;                 // by number, 1 to 15
+    Extents extents;                        // of the ENTITIES section
     DxfExportSummary summary;
 };
 

@@ -3,7 +3,7 @@
 namespace quelmar {
 
 namespace {
-// Enough for a line entity of a full table, so that the text grows rarely.
+// About a line entity's: the text of a full table grows once or not at all.
 constexpr std::size_t bytesPerRow = 96;
 } // namespace
 
@@ -12,8 +12,8 @@ std::string dxfOfDrawing(const CommonBlock& c, const std::filesystem::path& data
     DxfExportRun run(c, dataRoot);
     collectSymbols(run);
     std::string out;
-    out.reserve(static_cast<std::size_t>(std::max<int>(c.entityCount, 0)) * bytesPerRow + 4096);
     DxfWriter w(out);
+    w.expect(static_cast<std::size_t>(std::max<int>(c.entityCount, 0)) * bytesPerRow);
     writeDxfHeader(w, run);
     writeDxfTables(w, run);
     writeDxfBlocks(w, run);
@@ -23,6 +23,7 @@ std::string dxfOfDrawing(const CommonBlock& c, const std::filesystem::path& data
                      run.summary.entities);
     w.text(0, "ENDSEC");
     w.text(0, "EOF");
+    w.finish();
     run.summary.bytes = out.size();
     summary = run.summary;
     return out;

@@ -55,10 +55,12 @@ void writeDxfTables(DxfWriter& w, const DxfExportRun& run) {
         writeLineType(w, type);
     }
     w.text(0, "ENDTAB");
-    startTable(w, "LAYER", static_cast<long>(run.levels.size()) + 1);
+    startTable(w, "LAYER", static_cast<long>(run.levels.count()) + 1);
     writeLayer(w, "0", true);
-    for (const int level : run.levels) {
-        writeLayer(w, std::to_string(level), levelSwitchedOn(run.c, level));
+    for (int level = 1; level < static_cast<int>(run.levels.size()); ++level) {
+        if (run.levels.test(static_cast<std::size_t>(level))) {
+            writeLayer(w, std::to_string(level), levelSwitchedOn(run.c, level));
+        }
     }
     w.text(0, "ENDTAB");
     startTable(w, "STYLE", 1);
