@@ -20,6 +20,13 @@ struct TextEntity {
 
 using AnyEntity = std::variant<LineEntity, ArcEntity, SymbolReference, SymbolFromTable, TextEntity>;
 
+// A circle laid out as the import writes circles: from the point to the
+// right of the centre round to it, the point to the left in the second row.
+inline ArcEntity circleEntity(const Attributes& attributes, Point centre, real32 radius) {
+    const Point right{centre.x + radius, centre.y};
+    return {attributes, right, right, {0, 360}, centre, {centre.x - radius, centre.y}};
+}
+
 // The rows an entity takes.
 inline int rowsOf(const AnyEntity& entity) {
     if (const auto* t = std::get_if<TextEntity>(&entity)) {

@@ -25,6 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::AnyEntity;
+using testing_support::circleEntity;
 using testing_support::DxfEntity;
 using testing_support::dxfHeaderValue;
 using testing_support::dxfSection;
@@ -158,12 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {6}},
         ExportCase{"circle",
-                   {ArcEntity{{entityClass::circle, 2, 6, 3, 0, 2},
-                              {110, 50},
-                              {110, 50},
-                              {0, 360},
-                              {100, 50},
-                              {90, 50}}},
+                   {circleEntity({entityClass::circle, 2, 6, 3, 0, 2}, {100, 50}, 10)},
                    {"CIRCLE"},
                    {{8, "2"}, {6, "CENTER"}, {62, "3"}},
                    {{10, 100}, {20, 50}, {40, 10}},

@@ -17,6 +17,7 @@ namespace quelmar {
 namespace {
 
 using testing_support::AnyEntity;
+using testing_support::circleEntity;
 using testing_support::TextEntity;
 using testing_support::writeEntity;
 
@@ -79,12 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                     5,
                     9},
         ExtentsCase{"circle",
-                    {ArcEntity{{entityClass::circle, 1, 1, 1, 0, 2},
-                               {110, 100},
-                               {110, 100},
-                               {0, 360},
-                               {100, 100},
-                               {90, 100}}},
+                    {circleEntity({entityClass::circle, 1, 1, 1, 0, 2}, {100, 100}, 10)},
                     false,
                     90,
                     90,
