@@ -372,7 +372,7 @@ int runScriptWithPicture(const Arguments& args, const quelmar::ScriptOptions& op
 #else
 int noWindow(const std::string& asked) {
     std::cerr << "quelmar: this build has no window (QUELMAR_WINDOW was off), so no " << asked
-              << "; script and demo run without it\n";
+              << "; script, demo, import and export run without it\n";
     return 2;
 }
 
