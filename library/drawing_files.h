@@ -74,6 +74,11 @@ inline text jobFolder(const CommonBlock& c) {
     return c.usersRoot + "\\QUELMAR\\USERS\\" + c.userDir + "\\" + c.jobDir;
 }
 
+// segmentsRoot + "\QUELMAR\SEGMENTS", the folder of the symbol files.
+inline text symbolFolder(const CommonBlock& c) {
+    return c.segmentsRoot + "\\QUELMAR\\SEGMENTS";
+}
+
 inline std::filesystem::path directoryFilePath(const Session& s) {
     return mapDosPath(s.os.dataRoot, jobFolder(s.common) + "\\DIRECT.DAT");
 }

@@ -1,5 +1,6 @@
 #include "platform/host/installation.h"
 
+#include "library/drawing_files.h"
 #include "library/start_program.h"
 #include "runtime/dos_paths.h"
 #include "state/drawing_rows.h"
@@ -154,8 +155,18 @@ std::filesystem::path chooseDataRoot(const std::string& rootOption) {
     return std::filesystem::path(home != nullptr ? home : ".") / ".local" / "share" / "quelmar";
 }
 
-void prepareInstallation(const std::filesystem::path& dataRoot, const CommonBlock& common) {
-    std::filesystem::create_directories(mapDosPath(dataRoot, installationPath(common)));
+text dxfFolder(const CommonBlock& common) {
+    return installationPath(common) + "\\DXF";
+}
+
+bool prepareInstallation(const std::filesystem::path& dataRoot, const CommonBlock& common) {
+    const std::filesystem::path installation = mapDosPath(dataRoot, installationPath(common));
+    const bool fresh = !std::filesystem::exists(installation);
+    for (const text& folder :
+         {installationPath(common), jobFolder(common), symbolFolder(common), dxfFolder(common)}) {
+        std::filesystem::create_directories(mapDosPath(dataRoot, folder));
+    }
+    return fresh;
 }
 
 } // namespace quelmar

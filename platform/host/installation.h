@@ -22,7 +22,13 @@ InstallationSettings loadInstallationSettings(const std::filesystem::path& dataR
 // --root DIR, else QUELMAR_ROOT, else the XDG data directory.
 std::filesystem::path chooseDataRoot(const std::string& rootOption);
 
-// Creates the installation's folders on first use.
-void prepareInstallation(const std::filesystem::path& dataRoot, const CommonBlock& common);
+// The folder for DXF files to import: DXF in the installation directory.
+text dxfFolder(const CommonBlock& common);
+
+// Makes every folder that is missing of those the programs write into or read
+// from: the installation directory, the job's folder of the drawing directory,
+// the symbol folder and the DXF folder. True when the installation directory
+// itself was missing, that is when a new installation was made.
+bool prepareInstallation(const std::filesystem::path& dataRoot, const CommonBlock& common);
 
 } // namespace quelmar
