@@ -83,20 +83,22 @@ bool isCommandProgram(const std::string& name) {
                        [&name](const KnownProgram& p) { return name == p.name; });
 }
 
-void runUntilHost(Session& s, const std::string& program) {
+std::string runUntilHost(Session& s, const std::string& program) {
     ProgramBody body = commandProgram(program);
     if (!body) {
         throw LaunchRefused("the program " + program + " is not part of this installation yet");
     }
+    std::string running = program + ".EXE";
     while (true) {
         try {
             body(s);
-            return; // a program that ends on its own is back at the host too
+            return running; // a program that ends on its own is back at the host too
         } catch (const ProgramStart& start) {
             const std::string file = programFile(s, start.path);
             if (file == "FRONTDK.EXE") {
-                return;
+                return running;
             }
+            running = file;
             body = programOfFile(file);
             if (!body) {
                 throw LaunchRefused("cannot start \"" + start.path + "\": no such program");

@@ -5,6 +5,7 @@
 #include "library/start_program.h"
 #include "platform/engines/pc_keys.h"
 #include "platform/host/dump.h"
+#include "platform/host/host_actions.h"
 #include "platform/host/installation.h"
 #include "platform/host/launcher.h"
 #include "runtime/number_forms.h"
@@ -369,27 +370,13 @@ void ScriptSession::runProgram(const Directive& d) {
     if (d.words.size() == 2) {
         block.subCommand = int16Word(d, 1);
     }
-    block.committedCount = block.entityCount;
-    // After the run, 10 tells the host that this import wrote a drawing.
-    if (program == "DXF2QLM") {
-        block.importMarker = 0;
-    }
     runningProgram = program;
-    trace->write("start " + quotedText(installationPath(block) + "\\" + program + ".EXE"));
     try {
-        runUntilHost(*session, program);
+        runFromHost(*session, history, program);
     } catch (const LaunchRefused& refused) {
         scriptError(d, refused.what());
     }
     runningProgram.clear();
-    if (program == "DXF2QLM" && block.importMarker == 10) {
-        WriteUserLog(*session, userLog::opened);
-    }
-    if (block.exitCode != 0) {
-        text message;
-        ShowErrorText(*session, block.exitCode, message);
-        block.exitCode = 0;
-    }
     if (next < directives.size() && isInputDirective(directives[next].name)) {
         scriptError(directives[next], "input left over: " + program +
                                           " went back to the host before \"" +
@@ -422,6 +409,12 @@ void ScriptSession::hostDirective(const Directive& d) {
         writeRowHex(d);
     } else if (d.name == "run") {
         runProgram(d);
+    } else if (d.name == "undo" || d.name == "redo") {
+        expectWords(d, 0, 0, "no words");
+        const bool done = d.name == "undo" ? history.undo(block) : history.redo(block);
+        if (!done) {
+            scriptError(d, "there is no command to " + d.name);
+        }
     } else if (d.name == "open") {
         expectWords(d, 1, 1, "the record NUMBER of a drawing in the user's job");
         openDrawing(*session, int16Word(d, 0));

@@ -60,6 +60,17 @@ std::optional<PcKey> pcKeyOfWheel(int y) {
     return pcKeyByName(y > 0 ? "7" : "1");
 }
 
+std::optional<HostAction> hostActionOfCtrlKey(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_z:
+        return HostAction::undo;
+    case SDLK_y:
+        return HostAction::redo;
+    default:
+        return std::nullopt;
+    }
+}
+
 std::optional<PcKey> pcKeyOfEvent(const SDL_Event& e) {
     if (e.type == SDL_KEYDOWN) {
         return pcKeyOfKeyDown(e.key.keysym.sym);

@@ -12,6 +12,8 @@ constexpr Rgb panelText{0.86, 0.87, 0.89};
 constexpr Rgb dimText{0.45, 0.47, 0.52};
 constexpr Rgb accent{0.24, 0.40, 0.66};
 constexpr Rgb runningMark{0.97, 0.90, 0.22};
+constexpr Rgb noteBackground{0.55, 0.16, 0.12};
+constexpr Rgb noteText{1.0, 0.95, 0.85};
 constexpr const char* monospace = "DejaVu Sans Mono";
 constexpr const char* proportional = "DejaVu Sans";
 constexpr int slotWidth = 8;
@@ -110,6 +112,12 @@ void paintStatusLine(cairo_t* cr, const ScreenLayout& layout, const ScreenTexts&
     const PixelRect& r = layout.statusLine;
     fillRect(cr, r, panelBackground);
     useFont(cr, monospace, layout.textSize);
+    if (!texts.note.empty()) {
+        fillRect(cr, r, noteBackground);
+        setColour(cr, noteText);
+        showIn(cr, r, r.x + 4, texts.note);
+        return;
+    }
     setColour(cr, panelText);
     // The fields come named and padded: "Xd=" and ten characters each.
     showScreenTextIn(cr, r, r.x + 4,
@@ -143,7 +151,7 @@ void paintCommandMenu(cairo_t* cr, const ScreenLayout& layout, const CommandMenu
     setColour(cr, focused ? runningMark : panelText);
     showIn(cr, {r.x + 10, 4, r.w - 20, layout.menuTop - 8}, r.x + 10,
            focused ? "Commands (arrows, Enter)" : "Commands (F12)");
-    useFont(cr, proportional, 14);
+    useFont(cr, proportional, std::min(14.0, layout.menuEntryHeight * 0.6));
     for (std::size_t i = 0; i < menu.size(); ++i) {
         const PixelRect e = layout.menuEntry(i);
         if (menu.highlighted() == i) {
@@ -152,8 +160,22 @@ void paintCommandMenu(cairo_t* cr, const ScreenLayout& layout, const CommandMenu
         if (running == i) {
             fillRect(cr, {e.x, e.y + 3, 4, e.h - 6}, runningMark);
         }
+        const CommandEntry& entry = menu.entry(i);
+        // A line parts the commands from the host's actions.
+        if (i > 0 && entry.action != HostAction::none &&
+            menu.entry(i - 1).action == HostAction::none) {
+            setColour(cr, dimText);
+            cairo_rectangle(cr, e.x, e.y, e.w, 1);
+            cairo_fill(cr);
+        }
         setColour(cr, menu.enabled(i) ? panelText : dimText);
-        showIn(cr, e, e.x + 12, menu.entry(i).label);
+        showIn(cr, e, e.x + 12, entry.label);
+        if (*entry.key != '\0') {
+            cairo_text_extents_t extents;
+            cairo_text_extents(cr, entry.key, &extents);
+            setColour(cr, dimText);
+            showIn(cr, e, e.x + e.w - 8 - extents.x_advance, entry.key);
+        }
     }
 }
 

@@ -33,6 +33,9 @@ struct ScreenTexts {
     std::string menuBar;
     std::array<std::string, 4> coordinates; // Xd, Yd, Xr, Yr
     std::string length, angle;
+    // A short note of the window's own (a key refused, nothing to undo): shown
+    // on the status line in place of the fields until the next key or button.
+    std::string note;
 };
 
 enum class DialogKind { message, question };

@@ -22,7 +22,7 @@ bool displayNamed() {
 
 WindowEngine::WindowEngine(const CommonBlock& block, EngineWindow start,
                            const WindowEngineOptions& options)
-    : common(block), layout(layoutScreen(options.width, options.height)),
+    : common(block), layout(layoutScreen(options.width, options.height, commandEntries().size())),
       scene(layout.drawing.w, layout.drawing.h, start),
       menu(commandEntries(),
            [](const std::string& program) { return static_cast<bool>(commandProgram(program)); }) {
@@ -58,7 +58,7 @@ WindowEngine::~WindowEngine() {
 }
 
 void WindowEngine::relayout(int width, int height) {
-    layout = layoutScreen(width, height);
+    layout = layoutScreen(width, height, menu.size());
     SDL_FreeSurface(frameSdl);
     cairo_destroy(frameCr);
     cairo_surface_destroy(frame);

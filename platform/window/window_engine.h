@@ -67,6 +67,8 @@ public:
     // nothing once the window closes.
     std::optional<CommandEntry> waitForCommand();
     void showRunning(const std::string& program, int16 subCommand);
+    // A short note on the status line until the next key or button.
+    void showNote(const std::string& note);
     bool closing() const { return closeRequested; }
     // The keyboard buffer's wait: a character, or a zero byte and a scan code.
     std::string waitForKey();
@@ -83,6 +85,8 @@ public:
     void saveScreen(const std::filesystem::path& png);
     std::size_t temporaryCount() const { return scene.temporaryCount(); }
     const std::optional<Dialog>& dialogShown() const { return dialog; }
+    const std::string& noteShown() const { return texts.note; }
+    const ScreenLayout& screenLayout() const { return layout; }
 
 private:
     struct Pen {
@@ -101,11 +105,13 @@ private:
     void pumpWindowEvents();
     bool windowEvent(const SDL_Event& e);
     SDL_Event nextEvent();
+    const SDL_Event& noted(const SDL_Event& e);
     void closingWait();
     InputEvent readInput(int16 x, int16 y);
 
     // The command menu in every wait and between programs (window_engine_menu.cpp).
     bool commonEvent(const SDL_Event& e);
+    void choose(HostAction action);
     bool viewKeyBetweenPrograms(const SDL_Event& e);
 
     // The dialogs (window_engine_dialogs.cpp).
@@ -137,6 +143,9 @@ private:
     bool hostWaiting = false;
     bool menuFocus = false;
     std::optional<CommandEntry> pendingChoice;
+    // An action of the host chosen while a program ran: it has handed over,
+    // and the action follows once the program is back at the host.
+    std::optional<CommandEntry> handedOverAction;
 
     Pen pen;
     TextStyle textStyle;

@@ -58,19 +58,28 @@ SDL_Event WindowEngine::nextEvent() {
     SDL_Event e;
     for (;;) {
         if (SDL_PollEvent(&e) == 1) {
-            return e;
+            return noted(e);
         }
         if (idleHook) {
             idleHook();
             present();
             if (SDL_PollEvent(&e) == 1) {
-                return e;
+                return noted(e);
             }
         }
         if (SDL_WaitEventTimeout(&e, static_cast<int>(idleWait)) == 1) {
-            return e;
+            return noted(e);
         }
     }
+}
+
+// A note stays until the user presses a key or a button after it.
+const SDL_Event& WindowEngine::noted(const SDL_Event& e) {
+    if (!texts.note.empty() && (e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN)) {
+        texts.note.clear();
+        statusChanged = true;
+    }
+    return e;
 }
 
 void WindowEngine::closingWait() {

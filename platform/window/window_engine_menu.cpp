@@ -50,6 +50,12 @@ bool WindowEngine::commonEvent(const SDL_Event& e) {
         }
         return true;
     }
+    if (e.type == SDL_KEYDOWN && (e.key.keysym.mod & KMOD_CTRL) != 0) {
+        if (const auto action = hostActionOfCtrlKey(e.key.keysym.sym)) {
+            choose(*action);
+            return true;
+        }
+    }
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12) {
         menuFocus = !menuFocus || hostWaiting;
         if (menuFocus && !menu.highlighted()) {
@@ -89,14 +95,29 @@ bool WindowEngine::commonEvent(const SDL_Event& e) {
     return true;
 }
 
+void WindowEngine::choose(HostAction action) {
+    if (const auto index = menu.indexOf(action)) {
+        pendingChoice = menu.entry(*index);
+        menuFocus = false;
+    }
+}
+
 std::optional<CommandEntry> WindowEngine::waitForCommand() {
+    if (handedOverAction && !closeRequested) {
+        std::optional<CommandEntry> action;
+        action.swap(handedOverAction);
+        return action;
+    }
     hostWaiting = true;
     running.reset();
     if (!menu.highlighted()) {
         menu.moveHighlight(1);
     }
+    // A note of the host's last action stays up.
+    const std::string note = texts.note;
     texts = ScreenTexts{};
     texts.prompt = hostPrompt;
+    texts.note = note;
     promptChanged = statusChanged = barChanged = menuChanged = true;
     scene.setMark(std::nullopt, 1);
     std::optional<CommandEntry> choice;
@@ -153,6 +174,11 @@ void WindowEngine::showRunning(const std::string& program, int16 subCommand) {
     }
     texts.prompt.clear();
     promptChanged = menuChanged = true;
+}
+
+void WindowEngine::showNote(const std::string& note) {
+    texts.note = note;
+    statusChanged = true;
 }
 
 void WindowEngine::redrawDrawing() {

@@ -1,6 +1,7 @@
 #include "platform/window/window_session.h"
 
 #include "library/library.h"
+#include "platform/host/host_actions.h"
 #include "platform/host/installation.h"
 #include "platform/host/launcher.h"
 #include "platform/host/state_file.h"
@@ -99,30 +100,36 @@ void WindowSession::save() {
 void WindowSession::runOne(const std::string& program) {
     windowEngine->clearTextWindow();
     windowEngine->showRunning(program, block.subCommand);
-    block.committedCount = block.entityCount;
-    block.handOverFlag = 0;
-    // After the run, 10 tells that the import wrote a drawing.
-    if (program == "DXF2QLM") {
-        block.importMarker = 0;
-    }
     try {
-        runUntilHost(*session, program);
+        runFromHost(*session, history, program);
     } catch (const LaunchRefused& refused) {
         tell(refused.what());
-    }
-    windowEngine->redrawDrawing();
-    try {
-        if (program == "DXF2QLM" && block.importMarker == 10) {
-            WriteUserLog(*session, userLog::opened);
-        }
     } catch (const RunFailure& fault) {
         tell(std::string("The user log could not be written: ") + fault.what());
     }
-    if (block.exitCode != 0) {
-        text message;
-        ShowErrorText(*session, block.exitCode, message);
-        block.exitCode = 0;
+    windowEngine->redrawDrawing();
+    save();
+}
+
+void WindowSession::hostAction(HostAction action) {
+    switch (action) {
+    case HostAction::undo:
+    case HostAction::redo: {
+        const bool undo = action == HostAction::undo;
+        if (!(undo ? history.undo(block) : history.redo(block))) {
+            windowEngine->showNote(undo ? "Nothing to undo" : "Nothing to redo");
+            return;
+        }
+        drawingChanged();
+        break;
     }
+    case HostAction::none:
+        break;
+    }
+}
+
+void WindowSession::drawingChanged() {
+    windowEngine->redrawDrawing();
     save();
 }
 
@@ -161,6 +168,10 @@ int WindowSession::run() {
                  "A new session has started.");
         }
         while (const auto choice = windowEngine->waitForCommand()) {
+            if (choice->action != HostAction::none) {
+                hostAction(choice->action);
+                continue;
+            }
             if (choice->subCommand != 0) {
                 block.subCommand = choice->subCommand;
             }

@@ -7,6 +7,7 @@
 // window closes; the next session goes on from there.
 
 #include "library/session.h"
+#include "platform/host/drawing_history.h"
 #include "platform/window/window_engine.h"
 
 #include <filesystem>
@@ -43,6 +44,9 @@ private:
 
     void runChosen(const std::string& program);
     void runOne(const std::string& program);
+    void hostAction(HostAction action);
+    // The drawing shown and the session saved after the host changed the drawing.
+    void drawingChanged();
     void save();
     void tell(const std::string& message);
 
@@ -55,6 +59,7 @@ private:
     NullTrace trace;
     std::unique_ptr<Platform> platform;
     std::unique_ptr<Session> session;
+    DrawingHistory history;
     bool saveFailed = false;
 };
 

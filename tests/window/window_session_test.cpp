@@ -5,6 +5,7 @@
 #include "platform/host/installation.h"
 #include "platform/host/state_file.h"
 #include "platform/window/pen_style.h"
+#include "platform/window/screen_painter.h"
 #include "platform/window/window_session.h"
 
 #include "tests/support/temp_root.h"
@@ -143,6 +144,14 @@ void press(SDL_Keycode key) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = key;
+    push(e);
+}
+
+void pressWithCtrl(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = KMOD_LCTRL;
     push(e);
 }
 
@@ -420,6 +429,61 @@ TEST_F(WindowSessionTest, TheHostGivesItsOwnMarkerAndSelectorsToASavedBlock) {
     EXPECT_EQ(module, "RECTNG");
     EXPECT_EQ(session.common().functionName, "EXIT");
     EXPECT_EQ(session.common().hostMarker, "QUELMAR");
+}
+
+// The box's right side at (300, 150) mm, and a point of the status line.
+struct Looks {
+    bool boxShown = false;
+    bool noteShown = false;
+    int16 entityCount = 0;
+};
+
+TEST_F(WindowSessionTest, CtrlZTakesACommandBackCtrlYGivesItAgainAndSoDoTheMenuEntries) {
+    WindowSession session(options());
+    WindowEngine& engine = session.engine();
+    std::vector<Looks> seen;
+    const auto look = [&](const char* name) {
+        const fs::path png = temp.root / (std::string(name) + ".png");
+        engine.saveScreen(png);
+        const PixelRect status = engine.screenLayout().statusLine;
+        seen.push_back({penNear(png, engine.windowPointOf(12000, 6000), 1),
+                        distanceTo(pixelAt(png, {status.x + 2, status.y + status.h / 2}),
+                                   panelBackground) > 0.1,
+                        session.common().entityCount});
+    };
+    runSteps(session, {
+                          [&] { pressWithCtrl(SDLK_z); }, // nothing to undo yet
+                          [&] {
+                              look("nothing");
+                              click(*engine.windowPointOfCommand("Box"));
+                          },
+                          [&] { click(engine.windowPointOf(4000, 4000)); },
+                          [&] { click(engine.windowPointOf(12000, 8000)); },
+                          [&] { pressWithCtrl(SDLK_z); }, // while the box command waits
+                          [&] {
+                              look("undone");
+                              pressWithCtrl(SDLK_y);
+                          },
+                          [&] {
+                              look("redone");
+                              click(*engine.windowPointOfCommand("Undo"));
+                          },
+                          [&] {
+                              look("undone by the menu");
+                              click(*engine.windowPointOfCommand("Redo"));
+                          },
+                          [&] { look("redone by the menu"); },
+                      });
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_TRUE(seen[0].noteShown) << "nothing to undo is told";
+    EXPECT_EQ(engine.noteShown(), "");
+    const std::vector<std::pair<bool, int16>> shown = {
+        {false, 10}, {false, 10}, {true, 14}, {false, 10}, {true, 14}};
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(std::make_pair(seen[i].boxShown, seen[i].entityCount), shown[i]) << "look " << i;
+    }
+    EXPECT_FALSE(seen[1].noteShown);
+    EXPECT_EQ(session.common().functionName, "EXIT") << "the box command was led out first";
 }
 
 } // namespace
