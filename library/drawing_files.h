@@ -114,6 +114,11 @@ private:
     RecordFile file;
 };
 
+// Fills the drawing's header rows 1 to 9 as every saved drawing carries them,
+// with entityCount in row 1 column 1 and row 9 column 2; the other header cells
+// stay as they are.
+void WriteDrawingHeader(CommonBlock& c);
+
 // Writes the drawing file of rows 1 to entityCount, then its record in the
 // directory: the record whose name and title match, else a free or a new one.
 void SaveDrawing(Session& s, DrawingDirectory& directory, const text& drawingName,

@@ -39,6 +39,7 @@ bool sameBlock(const RowBlock& a, const RowBlock& b) {
 DrawingSnapshot DrawingHistory::take(const CommonBlock& c) const {
     DrawingSnapshot s;
     s.count = c.entityCount;
+    s.changed = c.drawingChanged;
     s.drawingName = c.drawingName;
     s.drawingTitle = c.drawingTitle;
     const int rows = keptRows(c);
@@ -52,6 +53,14 @@ DrawingSnapshot DrawingHistory::take(const CommonBlock& c) const {
             s.blocks.push_back(std::make_shared<const RowBlock>(block));
         }
     }
+    return s;
+}
+
+DrawingSnapshot DrawingHistory::emptyDrawing() {
+    static_assert(firstDrawingRow <= rowsPerBlock, "the empty drawing's rows fit one block");
+    DrawingSnapshot s;
+    s.count = static_cast<int16>(firstDrawingRow);
+    s.blocks.push_back(std::make_shared<const RowBlock>());
     return s;
 }
 
@@ -83,6 +92,7 @@ void DrawingHistory::restore(const DrawingSnapshot& drawing, CommonBlock& c) {
     c.committedCount = drawing.count;
     c.drawingName = drawing.drawingName;
     c.drawingTitle = drawing.drawingTitle;
+    c.drawingChanged = drawing.changed;
     refreshFreeEntities(c);
 }
 
@@ -90,10 +100,7 @@ const DrawingSnapshot* DrawingHistory::newest() const {
     if (!undoable.empty()) {
         return &undoable.back();
     }
-    if (!redoable.empty()) {
-        return &redoable.back();
-    }
-    return saved ? &*saved : nullptr;
+    return redoable.empty() ? nullptr : &redoable.back();
 }
 
 void DrawingHistory::recordChange(DrawingSnapshot before, const CommonBlock& after) {
@@ -124,18 +131,7 @@ bool DrawingHistory::moveStep(std::deque<DrawingSnapshot>& from, std::deque<Draw
     to.push_back(take(c));
     restore(from.back(), c);
     from.pop_back();
-    markChange(c);
     return true;
-}
-
-void DrawingHistory::markSaved(CommonBlock& c) {
-    saved = take(c);
-    c.drawingChanged = 0;
-}
-
-void DrawingHistory::markChange(CommonBlock& c) const {
-    constexpr int16 changed = 9;
-    c.drawingChanged = saved && holds(*saved, c) ? int16{0} : changed;
 }
 
 std::size_t DrawingHistory::bytesHeld() const {
@@ -152,9 +148,6 @@ std::size_t DrawingHistory::bytesHeld() const {
     };
     std::for_each(undoable.begin(), undoable.end(), count);
     std::for_each(redoable.begin(), redoable.end(), count);
-    if (saved) {
-        count(*saved);
-    }
     return bytes;
 }
 

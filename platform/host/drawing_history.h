@@ -1,9 +1,9 @@
 #pragma once
 // The host's memory of the drawing for taking commands back: the drawing as it
 // was before each command that changed it, up to a bound of steps, and the
-// drawings that were taken back, for giving them again. It also knows the
-// drawing as last saved or opened, so that after an undo or a redo the drawing
-// is marked as changed exactly when it differs from that one.
+// drawings that were taken back, for giving them again. Each keeps its mark of
+// changes not saved (drawingChanged), so a drawing given back is marked as it
+// was.
 //
 // The memory is held for the session only. Rows are kept in blocks that a
 // snapshot shares with the one kept before it, so a step that changes a few rows
@@ -15,14 +15,13 @@
 #include <cstddef>
 #include <deque>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace quelmar {
 
 // The drawing: rows 1 to entityCount of the entity table (the header rows, the
 // entities and the first free row, as a drawing file holds them), entityCount,
-// and the drawing's name and title.
+// the drawing's name and title, and drawingChanged.
 class DrawingSnapshot {
 public:
     static constexpr int rowsPerBlock = 32;
@@ -36,6 +35,7 @@ private:
     friend class DrawingHistory;
     std::vector<std::shared_ptr<const RowBlock>> blocks;
     int16 count = 0;
+    int16 changed = 0;
     text drawingName, drawingTitle;
 };
 
@@ -49,10 +49,12 @@ public:
     // The drawing in the table now, sharing every block that equals one of the
     // snapshot kept last.
     DrawingSnapshot take(const CommonBlock& c) const;
-    // Whether the table holds that drawing.
+    // A drawing without entities, name or title: entityCount 10, every row cleared.
+    static DrawingSnapshot emptyDrawing();
+    // Whether the table holds that drawing (whatever its change mark).
     static bool holds(const DrawingSnapshot& drawing, const CommonBlock& c);
     // Puts the drawing into the table: its rows, cleared rows after them,
-    // entityCount, committedCount, freeEntities, name and title.
+    // entityCount, committedCount, freeEntities, name, title and drawingChanged.
     static void restore(const DrawingSnapshot& drawing, CommonBlock& c);
 
     // After a command: when it changed the drawing, the drawing before it
@@ -65,9 +67,6 @@ public:
     std::size_t undoSteps() const { return undoable.size(); }
     std::size_t redoSteps() const { return redoable.size(); }
 
-    // The drawing in the table is the one saved or opened: drawingChanged 0.
-    void markSaved(CommonBlock& c);
-
     // The bytes that the kept drawings take: each block once, however many
     // snapshots share it, and each snapshot's list of blocks.
     std::size_t bytesHeld() const;
@@ -75,13 +74,11 @@ public:
 private:
     bool moveStep(std::deque<DrawingSnapshot>& from, std::deque<DrawingSnapshot>& to,
                   CommonBlock& c);
-    void markChange(CommonBlock& c) const;
     const DrawingSnapshot* newest() const;
 
     std::size_t stepLimit;
     std::deque<DrawingSnapshot> undoable;
     std::deque<DrawingSnapshot> redoable;
-    std::optional<DrawingSnapshot> saved;
 };
 
 } // namespace quelmar

@@ -1,6 +1,5 @@
 #include "platform/host/script_session.h"
 
-#include "library/drawing_files.h"
 #include "library/library.h"
 #include "library/start_program.h"
 #include "platform/engines/pc_keys.h"
@@ -417,7 +416,13 @@ void ScriptSession::hostDirective(const Directive& d) {
         }
     } else if (d.name == "open") {
         expectWords(d, 1, 1, "the record NUMBER of a drawing in the user's job");
-        openDrawing(*session, int16Word(d, 0));
+        openDrawingRecord(*session, history, int16Word(d, 0));
+    } else if (d.name == "save") {
+        expectWords(d, 1, 1, "the drawing's TITLE in quotes");
+        saveDrawingTitled(*session, d.words[0].value);
+    } else if (d.name == "new") {
+        expectWords(d, 0, 0, "no words");
+        startNewDrawing(*session, history);
     } else if (d.name == "dump") {
         expectWords(d, 1, 1, "a file name");
         writeDump(block, d.words[0].value);

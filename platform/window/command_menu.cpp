@@ -5,7 +5,7 @@
 namespace quelmar {
 
 namespace {
-constexpr std::array<CommandEntry, 23> entries{{
+constexpr std::array<CommandEntry, 26> entries{{
     {"Box", "RECTNG", 0},
     {"Lines", "TRACR", 1},
     {"Delete line", "TRACR", 2},
@@ -27,6 +27,9 @@ constexpr std::array<CommandEntry, 23> entries{{
     {"Edit dimension", "MEASLN", 3},
     {"Dimension settings", "MEASLN", 4},
     {"Import DXF", "DXF2QLM", 0},
+    {"New drawing", "", 0, HostAction::newDrawing, "Ctrl+N"},
+    {"Open drawing", "", 0, HostAction::openDrawing, "Ctrl+O"},
+    {"Save drawing", "", 0, HostAction::saveDrawing, "Ctrl+S"},
     {"Undo", "", 0, HostAction::undo, "Ctrl+Z"},
     {"Redo", "", 0, HostAction::redo, "Ctrl+Y"},
 }};

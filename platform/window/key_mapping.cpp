@@ -62,6 +62,12 @@ std::optional<PcKey> pcKeyOfWheel(int y) {
 
 std::optional<HostAction> hostActionOfCtrlKey(SDL_Keycode key) {
     switch (key) {
+    case SDLK_n:
+        return HostAction::newDrawing;
+    case SDLK_o:
+        return HostAction::openDrawing;
+    case SDLK_s:
+        return HostAction::saveDrawing;
     case SDLK_z:
         return HostAction::undo;
     case SDLK_y:

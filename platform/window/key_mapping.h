@@ -28,7 +28,8 @@ std::optional<PcKey> pcKeyOfEvent(const SDL_Event& e);
 // in; towards the user is 1, zoom out.
 std::optional<PcKey> pcKeyOfWheel(int y);
 
-// The host's actions on the Ctrl keys, in every wait: Ctrl+Z undo, Ctrl+Y redo.
+// The host's actions on the Ctrl keys, in every wait: Ctrl+N new drawing,
+// Ctrl+O open, Ctrl+S save, Ctrl+Z undo, Ctrl+Y redo.
 // The frame reads no Ctrl key, so these take nothing from a program.
 std::optional<HostAction> hostActionOfCtrlKey(SDL_Keycode key);
 

@@ -2,6 +2,7 @@
 // of engine points and panels in it.
 #include "platform/window/window_engine.h"
 
+#include "platform/host/host_actions.h"
 #include "platform/host/launcher.h"
 #include "platform/window/entity_figures.h"
 #include "state/point.h"
@@ -75,6 +76,11 @@ void WindowEngine::relayout(int width, int height) {
 }
 
 void WindowEngine::present() {
+    // The title follows the drawing's title and its change mark in the block.
+    if (std::string title = windowTitleOf(common); title != shownTitle) {
+        SDL_SetWindowTitle(window, title.c_str());
+        shownTitle = std::move(title);
+    }
     std::vector<SDL_Rect> changed;
     cairo_save(frameCr);
     cairo_translate(frameCr, layout.drawing.x, layout.drawing.y);

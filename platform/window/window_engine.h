@@ -5,7 +5,8 @@
 // the picture files.
 //
 // The engine reads the entity table of the session's COMMON block only to
-// show the drawing again when the visible window changes.
+// show the drawing again when the visible window changes, and the drawing's
+// title and change mark for the window's title.
 //
 // The command menu beside the drawing belongs to the host: choosing an entry
 // while a program waits for input ends that wait with the hand-over event, and
@@ -87,6 +88,7 @@ public:
     const std::optional<Dialog>& dialogShown() const { return dialog; }
     const std::string& noteShown() const { return texts.note; }
     const ScreenLayout& screenLayout() const { return layout; }
+    std::string windowTitle() const { return SDL_GetWindowTitle(window); }
 
 private:
     struct Pen {
@@ -154,6 +156,7 @@ private:
     int closingWaits = 0;
     std::function<void()> idleHook;
     Uint32 lastPresent = 0;
+    std::string shownTitle;
 };
 
 } // namespace quelmar

@@ -123,6 +123,24 @@ void WindowSession::hostAction(HostAction action) {
         drawingChanged();
         break;
     }
+    case HostAction::newDrawing:
+        startNewDrawing(*session, history);
+        drawingChanged();
+        break;
+    case HostAction::saveDrawing:
+    case HostAction::openDrawing:
+        try {
+            const bool done = action == HostAction::saveDrawing
+                                  ? askAndSaveDrawing(*session)
+                                  : askAndOpenDrawing(*session, history);
+            if (done) {
+                drawingChanged();
+            }
+        } catch (const RunFailure& fault) {
+            text message;
+            ShowErrorText(*session, fault.number, message);
+        }
+        break;
     case HostAction::none:
         break;
     }

@@ -108,19 +108,20 @@ TEST(DrawingHistory, KeepsTheNewestStepsUpToItsBound) {
     EXPECT_EQ(c.entityCount, firstDrawingRow + 5);
 }
 
-TEST(DrawingHistory, TheChangeMarkFollowsTheDrawingLastSaved) {
+TEST(DrawingHistory, ADrawingGivenBackKeepsItsMarkOfChangesNotSaved) {
     CommonBlock c = newInstallationBlock();
     DrawingHistory h;
     command(h, c, 1);
-    h.markSaved(c);
-    EXPECT_EQ(c.drawingChanged, 0);
+    c.drawingChanged = 0; // saved
     command(h, c, 2);
+    EXPECT_EQ(c.drawingChanged, 9);
     ASSERT_TRUE(h.undo(c));
     EXPECT_EQ(c.drawingChanged, 0) << "back at the drawing saved";
     ASSERT_TRUE(h.undo(c));
-    EXPECT_EQ(c.drawingChanged, 9);
+    EXPECT_EQ(c.drawingChanged, 0) << "the empty drawing of the start";
     ASSERT_TRUE(h.redo(c));
-    EXPECT_EQ(c.drawingChanged, 0);
+    ASSERT_TRUE(h.redo(c));
+    EXPECT_EQ(c.drawingChanged, 9);
 }
 
 TEST(DrawingHistory, NameAndTitleAreThePartOfTheDrawingTheyName) {

@@ -486,5 +486,61 @@ TEST_F(WindowSessionTest, CtrlZTakesACommandBackCtrlYGivesItAgainAndSoDoTheMenuE
     EXPECT_EQ(session.common().functionName, "EXIT") << "the box command was led out first";
 }
 
+void typeLine(const std::string& characters) {
+    for (const char c : characters) {
+        typeCharacter(c);
+    }
+    press(SDLK_RETURN);
+}
+
+TEST_F(WindowSessionTest, CtrlSSavesUnderATitleCtrlNStartsAnewAndCtrlOOpensItAgain) {
+    WindowSession session(options());
+    WindowEngine& engine = session.engine();
+    std::vector<bool> boxShown;
+    std::vector<std::string> titles;
+    bool listShown = false;
+    const auto look = [&](const char* name) {
+        const fs::path png = temp.root / (std::string(name) + ".png");
+        engine.saveScreen(png);
+        boxShown.push_back(penNear(png, engine.windowPointOf(12000, 6000), 1));
+        titles.push_back(engine.windowTitle());
+    };
+    runSteps(session,
+             {
+                 [&] { click(*engine.windowPointOfCommand("Box")); },
+                 [&] { click(engine.windowPointOf(4000, 4000)); },
+                 [&] { click(engine.windowPointOf(12000, 8000)); },
+                 [&] { pressWithCtrl(SDLK_s); }, // leads the box command out, then asks
+                 [&] {
+                     look("drawn");
+                     typeLine("HOUSE");
+                 },
+                 [&] {
+                     look("saved");
+                     pressWithCtrl(SDLK_n);
+                 },
+                 [&] {
+                     look("new");
+                     pressWithCtrl(SDLK_o);
+                 },
+                 [&] {
+                     // The list of the job's drawings lies over the drawing.
+                     const fs::path png = temp.root / "list.png";
+                     engine.saveScreen(png);
+                     const SDL_Point firstRow{engine.screenLayout().drawing.w / 80 * 3,
+                                              engine.screenLayout().drawing.h / 25 * 3 / 2};
+                     listShown = distanceTo(pixelAt(png, firstRow), drawingBackground) > 0.1;
+                     typeLine("2");
+                 },
+                 [&] { look("opened"); },
+             });
+    EXPECT_TRUE(listShown);
+    EXPECT_EQ(boxShown, (std::vector<bool>{true, true, false, true}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"*Untitled - Quelmar", "HOUSE - Quelmar",
+                                                "Untitled - Quelmar", "HOUSE - Quelmar"}));
+    EXPECT_EQ(session.common().entityCount, 14);
+    EXPECT_TRUE(fs::exists(temp.root / "C/QUELMAR/USERS/USER1/JOB1/2.DRW"));
+}
+
 } // namespace
 } // namespace quelmar
