@@ -11,6 +11,7 @@ namespace quelmar {
 // A rectangle in engine units, as selGetWindow gives it and selSetWindow takes it.
 struct EngineWindow {
     int16 xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    bool operator==(const EngineWindow&) const = default;
 };
 
 // What selReadInput reads back: for a pointer event the position and the

@@ -5,7 +5,7 @@
 namespace quelmar {
 
 namespace {
-constexpr std::array<CommandEntry, 26> entries{{
+constexpr std::array<CommandEntry, 27> entries{{
     {"Box", "RECTNG", 0},
     {"Lines", "TRACR", 1},
     {"Delete line", "TRACR", 2},
@@ -32,6 +32,7 @@ constexpr std::array<CommandEntry, 26> entries{{
     {"Save drawing", "", 0, HostAction::saveDrawing, "Ctrl+S"},
     {"Undo", "", 0, HostAction::undo, "Ctrl+Z"},
     {"Redo", "", 0, HostAction::redo, "Ctrl+Y"},
+    {"Whole sheet", "", 0, HostAction::wholeSheet, "Home"},
 }};
 } // namespace
 

@@ -15,7 +15,7 @@
 namespace quelmar {
 
 // The host's own entries: they change or keep the drawing, or the view.
-enum class HostAction { none, newDrawing, openDrawing, saveDrawing, undo, redo };
+enum class HostAction { none, newDrawing, openDrawing, saveDrawing, undo, redo, wholeSheet };
 
 struct CommandEntry {
     const char* label;

@@ -53,13 +53,6 @@ std::optional<PcKey> pcKeyOfTypedText(std::string_view utf8) {
     return pcKeyByName(utf8);
 }
 
-std::optional<PcKey> pcKeyOfWheel(int y) {
-    if (y == 0) {
-        return std::nullopt;
-    }
-    return pcKeyByName(y > 0 ? "7" : "1");
-}
-
 std::optional<HostAction> hostActionOfCtrlKey(SDL_Keycode key) {
     switch (key) {
     case SDLK_n:

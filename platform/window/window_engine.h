@@ -18,6 +18,7 @@
 #include "platform/window/screen_layout.h"
 #include "platform/window/screen_painter.h"
 #include "platform/window/text_window.h"
+#include "platform/window/view_steps.h"
 #include "state/engine.h"
 
 #include <SDL.h>
@@ -70,6 +71,10 @@ public:
     void showRunning(const std::string& program, int16 subCommand);
     // A short note on the status line until the next key or button.
     void showNote(const std::string& note);
+    // The note of a refused key, naming the key that the engine gave last.
+    void noteRefusal();
+    // Called when the window refuses a key between programs, for its sound.
+    void setRefusalHook(std::function<void()> hook) { refusalHook = std::move(hook); }
     bool closing() const { return closeRequested; }
     // The keyboard buffer's wait: a character, or a zero byte and a scan code.
     std::string waitForKey();
@@ -80,6 +85,7 @@ public:
     // the window is drawn, so that a test can push the next events.
     void setIdleHook(std::function<void()> hook) { idleHook = std::move(hook); }
     SDL_Point windowPointOf(int16 x, int16 y) const;
+    EnginePoint enginePointAt(SDL_Point p) const { return enginePointOf(p.x, p.y); }
     std::optional<SDL_Point> windowPointOfCommand(const std::string& label) const;
     SDL_Point windowPointOfFunctionKey(int slot) const;
     // What the window shows now.
@@ -113,7 +119,10 @@ private:
 
     // The command menu in every wait and between programs (window_engine_menu.cpp).
     bool commonEvent(const SDL_Event& e);
-    void choose(HostAction action);
+    void choose(const CommandEntry& entry);
+    void changeView(EngineWindow w);
+    void wheelStep(bool in);
+    void refused();
     bool viewKeyBetweenPrograms(const SDL_Event& e);
 
     // The dialogs (window_engine_dialogs.cpp).
@@ -155,6 +164,12 @@ private:
     bool closeRequested = false;
     int closingWaits = 0;
     std::function<void()> idleHook;
+    std::function<void()> refusalHook;
+    // Where the pointer is over the drawing, for the wheel's zoom and the crosshair.
+    std::optional<SDL_Point> pointerAt;
+    WheelZoom wheel;
+    // The last key given to a program or taken between programs, as the user knows it.
+    std::string lastKey;
     Uint32 lastPresent = 0;
     std::string shownTitle;
 };

@@ -73,9 +73,11 @@ SDL_Event WindowEngine::nextEvent() {
     }
 }
 
-// A note stays until the user presses a key or a button after it.
+// A note stays until the user types, presses a key or a button, or turns the
+// wheel after it.
 const SDL_Event& WindowEngine::noted(const SDL_Event& e) {
-    if (!texts.note.empty() && (e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN)) {
+    if (!texts.note.empty() && (e.type == SDL_KEYDOWN || e.type == SDL_TEXTINPUT ||
+                                e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEWHEEL)) {
         texts.note.clear();
         statusChanged = true;
     }
@@ -120,6 +122,7 @@ InputEvent WindowEngine::readInput(int16 x, int16 y) {
         }
         case SDL_MOUSEBUTTONDOWN: {
             if (const auto slot = layout.functionSlotAt(e.button.x, e.button.y)) {
+                lastKey = "F" + std::to_string(*slot + 1);
                 return {0, static_cast<int16>(scanCode::f1 + *slot), pointerButton::none,
                         inputEvent::key};
             }
@@ -129,23 +132,21 @@ InputEvent WindowEngine::readInput(int16 x, int16 y) {
             }
             const EnginePoint at = enginePointOf(e.button.x, e.button.y);
             scene.setCursor(at);
+            lastKey.clear();
             return {at.x, at.y,
                     e.button.button == SDL_BUTTON_LEFT ? pointerButton::accept
                                                        : pointerButton::leave,
                     inputEvent::pointer};
         }
-        case SDL_MOUSEWHEEL:
-            if (const auto key = pcKeyOfWheel(e.wheel.y)) {
-                return keyEvent(*key);
-            }
-            break;
         case SDL_KEYDOWN:
             if (const auto key = pcKeyOfKeyDown(e.key.keysym.sym)) {
+                lastKey = SDL_GetKeyName(e.key.keysym.sym);
                 return keyEvent(*key);
             }
             break;
         case SDL_TEXTINPUT:
             if (const auto key = pcKeyOfTypedText(e.text.text)) {
+                lastKey = e.text.text;
                 return keyEvent(*key);
             }
             break;

@@ -1,6 +1,7 @@
 #include "platform/window/window_session.h"
 
 #include "library/library.h"
+#include "library/sound.h"
 #include "platform/host/host_actions.h"
 #include "platform/host/installation.h"
 #include "platform/host/launcher.h"
@@ -65,6 +66,21 @@ private:
     WindowEngine& engine;
 };
 
+// The session's trace: a refusal's sound, whoever plays it, is also a note on
+// the status line, so that it is seen with the sound off.
+class WindowSession::WindowTrace : public Trace {
+public:
+    explicit WindowTrace(WindowEngine& e) : engine(e) {}
+    void write(const std::string& line) override {
+        if (line == "sound soundRefuse") {
+            engine.noteRefusal();
+        }
+    }
+
+private:
+    WindowEngine& engine;
+};
+
 // The window opens on a fresh block, so that nothing is read or moved before
 // it is known that there is a display; the saved session follows.
 WindowSession::WindowSession(const WindowSessionOptions& opts)
@@ -72,10 +88,12 @@ WindowSession::WindowSession(const WindowSessionOptions& opts)
       windowEngine(std::make_unique<WindowEngine>(block, startWindow(block), opts.window)),
       clock(std::make_unique<WindowClock>(*windowEngine)),
       keyboard(std::make_unique<WindowKeyboard>(*windowEngine)),
-      tunes(std::make_unique<SdlTunePlayer>(opts.sound && soundSetting(opts.dataRoot))) {
-    platform = std::make_unique<Platform>(Platform{*clock, *keyboard, *tunes, trace, opts.dataRoot,
+      tunes(std::make_unique<SdlTunePlayer>(opts.sound && soundSetting(opts.dataRoot))),
+      trace(std::make_unique<WindowTrace>(*windowEngine)) {
+    platform = std::make_unique<Platform>(Platform{*clock, *keyboard, *tunes, *trace, opts.dataRoot,
                                                    loadInstallationSettings(opts.dataRoot)});
     session = std::make_unique<Session>(block, *windowEngine, *platform);
+    windowEngine->setRefusalHook([this] { playSound(*session, Sound::refuse); });
 }
 
 WindowSession::~WindowSession() = default;
@@ -141,6 +159,7 @@ void WindowSession::hostAction(HostAction action) {
             ShowErrorText(*session, fault.number, message);
         }
         break;
+    case HostAction::wholeSheet: // the engine shows it at once
     case HostAction::none:
         break;
     }

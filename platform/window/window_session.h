@@ -41,6 +41,7 @@ public:
 private:
     class WindowClock;
     class WindowKeyboard;
+    class WindowTrace;
 
     void runChosen(const std::string& program);
     void runOne(const std::string& program);
@@ -56,7 +57,7 @@ private:
     std::unique_ptr<WindowClock> clock;
     std::unique_ptr<WindowKeyboard> keyboard;
     std::unique_ptr<TunePlayer> tunes;
-    NullTrace trace;
+    std::unique_ptr<WindowTrace> trace;
     std::unique_ptr<Platform> platform;
     std::unique_ptr<Session> session;
     DrawingHistory history;

@@ -6,6 +6,7 @@
 #include "platform/host/state_file.h"
 #include "platform/window/pen_style.h"
 #include "platform/window/screen_painter.h"
+#include "platform/window/view_steps.h"
 #include "platform/window/window_session.h"
 
 #include "tests/support/temp_root.h"
@@ -314,11 +315,18 @@ TEST_F(WindowSessionTest, TheKeyboardReachesTheMenuTheWheelZoomsAndAChoiceHandsO
     EngineWindow zoomed{};
     std::string running, atHost = "unset";
     int16 function = 0;
+    SDL_Point pointer{};
+    EnginePoint underPointer{};
     runSteps(session, {
                           [&] { press(SDLK_RETURN); }, // the host highlights the first entry
-                          [&] { wheel(1); },
+                          [&] {
+                              pointer = engine.windowPointOf(20000, 8000);
+                              moveTo(pointer);
+                              wheel(1);
+                          },
                           [&] {
                               zoomed = engine.visibleWindow();
+                              underPointer = engine.enginePointAt(pointer);
                               press(SDLK_F12);
                               press(SDLK_DOWN);
                               press(SDLK_RETURN);
@@ -330,9 +338,12 @@ TEST_F(WindowSessionTest, TheKeyboardReachesTheMenuTheWheelZoomsAndAChoiceHandsO
                           },
                           [&] { atHost = session.common().functionName; },
                       });
-    // Zoom in: a quarter of the width and height off each side of 0, 0, 32000, 22800.
-    EXPECT_EQ((std::array<int16, 4>{zoomed.xMin, zoomed.yMin, zoomed.xMax, zoomed.yMax}),
-              (std::array<int16, 4>{8000, 5700, 24000, 17100}));
+    // One step in about the pointer: each side of 0, 0, 32000, 22800 nearer to
+    // it by the square root of two, and the point under it stays.
+    EXPECT_NEAR(zoomed.xMax - zoomed.xMin, 32000 / std::sqrt(2.0), 2);
+    EXPECT_NEAR(zoomed.yMax - zoomed.yMin, 22800 / std::sqrt(2.0), 2);
+    EXPECT_NEAR(underPointer.x, 20000, 30);
+    EXPECT_NEAR(underPointer.y, 8000, 30);
     EXPECT_EQ(running, "TRACR");
     EXPECT_EQ(function, 1);
     EXPECT_EQ(atHost, "EXIT LINE");
@@ -341,33 +352,71 @@ TEST_F(WindowSessionTest, TheKeyboardReachesTheMenuTheWheelZoomsAndAChoiceHandsO
 TEST_F(WindowSessionTest, BetweenProgramsTheWheelAndTheDigitKeysMoveTheView) {
     WindowSession session(options());
     WindowEngine& engine = session.engine();
-    std::vector<std::array<int16, 4>> seen;
+    const EngineWindow start = engine.visibleWindow();
+    std::vector<EngineWindow> seen;
+    std::vector<std::string> notes;
+    SDL_Point pointer{};
+    EnginePoint underPointer{};
+    bool crosshairAtPointer = false;
     const auto look = [&] {
-        const EngineWindow w = engine.visibleWindow();
-        seen.push_back({w.xMin, w.yMin, w.xMax, w.yMax});
+        seen.push_back(engine.visibleWindow());
+        notes.push_back(engine.noteShown());
     };
     runSteps(session, {
-                          [&] { wheel(1); },
                           [&] {
-                              look();
-                              typeCharacter('6');
+                              pointer = engine.windowPointOf(8000, 6000);
+                              moveTo(pointer);
+                              wheel(1);
                           },
                           [&] {
                               look();
-                              wheel(-1); // would reach beyond the engine's range
+                              underPointer = engine.enginePointAt(pointer);
+                              wheel(-1);
                           },
                           [&] {
                               look();
-                              typeCharacter('4');
+                              typeCharacter('7'); // about the centre, not the pointer
+                          },
+                          [&] {
+                              const fs::path png = temp.root / "zoomed.png";
+                              engine.saveScreen(png);
+                              // The crosshair's upright runs through the pointer.
+                              crosshairAtPointer = distanceTo(pixelAt(png, {pointer.x, 5}),
+                                                              drawingBackground) > 0.05;
+                              press(SDLK_HOME);
+                          },
+                          [&] {
+                              look();
+                              for (int i = 0; i < 3; ++i) {
+                                  typeCharacter('1'); // out to all of the engine's range
+                              }
+                          },
+                          [&] {
+                              look();
+                              typeCharacter('1'); // nothing more to show
+                          },
+                          [&] {
+                              look();
                               typeCharacter('x');
                           },
                           look,
                       });
-    const std::vector<std::array<int16, 4>> expected = {{8000, 5700, 24000, 17100},
-                                                        {16000, 5700, 32000, 17100},
-                                                        {16000, 5700, 32000, 17100},
-                                                        {8000, 5700, 24000, 17100}};
-    EXPECT_EQ(seen, expected);
+    ASSERT_EQ(seen.size(), 6u);
+    // The wheel zooms about the pointer: the point under it stays.
+    EXPECT_LT(seen[0].xMax - seen[0].xMin, start.xMax - start.xMin);
+    EXPECT_NEAR(underPointer.x, 8000, 30);
+    EXPECT_NEAR(underPointer.y, 6000, 30);
+    EXPECT_EQ(seen[1], start) << "one step out undoes one step in exactly";
+    EXPECT_TRUE(crosshairAtPointer);
+    const EngineWindow sheet = wholeSheetWindow(session.common());
+    EXPECT_EQ(seen[2], sheet) << "Home shows the whole sheet";
+    EXPECT_LE(sheet.xMin, 0);
+    EXPECT_GE(sheet.xMax, 32000);
+    EXPECT_EQ(seen[3], (EngineWindow{-32768, -32768, 32767, 32767}));
+    EXPECT_EQ(notes[3], "");
+    EXPECT_EQ(seen[4], seen[3]);
+    EXPECT_EQ(notes[4], "Key 1 refused");
+    EXPECT_EQ(seen[5], seen[3]);
     EXPECT_EQ(session.common().moduleName, newInstallationBlock().moduleName)
         << "no program was started";
 }
@@ -540,6 +589,65 @@ TEST_F(WindowSessionTest, CtrlSSavesUnderATitleCtrlNStartsAnewAndCtrlOOpensItAga
                                                 "Untitled - Quelmar", "HOUSE - Quelmar"}));
     EXPECT_EQ(session.common().entityCount, 14);
     EXPECT_TRUE(fs::exists(temp.root / "C/QUELMAR/USERS/USER1/JOB1/2.DRW"));
+}
+
+TEST_F(WindowSessionTest, HomeShowsTheWholeSheetAgainAndARefusedKeyIsNoted) {
+    WindowSession session(options());
+    WindowEngine& engine = session.engine();
+    std::vector<bool> boxShown;
+    std::string note;
+    bool noteOnStatusLine = false;
+    const auto look = [&](const char* name) {
+        const fs::path png = temp.root / (std::string(name) + ".png");
+        engine.saveScreen(png);
+        const SDL_Point edge = engine.windowPointOf(12000, 6000);
+        const PixelRect d = engine.screenLayout().drawing;
+        boxShown.push_back(d.contains(edge.x, edge.y) && penNear(png, edge, 1));
+    };
+    runSteps(session, {
+                          [&] { click(*engine.windowPointOfCommand("Box")); },
+                          [&] { click(engine.windowPointOf(4000, 4000)); },
+                          [&] { click(engine.windowPointOf(12000, 8000)); },
+                          [&] {
+                              typeCharacter('1'); // beyond the engine's range: refused
+                          },
+                          [&] {
+                              note = engine.noteShown();
+                              const fs::path png = temp.root / "refused.png";
+                              engine.saveScreen(png);
+                              const PixelRect status = engine.screenLayout().statusLine;
+                              noteOnStatusLine =
+                                  distanceTo(pixelAt(png, {status.x + 2, status.y + 3}),
+                                             panelBackground) > 0.1;
+                              click(engine.windowPointOfFunctionKey(9)); // F10 leaves
+                          },
+                          [&] {
+                              moveTo(engine.windowPointOf(30000, 21000));
+                              for (int i = 0; i < 6; ++i) {
+                                  wheel(1);
+                              }
+                          },
+                          [&] {
+                              look("close up");
+                              press(SDLK_HOME);
+                          },
+                          [&] {
+                              look("home");
+                              moveTo(engine.windowPointOf(30000, 21000));
+                              for (int i = 0; i < 6; ++i) {
+                                  wheel(1);
+                              }
+                          },
+                          [&] {
+                              look("close up again");
+                              click(*engine.windowPointOfCommand("Whole sheet"));
+                          },
+                          [&] { look("whole sheet"); },
+                      });
+    EXPECT_EQ(note, "Key 1 refused");
+    EXPECT_TRUE(noteOnStatusLine);
+    EXPECT_EQ(boxShown, (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(engine.visibleWindow(), wholeSheetWindow(session.common()));
 }
 
 } // namespace
