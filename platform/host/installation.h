@@ -3,6 +3,7 @@
 // settings file beside the data.
 
 #include "library/session.h"
+#include "state/point.h"
 
 #include <filesystem>
 
@@ -12,6 +13,18 @@ inline constexpr int entityTableRows = 7000;
 
 // Every field of a fresh block, as the README lists them.
 CommonBlock newInstallationBlock();
+
+// Whether a sheet of width x height mm from (0, 0) lies within the engine's
+// range at `scale` engine units a millimetre.
+constexpr bool sheetFits(int width, int height, int scale) {
+    return width > 0 && height > 0 && scale > 0 && width * scale <= engineHigh &&
+           height * scale <= engineHigh;
+}
+
+// A sheet of width x height mm from (0, 0) at `scale` engine units a
+// millimetre (sheetFits): the sheet, the cursor limits and the view extents,
+// stored window 1 the whole sheet, and the cursor at its centre.
+void setSheet(CommonBlock& c, int16 width, int16 height, int16 scale);
 
 // The window that the engine shows when the package starts: stored window 1.
 EngineWindow startWindow(const CommonBlock& common);

@@ -392,6 +392,16 @@ void ScriptSession::hostDirective(const Directive& d) {
     }
     if (d.name == "set") {
         setField(d);
+    } else if (d.name == "sheet") {
+        expectWords(d, 3, 3, "WIDTH HEIGHT in millimetres and SCALE in engine units a millimetre");
+        const int16 width = int16Word(d, 0), height = int16Word(d, 1), scale = int16Word(d, 2);
+        if (!sheetFits(width, height, scale)) {
+            scriptError(d, "a sheet of " + d.words[0].value + " x " + d.words[1].value + " mm at " +
+                               d.words[2].value +
+                               " units a millimetre does not lie within the engine's range");
+        }
+        setSheet(block, width, height, scale);
+        engine.setVisibleWindow(startWindow(block));
     } else if (d.name == "window") {
         expectWords(d, 4, 4, "XMIN YMIN XMAX YMAX in engine units");
         engine.setVisibleWindow(

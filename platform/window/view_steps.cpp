@@ -48,6 +48,12 @@ EngineWindow withinEngineRange(double xMin, double yMin, double xMax, double yMa
     return {rounded(xMin), rounded(yMin), rounded(xMax), rounded(yMax)};
 }
 
+EngineWindow sheetWindow(const CommonBlock& c) {
+    const double scale = c.engineScale;
+    return withinEngineRange(c.sheetMinX * scale, c.sheetMinY * scale, c.sheetMaxX * scale,
+                             c.sheetMaxY * scale);
+}
+
 EngineWindow wholeSheetWindow(const CommonBlock& c) {
     const double scale = c.engineScale;
     const double marginX = (c.sheetMaxX - c.sheetMinX) * sheetMargin;

@@ -15,6 +15,9 @@ namespace quelmar {
 // it, and no wider or higher than the range.
 EngineWindow withinEngineRange(double xMin, double yMin, double xMax, double yMax);
 
+// The sheet, sheetMinX .. sheetMaxY, in engine units held within the range.
+EngineWindow sheetWindow(const CommonBlock& c);
+
 // The sheet (sheetMinX .. sheetMaxY in engine units) with a margin of a
 // fortieth of its size on each side, so that its edge shows.
 EngineWindow wholeSheetWindow(const CommonBlock& c);

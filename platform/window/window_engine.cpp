@@ -47,7 +47,7 @@ WindowEngine::WindowEngine(const CommonBlock& block, EngineWindow start,
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
     relayout(width, height);
-    scene.replaceDrawing(entityFigures(common));
+    redrawDrawing();
 }
 
 WindowEngine::~WindowEngine() {

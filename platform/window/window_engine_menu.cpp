@@ -225,10 +225,12 @@ void WindowEngine::showNote(const std::string& note) {
 }
 
 void WindowEngine::redrawDrawing() {
+    scene.setSheet(sheetWindow(common));
     scene.replaceDrawing(entityFigures(common));
 }
 
 void WindowEngine::showDrawing(EngineWindow w) {
+    scene.setSheet(sheetWindow(common));
     scene.showWindow(w, entityFigures(common));
 }
 

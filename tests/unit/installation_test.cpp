@@ -4,6 +4,7 @@
 #include "platform/host/installation.h"
 
 #include "runtime/dos_paths.h"
+#include "state/point.h"
 
 #include "tests/support/temp_root.h"
 
@@ -69,6 +70,33 @@ TEST(FirstStart, AnInstallationWithoutItsJobFolderGetsItBack) {
     EXPECT_FALSE(prepareInstallation(temp.root, c));
     EXPECT_TRUE(
         std::filesystem::is_directory(mapDosPath(temp.root, "C:\\QUELMAR\\USERS\\USER1\\JOB1")));
+}
+
+TEST(NewInstallation, TheSheetHoldsAnImportedDrawingWithAMarginWithinTheEngineRange) {
+    const CommonBlock c = newInstallationBlock();
+    // At its calculated scale the import puts a drawing from 50 to 830 mm in x
+    // and from 50 to 610 mm in y.
+    constexpr real32 margin = 25;
+    EXPECT_LE(c.sheetMinX, 50 - margin);
+    EXPECT_LE(c.sheetMinY, 50 - margin);
+    EXPECT_GE(c.sheetMaxX, 830 + margin);
+    EXPECT_GE(c.sheetMaxY, 610 + margin);
+    for (const real32 edge : {c.sheetMinX, c.sheetMinY, c.sheetMaxX, c.sheetMaxY}) {
+        EXPECT_TRUE(engineUnitsWithin(c, edge + margin)) << edge;
+        EXPECT_TRUE(engineUnitsWithin(c, edge - margin)) << edge;
+    }
+    const EngineWindow whole = startWindow(c);
+    EXPECT_EQ(whole.xMax, *engineUnitsWithin(c, c.sheetMaxX));
+    EXPECT_EQ(whole.yMax, *engineUnitsWithin(c, c.sheetMaxY));
+    EXPECT_EQ(c.cursorLimitX, c.sheetMaxX);
+    EXPECT_EQ(c.cursorX, (c.sheetMinX + c.sheetMaxX) / 2);
+}
+
+TEST(NewInstallation, ASheetMustLieWithinTheEngineRange) {
+    EXPECT_TRUE(sheetFits(880, 660, 32));
+    EXPECT_TRUE(sheetFits(800, 570, 40));
+    EXPECT_FALSE(sheetFits(880, 660, 40));
+    EXPECT_FALSE(sheetFits(0, 660, 32));
 }
 
 } // namespace

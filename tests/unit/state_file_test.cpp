@@ -151,8 +151,7 @@ TEST_F(StateFileTest, LoadingWithoutAFileStartsAFreshSession) {
     const LoadedState loaded = loadSessionState(temp.root);
     EXPECT_EQ(loaded.problem, "");
     EXPECT_EQ(loaded.common.entityCount, 10);
-    EXPECT_EQ(loaded.window.xMax, 32000);
-    EXPECT_EQ(loaded.window.yMax, 22800);
+    EXPECT_EQ(loaded.window, startWindow(newInstallationBlock()));
 }
 
 TEST_F(StateFileTest, LoadingGivesTheSavedSession) {
@@ -169,7 +168,7 @@ TEST_F(StateFileTest, AnUnreadableFileIsKeptAsideUnderANewNameEachTime) {
     EXPECT_NE(first.problem, "");
     EXPECT_EQ(first.keptAside, fs::path(file.string() + ".unreadable"));
     EXPECT_EQ(first.common.entityCount, 10);
-    EXPECT_EQ(first.window.xMax, 32000);
+    EXPECT_EQ(first.window, startWindow(newInstallationBlock()));
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(fileBytes(first.keptAside), "not a state");
 

@@ -9,6 +9,7 @@
 #include "platform/window/text_window.h"
 #include "state/attribute_word.h"
 
+#include "tests/support/forty_units_block.h"
 #include "tests/support/temp_root.h"
 
 #include <gtest/gtest.h>
@@ -659,7 +660,7 @@ protected:
         t.setWord(22, 1, packAttributes({entityClass::line, 1, 1, 1, 0, 1}));
         c.entityCount = 22; // row 22 is past the drawing
     }
-    CommonBlock c = newInstallationBlock();
+    CommonBlock c = testing_support::fortyUnitsBlock();
 };
 
 TEST_F(EntityFiguresTest, GivesTheFiguresTheCommandsWouldDraw) {
@@ -755,7 +756,7 @@ protected:
         c.entityCount = 11;
     }
     TempRoot temp;
-    CommonBlock c = newInstallationBlock();
+    CommonBlock c = testing_support::fortyUnitsBlock();
     EngineWindow sheet = startWindow(c);
 };
 

@@ -174,5 +174,15 @@ TEST(WholeSheet, TheSheetWithAMarginOnEachSide) {
     EXPECT_NEAR(w.xMax - c.sheetMaxX * scale, (c.sheetMaxX - c.sheetMinX) * scale / 40, 1);
 }
 
+TEST(WholeSheet, ANewInstallationsSheetWithItsMarginLiesWithinTheRange) {
+    const CommonBlock c = newInstallationBlock();
+    const EngineWindow paper = sheetWindow(c), whole = wholeSheetWindow(c);
+    // Held nowhere: the margins are alike on both sides.
+    EXPECT_EQ(paper.xMin - whole.xMin, whole.xMax - paper.xMax);
+    EXPECT_EQ(paper.yMin - whole.yMin, whole.yMax - paper.yMax);
+    EXPECT_GT(paper.xMin - whole.xMin, 0);
+    EXPECT_EQ(paper, startWindow(c));
+}
+
 } // namespace
 } // namespace quelmar

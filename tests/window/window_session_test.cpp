@@ -196,6 +196,14 @@ protected:
 
     WindowSessionOptions options() const { return {temp.root, false, {1000, 700}}; }
 
+    // Where a sheet point in millimetres is in the window.
+    static SDL_Point at(WindowSession& s, double x, double y) {
+        return s.engine().windowPointOf(units(s, x), units(s, y));
+    }
+    static int16 units(WindowSession& s, double millimetres) {
+        return static_cast<int16>(std::lround(millimetres * s.common().engineScale));
+    }
+
     // Runs the session, feeding it one step each time it waits for input; once
     // the steps are done, or after half a minute, the window closes.
     int runSteps(WindowSession& session, std::vector<std::function<void()>> steps) {
@@ -272,14 +280,14 @@ TEST_F(WindowSessionTest, ABoxFromTheMenuIsDrawnShownSavedAndThereAgainNextTime)
         // 40 engine units a millimetre: corners at (100, 100) and (300, 200) mm.
         runSteps(session, {
                               [&] { click(*engine.windowPointOfCommand("Box")); },
-                              [&] { click(engine.windowPointOf(4000, 4000)); },
-                              [&] { click(engine.windowPointOf(12000, 8000)); },
+                              [&] { click(at(session, 100, 100)); },
+                              [&] { click(at(session, 300, 200)); },
                               [&] {
                                   engine.saveScreen(screen);
                                   temporaries = engine.temporaryCount();
-                                  edge = engine.windowPointOf(12000, 6000);
-                                  inside = engine.windowPointOf(8000, 6000);
-                                  outside = engine.windowPointOf(16000, 6000);
+                                  edge = at(session, 300, 150);
+                                  inside = at(session, 200, 150);
+                                  outside = at(session, 400, 150);
                                   closeWindow(); // while the box command waits
                               },
                           });
@@ -303,7 +311,7 @@ TEST_F(WindowSessionTest, ABoxFromTheMenuIsDrawnShownSavedAndThereAgainNextTime)
     runSteps(next, {[&] {
                  entityCount = next.common().entityCount;
                  next.engine().saveScreen(again);
-                 edge = next.engine().windowPointOf(12000, 6000);
+                 edge = at(next, 300, 150);
              }});
     EXPECT_EQ(entityCount, 14);
     EXPECT_TRUE(penNear(again, edge, 1));
@@ -320,7 +328,7 @@ TEST_F(WindowSessionTest, TheKeyboardReachesTheMenuTheWheelZoomsAndAChoiceHandsO
     runSteps(session, {
                           [&] { press(SDLK_RETURN); }, // the host highlights the first entry
                           [&] {
-                              pointer = engine.windowPointOf(20000, 8000);
+                              pointer = at(session, 500, 200);
                               moveTo(pointer);
                               wheel(1);
                           },
@@ -334,16 +342,17 @@ TEST_F(WindowSessionTest, TheKeyboardReachesTheMenuTheWheelZoomsAndAChoiceHandsO
                           [&] {
                               running = session.common().moduleName;
                               function = session.common().subCommand;
-                              rightClick(engine.windowPointOf(16000, 11400)); // button 2 leaves
+                              rightClick(at(session, 400, 285)); // button 2 leaves
                           },
                           [&] { atHost = session.common().functionName; },
                       });
-    // One step in about the pointer: each side of 0, 0, 32000, 22800 nearer to
+    // One step in about the pointer: each side of the window at start nearer to
     // it by the square root of two, and the point under it stays.
-    EXPECT_NEAR(zoomed.xMax - zoomed.xMin, 32000 / std::sqrt(2.0), 2);
-    EXPECT_NEAR(zoomed.yMax - zoomed.yMin, 22800 / std::sqrt(2.0), 2);
-    EXPECT_NEAR(underPointer.x, 20000, 30);
-    EXPECT_NEAR(underPointer.y, 8000, 30);
+    const EngineWindow start = startWindow(newInstallationBlock());
+    EXPECT_NEAR(zoomed.xMax - zoomed.xMin, (start.xMax - start.xMin) / std::sqrt(2.0), 2);
+    EXPECT_NEAR(zoomed.yMax - zoomed.yMin, (start.yMax - start.yMin) / std::sqrt(2.0), 2);
+    EXPECT_NEAR(underPointer.x, units(session, 500), 30);
+    EXPECT_NEAR(underPointer.y, units(session, 200), 30);
     EXPECT_EQ(running, "TRACR");
     EXPECT_EQ(function, 1);
     EXPECT_EQ(atHost, "EXIT LINE");
@@ -364,7 +373,7 @@ TEST_F(WindowSessionTest, BetweenProgramsTheWheelAndTheDigitKeysMoveTheView) {
     };
     runSteps(session, {
                           [&] {
-                              pointer = engine.windowPointOf(8000, 6000);
+                              pointer = at(session, 200, 150);
                               moveTo(pointer);
                               wheel(1);
                           },
@@ -404,14 +413,14 @@ TEST_F(WindowSessionTest, BetweenProgramsTheWheelAndTheDigitKeysMoveTheView) {
     ASSERT_EQ(seen.size(), 6u);
     // The wheel zooms about the pointer: the point under it stays.
     EXPECT_LT(seen[0].xMax - seen[0].xMin, start.xMax - start.xMin);
-    EXPECT_NEAR(underPointer.x, 8000, 30);
-    EXPECT_NEAR(underPointer.y, 6000, 30);
+    EXPECT_NEAR(underPointer.x, units(session, 200), 30);
+    EXPECT_NEAR(underPointer.y, units(session, 150), 30);
     EXPECT_EQ(seen[1], start) << "one step out undoes one step in exactly";
     EXPECT_TRUE(crosshairAtPointer);
     const EngineWindow sheet = wholeSheetWindow(session.common());
     EXPECT_EQ(seen[2], sheet) << "Home shows the whole sheet";
-    EXPECT_LE(sheet.xMin, 0);
-    EXPECT_GE(sheet.xMax, 32000);
+    EXPECT_LT(sheet.xMin, 0);
+    EXPECT_GT(sheet.xMax, units(session, session.common().sheetMaxX));
     EXPECT_EQ(seen[3], (EngineWindow{-32768, -32768, 32767, 32767}));
     EXPECT_EQ(notes[3], "");
     EXPECT_EQ(seen[4], seen[3]);
@@ -425,15 +434,15 @@ TEST_F(WindowSessionTest, AnExitCodeIsShownAsItsMessageUntilAKey) {
     // One row left: the box command fills the table with its first line.
     CommonBlock almostFull = newInstallationBlock();
     almostFull.entityCount = static_cast<int16>(almostFull.entityCapacity - 1);
-    writeStateFile(stateFilePath(temp.root), almostFull, {0, 0, 32000, 22800});
+    writeStateFile(stateFilePath(temp.root), almostFull, startWindow(almostFull));
     WindowSession session(options());
     WindowEngine& engine = session.engine();
     std::string shown;
     bool goneAfterKey = false;
     runSteps(session, {
                           [&] { click(*engine.windowPointOfCommand("Box")); },
-                          [&] { click(engine.windowPointOf(4000, 4000)); },
-                          [&] { click(engine.windowPointOf(12000, 8000)); },
+                          [&] { click(at(session, 100, 100)); },
+                          [&] { click(at(session, 300, 200)); },
                           [&] {
                               shown = engine.dialogShown() ? engine.dialogShown()->text : "";
                               press(SDLK_SPACE);
@@ -463,7 +472,7 @@ TEST_F(WindowSessionTest, TheHostGivesItsOwnMarkerAndSelectorsToASavedBlock) {
     CommonBlock saved = newInstallationBlock();
     saved.hostMarker = "quelmar";
     saved.selReadInput = 99;
-    writeStateFile(stateFilePath(temp.root), saved, {0, 0, 32000, 22800});
+    writeStateFile(stateFilePath(temp.root), saved, startWindow(saved));
     WindowSession session(options());
     WindowEngine& engine = session.engine();
     std::string module;
@@ -495,7 +504,7 @@ TEST_F(WindowSessionTest, CtrlZTakesACommandBackCtrlYGivesItAgainAndSoDoTheMenuE
         const fs::path png = temp.root / (std::string(name) + ".png");
         engine.saveScreen(png);
         const PixelRect status = engine.screenLayout().statusLine;
-        seen.push_back({penNear(png, engine.windowPointOf(12000, 6000), 1),
+        seen.push_back({penNear(png, at(session, 300, 150), 1),
                         distanceTo(pixelAt(png, {status.x + 2, status.y + status.h / 2}),
                                    panelBackground) > 0.1,
                         session.common().entityCount});
@@ -506,8 +515,8 @@ TEST_F(WindowSessionTest, CtrlZTakesACommandBackCtrlYGivesItAgainAndSoDoTheMenuE
                               look("nothing");
                               click(*engine.windowPointOfCommand("Box"));
                           },
-                          [&] { click(engine.windowPointOf(4000, 4000)); },
-                          [&] { click(engine.windowPointOf(12000, 8000)); },
+                          [&] { click(at(session, 100, 100)); },
+                          [&] { click(at(session, 300, 200)); },
                           [&] { pressWithCtrl(SDLK_z); }, // while the box command waits
                           [&] {
                               look("undone");
@@ -551,14 +560,14 @@ TEST_F(WindowSessionTest, CtrlSSavesUnderATitleCtrlNStartsAnewAndCtrlOOpensItAga
     const auto look = [&](const char* name) {
         const fs::path png = temp.root / (std::string(name) + ".png");
         engine.saveScreen(png);
-        boxShown.push_back(penNear(png, engine.windowPointOf(12000, 6000), 1));
+        boxShown.push_back(penNear(png, at(session, 300, 150), 1));
         titles.push_back(engine.windowTitle());
     };
     runSteps(session,
              {
                  [&] { click(*engine.windowPointOfCommand("Box")); },
-                 [&] { click(engine.windowPointOf(4000, 4000)); },
-                 [&] { click(engine.windowPointOf(12000, 8000)); },
+                 [&] { click(at(session, 100, 100)); },
+                 [&] { click(at(session, 300, 200)); },
                  [&] { pressWithCtrl(SDLK_s); }, // leads the box command out, then asks
                  [&] {
                      look("drawn");
@@ -600,14 +609,14 @@ TEST_F(WindowSessionTest, HomeShowsTheWholeSheetAgainAndARefusedKeyIsNoted) {
     const auto look = [&](const char* name) {
         const fs::path png = temp.root / (std::string(name) + ".png");
         engine.saveScreen(png);
-        const SDL_Point edge = engine.windowPointOf(12000, 6000);
+        const SDL_Point edge = at(session, 300, 150);
         const PixelRect d = engine.screenLayout().drawing;
         boxShown.push_back(d.contains(edge.x, edge.y) && penNear(png, edge, 1));
     };
     runSteps(session, {
                           [&] { click(*engine.windowPointOfCommand("Box")); },
-                          [&] { click(engine.windowPointOf(4000, 4000)); },
-                          [&] { click(engine.windowPointOf(12000, 8000)); },
+                          [&] { click(at(session, 100, 100)); },
+                          [&] { click(at(session, 300, 200)); },
                           [&] {
                               typeCharacter('1'); // beyond the engine's range: refused
                           },
@@ -622,7 +631,7 @@ TEST_F(WindowSessionTest, HomeShowsTheWholeSheetAgainAndARefusedKeyIsNoted) {
                               click(engine.windowPointOfFunctionKey(9)); // F10 leaves
                           },
                           [&] {
-                              moveTo(engine.windowPointOf(30000, 21000));
+                              moveTo(at(session, 750, 525));
                               for (int i = 0; i < 6; ++i) {
                                   wheel(1);
                               }
@@ -633,7 +642,7 @@ TEST_F(WindowSessionTest, HomeShowsTheWholeSheetAgainAndARefusedKeyIsNoted) {
                           },
                           [&] {
                               look("home");
-                              moveTo(engine.windowPointOf(30000, 21000));
+                              moveTo(at(session, 750, 525));
                               for (int i = 0; i < 6; ++i) {
                                   wheel(1);
                               }
@@ -648,6 +657,54 @@ TEST_F(WindowSessionTest, HomeShowsTheWholeSheetAgainAndARefusedKeyIsNoted) {
     EXPECT_TRUE(noteOnStatusLine);
     EXPECT_EQ(boxShown, (std::vector<bool>{false, true, false, true}));
     EXPECT_EQ(engine.visibleWindow(), wholeSheetWindow(session.common()));
+}
+
+TEST_F(WindowSessionTest, ADrawingImportedAtItsCalculatedScaleLiesInsideTheSheetInTheWholeView) {
+    // A LINE from (0, 0) to (780, 560): at the calculated scale 1 it runs from
+    // (50, 50) to (830, 610) mm, the farthest the import places a drawing.
+    fs::create_directories(temp.root / "C/QUELMAR/DXF");
+    putFile(temp.root / "C/QUELMAR/DXF/CORNERS.DXF",
+            "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n780\n21\n560\n"
+            "0\nENDSEC\n0\nEOF\n");
+    WindowSession session(options());
+    WindowEngine& engine = session.engine();
+    const fs::path png = temp.root / "imported.png";
+    runSteps(session, {
+                          [&] { click(*engine.windowPointOfCommand("Import DXF")); },
+                          [&] { typeLine("CORNERS"); },
+                          [&] { typeLine("C:\\QUELMAR\\DXF"); },
+                          [&] { press(SDLK_RETURN); }, // the calculated scale
+                          [&] { press(SDLK_HOME); },
+                          [&] { engine.saveScreen(png); },
+                      });
+    ASSERT_EQ(session.common().entityCount, 11);
+    const PixelRect area = engine.screenLayout().drawing;
+    const SDL_Point start = at(session, 50, 50), end = at(session, 830, 610);
+    const SDL_Point lowerLeft = at(session, 0, 0), upperRight = at(session, 880, 660);
+    for (const SDL_Point& p : {start, end, lowerLeft, upperRight}) {
+        EXPECT_TRUE(area.contains(p.x, p.y)) << p.x << ", " << p.y;
+    }
+    EXPECT_TRUE(penNear(png, at(session, 51, 50 + 560.0 / 780), 1));
+    EXPECT_TRUE(penNear(png, at(session, 829, 610 - 560.0 / 780), 1));
+    // The sheet's edge is drawn, and the drawing lies within it.
+    const auto edgeNear = [&](SDL_Point p) {
+        for (int d = -1; d <= 1; ++d) {
+            if (distanceTo(pixelAt(png, {p.x + d, p.y}), sheetEdge) < 0.1 ||
+                distanceTo(pixelAt(png, {p.x, p.y + d}), sheetEdge) < 0.1) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(edgeNear(at(session, 0, 330)));
+    EXPECT_TRUE(edgeNear(at(session, 880, 330)));
+    EXPECT_TRUE(edgeNear(at(session, 440, 660)));
+    EXPECT_TRUE(edgeNear(at(session, 440, 0)));
+    EXPECT_FALSE(edgeNear(at(session, 440, 330)));
+    EXPECT_LT(lowerLeft.x, start.x);
+    EXPECT_GT(lowerLeft.y, start.y);
+    EXPECT_GT(upperRight.x, end.x);
+    EXPECT_LT(upperRight.y, end.y);
 }
 
 } // namespace
