@@ -5,7 +5,7 @@
 namespace quelmar {
 
 namespace {
-constexpr std::array<CommandEntry, 27> entries{{
+constexpr std::array<CommandEntry, 29> entries{{
     {"Box", "RECTNG", 0},
     {"Lines", "TRACR", 1},
     {"Delete line", "TRACR", 2},
@@ -33,6 +33,8 @@ constexpr std::array<CommandEntry, 27> entries{{
     {"Undo", "", 0, HostAction::undo, "Ctrl+Z"},
     {"Redo", "", 0, HostAction::redo, "Ctrl+Y"},
     {"Whole sheet", "", 0, HostAction::wholeSheet, "Home"},
+    {"Keys", "", 0, HostAction::keys, "F1"},
+    {"Quit", "", 0, HostAction::quit, "Ctrl+Q"},
 }};
 } // namespace
 

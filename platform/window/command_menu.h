@@ -15,7 +15,17 @@
 namespace quelmar {
 
 // The host's own entries: they change or keep the drawing, or the view.
-enum class HostAction { none, newDrawing, openDrawing, saveDrawing, undo, redo, wholeSheet };
+enum class HostAction {
+    none,
+    newDrawing,
+    openDrawing,
+    saveDrawing,
+    undo,
+    redo,
+    wholeSheet,
+    keys,
+    quit
+};
 
 struct CommandEntry {
     const char* label;

@@ -65,6 +65,8 @@ std::optional<HostAction> hostActionOfCtrlKey(SDL_Keycode key) {
         return HostAction::undo;
     case SDLK_y:
         return HostAction::redo;
+    case SDLK_q:
+        return HostAction::quit;
     default:
         return std::nullopt;
     }

@@ -85,7 +85,7 @@ void WindowEngine::present() {
     cairo_save(frameCr);
     cairo_translate(frameCr, layout.drawing.x, layout.drawing.y);
     const std::vector<cairo_rectangle_int_t> drawn = scene.composeChanges(frameCr);
-    if (!drawn.empty() && (dialog || !textWindow.empty())) {
+    if (!drawn.empty() && (dialog || keysPanel || !textWindow.empty())) {
         for (const cairo_rectangle_int_t& r : drawn) {
             cairo_rectangle(frameCr, r.x, r.y, r.width, r.height);
         }
@@ -94,6 +94,9 @@ void WindowEngine::present() {
         paintTextWindow(frameCr, area, textWindow);
         if (dialog) {
             paintDialog(frameCr, area, *dialog);
+        }
+        if (keysPanel) {
+            paintKeysPanel(frameCr, area, keyTable());
         }
     }
     cairo_restore(frameCr);

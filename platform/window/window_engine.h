@@ -92,6 +92,7 @@ public:
     void saveScreen(const std::filesystem::path& png);
     std::size_t temporaryCount() const { return scene.temporaryCount(); }
     const std::optional<Dialog>& dialogShown() const { return dialog; }
+    bool keysShown() const { return keysPanel; }
     const std::string& noteShown() const { return texts.note; }
     const ScreenLayout& screenLayout() const { return layout; }
     std::string windowTitle() const { return SDL_GetWindowTitle(window); }
@@ -121,6 +122,7 @@ private:
     bool commonEvent(const SDL_Event& e);
     void choose(const CommandEntry& entry);
     void changeView(EngineWindow w);
+    void showKeys(bool shown);
     void wheelStep(bool in);
     void refused();
     bool viewKeyBetweenPrograms(const SDL_Event& e);
@@ -149,6 +151,7 @@ private:
     ScreenTexts texts;
     TextWindow textWindow;
     std::optional<Dialog> dialog;
+    bool keysPanel = false;
     CommandMenu menu;
     std::optional<std::size_t> running;
     bool hostWaiting = false;

@@ -21,6 +21,13 @@ bool WindowEngine::commonEvent(const SDL_Event& e) {
     if (windowEvent(e)) {
         return true;
     }
+    // The Keys panel takes the next key or button, which closes it.
+    if (keysPanel &&
+        (e.type == SDL_KEYDOWN || e.type == SDL_TEXTINPUT || e.type == SDL_MOUSEBUTTONDOWN)) {
+        showKeys(false);
+        flushTypedText();
+        return true;
+    }
     const bool inMenu = [&] {
         switch (e.type) {
         case SDL_MOUSEMOTION:
@@ -107,11 +114,26 @@ bool WindowEngine::commonEvent(const SDL_Event& e) {
 // wait (a program hands over first).
 void WindowEngine::choose(const CommandEntry& entry) {
     menuFocus = false;
-    if (entry.action == HostAction::wholeSheet) {
+    switch (entry.action) {
+    case HostAction::wholeSheet:
         changeView(wholeSheetWindow(common));
-        return;
+        break;
+    case HostAction::keys:
+        showKeys(true);
+        break;
+    case HostAction::quit:
+        // As the window's close button: a running program is led out first.
+        closeRequested = true;
+        break;
+    default:
+        pendingChoice = entry;
+        break;
     }
-    pendingChoice = entry;
+}
+
+void WindowEngine::showKeys(bool shown) {
+    keysPanel = shown;
+    scene.markAllChanged();
 }
 
 void WindowEngine::changeView(EngineWindow w) {
@@ -171,12 +193,19 @@ std::optional<CommandEntry> WindowEngine::waitForCommand() {
 }
 
 // Between programs the digit keys zoom and move the view as they do in a
-// command, held within the engine's range, and Home shows the whole sheet. A
-// digit that cannot move the view further is refused.
+// command, held within the engine's range, Home shows the whole sheet and F1
+// the Keys panel. A digit that cannot move the view further is refused.
 bool WindowEngine::viewKeyBetweenPrograms(const SDL_Event& e) {
-    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_HOME &&
-        (e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) == 0) {
-        changeView(wholeSheetWindow(common));
+    if (keysPanel) {
+        return false; // the key closes the panel
+    }
+    if (e.type == SDL_KEYDOWN && (e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) == 0 &&
+        (e.key.keysym.sym == SDLK_HOME || e.key.keysym.sym == SDLK_F1)) {
+        if (e.key.keysym.sym == SDLK_HOME) {
+            changeView(wholeSheetWindow(common));
+        } else {
+            showKeys(true);
+        }
         return true;
     }
     if (e.type != SDL_TEXTINPUT) {

@@ -159,7 +159,9 @@ void WindowSession::hostAction(HostAction action) {
             ShowErrorText(*session, fault.number, message);
         }
         break;
-    case HostAction::wholeSheet: // the engine shows it at once
+    case HostAction::wholeSheet: // the engine does these at once
+    case HostAction::keys:
+    case HostAction::quit:
     case HostAction::none:
         break;
     }

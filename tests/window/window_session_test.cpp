@@ -40,6 +40,7 @@ namespace quelmar {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::fileBytes;
 using testing_support::putFile;
 using testing_support::TempRoot;
 
@@ -196,6 +197,19 @@ protected:
 
     WindowSessionOptions options() const { return {temp.root, false, {1000, 700}}; }
 
+    // The box from (100, 100) to (300, 200) mm drawn from the menu, then `more`
+    // while the box command waits for its next box.
+    static std::vector<std::function<void()>> afterABox(WindowSession& s,
+                                                        std::vector<std::function<void()>> more) {
+        std::vector<std::function<void()>> steps = {
+            [&s] { click(*s.engine().windowPointOfCommand("Box")); },
+            [&s] { click(at(s, 100, 100)); },
+            [&s] { click(at(s, 300, 200)); },
+        };
+        steps.insert(steps.end(), more.begin(), more.end());
+        return steps;
+    }
+
     // Where a sheet point in millimetres is in the window.
     static SDL_Point at(WindowSession& s, double x, double y) {
         return s.engine().windowPointOf(units(s, x), units(s, y));
@@ -213,6 +227,7 @@ protected:
             if (next < steps.size() && std::chrono::steady_clock::now() < giveUp) {
                 steps[next++]();
             } else {
+                ++closedByTest;
                 closeWindow();
             }
         });
@@ -247,6 +262,8 @@ protected:
 
     TempRoot temp;
     std::unique_ptr<VirtualDisplay> display;
+    // How often runSteps closed the window once the steps were done.
+    int closedByTest = 0;
 };
 
 struct Line {
@@ -278,19 +295,16 @@ TEST_F(WindowSessionTest, ABoxFromTheMenuIsDrawnShownSavedAndThereAgainNextTime)
         WindowSession session(options());
         WindowEngine& engine = session.engine();
         // 40 engine units a millimetre: corners at (100, 100) and (300, 200) mm.
-        runSteps(session, {
-                              [&] { click(*engine.windowPointOfCommand("Box")); },
-                              [&] { click(at(session, 100, 100)); },
-                              [&] { click(at(session, 300, 200)); },
-                              [&] {
-                                  engine.saveScreen(screen);
-                                  temporaries = engine.temporaryCount();
-                                  edge = at(session, 300, 150);
-                                  inside = at(session, 200, 150);
-                                  outside = at(session, 400, 150);
-                                  closeWindow(); // while the box command waits
-                              },
-                          });
+        runSteps(session, afterABox(session, {
+                                                 [&] {
+                                                     engine.saveScreen(screen);
+                                                     temporaries = engine.temporaryCount();
+                                                     edge = at(session, 300, 150);
+                                                     inside = at(session, 200, 150);
+                                                     outside = at(session, 400, 150);
+                                                     closeWindow(); // while the box command waits
+                                                 },
+                                             }));
         expectBox(session.common());
         // Closing the window led the box command out through its exit.
         EXPECT_EQ(session.common().functionName, "EXIT");
@@ -439,16 +453,15 @@ TEST_F(WindowSessionTest, AnExitCodeIsShownAsItsMessageUntilAKey) {
     WindowEngine& engine = session.engine();
     std::string shown;
     bool goneAfterKey = false;
-    runSteps(session, {
-                          [&] { click(*engine.windowPointOfCommand("Box")); },
-                          [&] { click(at(session, 100, 100)); },
-                          [&] { click(at(session, 300, 200)); },
-                          [&] {
-                              shown = engine.dialogShown() ? engine.dialogShown()->text : "";
-                              press(SDLK_SPACE);
-                          },
-                          [&] { goneAfterKey = !engine.dialogShown(); },
-                      });
+    runSteps(session, afterABox(session, {
+                                             [&] {
+                                                 shown = engine.dialogShown()
+                                                             ? engine.dialogShown()->text
+                                                             : "";
+                                                 press(SDLK_SPACE);
+                                             },
+                                             [&] { goneAfterKey = !engine.dialogShown(); },
+                                         }));
     EXPECT_EQ(shown, "QUELMAR's Database is Full. Try saving drawing or make more use of symbols.");
     EXPECT_TRUE(goneAfterKey);
     EXPECT_EQ(session.common().exitCode, 0);
@@ -613,46 +626,44 @@ TEST_F(WindowSessionTest, HomeShowsTheWholeSheetAgainAndARefusedKeyIsNoted) {
         const PixelRect d = engine.screenLayout().drawing;
         boxShown.push_back(d.contains(edge.x, edge.y) && penNear(png, edge, 1));
     };
-    runSteps(session, {
-                          [&] { click(*engine.windowPointOfCommand("Box")); },
-                          [&] { click(at(session, 100, 100)); },
-                          [&] { click(at(session, 300, 200)); },
-                          [&] {
-                              typeCharacter('1'); // beyond the engine's range: refused
-                          },
-                          [&] {
-                              note = engine.noteShown();
-                              const fs::path png = temp.root / "refused.png";
-                              engine.saveScreen(png);
-                              const PixelRect status = engine.screenLayout().statusLine;
-                              noteOnStatusLine =
-                                  distanceTo(pixelAt(png, {status.x + 2, status.y + 3}),
-                                             panelBackground) > 0.1;
-                              click(engine.windowPointOfFunctionKey(9)); // F10 leaves
-                          },
-                          [&] {
-                              moveTo(at(session, 750, 525));
-                              for (int i = 0; i < 6; ++i) {
-                                  wheel(1);
-                              }
-                          },
-                          [&] {
-                              look("close up");
-                              press(SDLK_HOME);
-                          },
-                          [&] {
-                              look("home");
-                              moveTo(at(session, 750, 525));
-                              for (int i = 0; i < 6; ++i) {
-                                  wheel(1);
-                              }
-                          },
-                          [&] {
-                              look("close up again");
-                              click(*engine.windowPointOfCommand("Whole sheet"));
-                          },
-                          [&] { look("whole sheet"); },
-                      });
+    runSteps(session,
+             afterABox(session, {
+                                    [&] {
+                                        typeCharacter('1'); // beyond the engine's range: refused
+                                    },
+                                    [&] {
+                                        note = engine.noteShown();
+                                        const fs::path png = temp.root / "refused.png";
+                                        engine.saveScreen(png);
+                                        const PixelRect status = engine.screenLayout().statusLine;
+                                        noteOnStatusLine =
+                                            distanceTo(pixelAt(png, {status.x + 2, status.y + 3}),
+                                                       panelBackground) > 0.1;
+                                        click(engine.windowPointOfFunctionKey(9)); // F10 leaves
+                                    },
+                                    [&] {
+                                        moveTo(at(session, 750, 525));
+                                        for (int i = 0; i < 6; ++i) {
+                                            wheel(1);
+                                        }
+                                    },
+                                    [&] {
+                                        look("close up");
+                                        press(SDLK_HOME);
+                                    },
+                                    [&] {
+                                        look("home");
+                                        moveTo(at(session, 750, 525));
+                                        for (int i = 0; i < 6; ++i) {
+                                            wheel(1);
+                                        }
+                                    },
+                                    [&] {
+                                        look("close up again");
+                                        click(*engine.windowPointOfCommand("Whole sheet"));
+                                    },
+                                    [&] { look("whole sheet"); },
+                                }));
     EXPECT_EQ(note, "Key 1 refused");
     EXPECT_TRUE(noteOnStatusLine);
     EXPECT_EQ(boxShown, (std::vector<bool>{false, true, false, true}));
@@ -705,6 +716,72 @@ TEST_F(WindowSessionTest, ADrawingImportedAtItsCalculatedScaleLiesInsideTheSheet
     EXPECT_GT(lowerLeft.y, start.y);
     EXPECT_GT(upperRight.x, end.x);
     EXPECT_LT(upperRight.y, end.y);
+}
+
+TEST_F(WindowSessionTest, F1AndTheKeysEntryShowTheKeysUntilTheNextKeyWhichDoesNothingElse) {
+    WindowSession session(options());
+    WindowEngine& engine = session.engine();
+    std::vector<bool> panelSeen, panelFlag;
+    const auto look = [&](const char* name) {
+        const fs::path png = temp.root / (std::string(name) + ".png");
+        engine.saveScreen(png);
+        const PixelRect d = engine.screenLayout().drawing;
+        // Inside the panel's frame, away from its texts.
+        panelSeen.push_back(distanceTo(pixelAt(png, {d.x + 17, d.y + d.h / 2}), drawingBackground) >
+                            0.05);
+        panelFlag.push_back(engine.keysShown());
+    };
+    const EngineWindow start = engine.visibleWindow();
+    EngineWindow afterClosingKey{};
+    runSteps(session, {
+                          [&] { press(SDLK_F1); },
+                          [&] {
+                              look("keys");
+                              typeCharacter('7'); // closes the panel, zooms nothing
+                          },
+                          [&] {
+                              look("closed");
+                              afterClosingKey = engine.visibleWindow();
+                              click(*engine.windowPointOfCommand("Keys"));
+                          },
+                          [&] {
+                              look("keys from the menu");
+                              click(at(session, 100, 100));
+                          },
+                          [&] { look("closed again"); },
+                      });
+    EXPECT_EQ(panelSeen, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(panelFlag, panelSeen);
+    EXPECT_EQ(afterClosingKey, start);
+}
+
+TEST_F(WindowSessionTest, CtrlQQuitsWhileACommandRunsAndTheSessionIsSaved) {
+    const fs::path screen = temp.root / "before.png";
+    bool boxShown = false;
+    {
+        WindowSession session(options());
+        WindowEngine& engine = session.engine();
+        runSteps(session, afterABox(session, {
+                                                 [&] {
+                                                     engine.saveScreen(screen);
+                                                     boxShown =
+                                                         penNear(screen, at(session, 300, 150), 1);
+                                                     pressWithCtrl(SDLK_q);
+                                                 },
+                                             }));
+        EXPECT_EQ(session.common().functionName, "EXIT") << "the box command was led out";
+    }
+    EXPECT_EQ(closedByTest, 0) << "the window closed on Ctrl+Q";
+    EXPECT_TRUE(boxShown);
+    CommonBlock saved = newInstallationBlock();
+    EngineWindow window;
+    readStateFile(stateFilePath(temp.root), saved, window);
+    expectBox(saved);
+    EXPECT_NE(fileBytes(temp.root / "C/QUELMAR/user1.log").find("LOGED OFF"), std::string::npos);
+
+    WindowSession next(options());
+    runSteps(next, {[&] { click(*next.engine().windowPointOfCommand("Quit")); }});
+    EXPECT_EQ(closedByTest, 0) << "Quit in the menu closed the window";
 }
 
 } // namespace
