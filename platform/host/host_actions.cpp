@@ -51,7 +51,9 @@ void showListPage(Session& s, const std::vector<DrawingRecord>& drawings, std::s
 
 void runFromHost(Session& s, DrawingHistory& history, const std::string& program) {
     CommonBlock& c = s.common;
-    s.os.trace.write("start " + quotedText(installationPath(c) + "\\" + program + ".EXE"));
+    // With the function the program is handed, so that a trace can be replayed.
+    s.os.trace.write("start " + quotedText(installationPath(c) + "\\" + program + ".EXE") + " " +
+                     std::to_string(c.subCommand));
     c.committedCount = c.entityCount;
     c.handOverFlag = 0;
     const bool import = program == importProgram;

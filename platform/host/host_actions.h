@@ -14,9 +14,9 @@ inline constexpr const char* importGaveNothing =
     "The import made no drawing, so the drawing that was there before it is back.";
 
 // Runs a command program (and what it starts) until it is back at the host:
-// traces its start, lets it count the table as committed, and afterwards keeps
-// the drawing of before as a step to take back when the program changed it. An
-// import that did not reach the redraw of its drawing (a conversion error, or
+// traces its start with the function it is handed (subCommand), lets it count the table as
+// committed, and afterwards keeps the drawing of before as a step to take back when the program
+// changed it. An import that did not reach the redraw of its drawing (a conversion error, or
 // nothing found to convert) gets the drawing of before back, with the message
 // importGaveNothing. An exit code is shown as its message and cleared; an
 // import that wrote a drawing is entered in the user's activity log.

@@ -66,19 +66,31 @@ private:
     WindowEngine& engine;
 };
 
-// The session's trace: a refusal's sound, whoever plays it, is also a note on
-// the status line, so that it is seen with the sound off.
+// The session's trace, written line by line to the trace file when there is
+// one, so that it is whole up to a fault. A refusal's sound, whoever plays it,
+// is also a note on the status line, so that it is seen with the sound off.
 class WindowSession::WindowTrace : public Trace {
 public:
-    explicit WindowTrace(WindowEngine& e) : engine(e) {}
+    WindowTrace(WindowEngine& e, const std::filesystem::path& file) : engine(e) {
+        if (!file.empty()) {
+            out.open(file, std::ios::binary);
+            if (!out) {
+                throw std::runtime_error("cannot write the trace to " + file.string());
+            }
+        }
+    }
     void write(const std::string& line) override {
         if (line == "sound soundRefuse") {
             engine.noteRefusal();
+        }
+        if (out.is_open()) {
+            out << line << '\n' << std::flush;
         }
     }
 
 private:
     WindowEngine& engine;
+    std::ofstream out;
 };
 
 // The window opens on a fresh block, so that nothing is read or moved before
@@ -89,7 +101,7 @@ WindowSession::WindowSession(const WindowSessionOptions& opts)
       clock(std::make_unique<WindowClock>(*windowEngine)),
       keyboard(std::make_unique<WindowKeyboard>(*windowEngine)),
       tunes(std::make_unique<SdlTunePlayer>(opts.sound && soundSetting(opts.dataRoot))),
-      trace(std::make_unique<WindowTrace>(*windowEngine)) {
+      trace(std::make_unique<WindowTrace>(*windowEngine, opts.traceFile)) {
     platform = std::make_unique<Platform>(Platform{*clock, *keyboard, *tunes, *trace, opts.dataRoot,
                                                    loadInstallationSettings(opts.dataRoot)});
     session = std::make_unique<Session>(block, *windowEngine, *platform);
@@ -194,7 +206,10 @@ int WindowSession::run() {
     provideHostFields(block);
     windowEngine->showDrawing(loaded.window);
     try {
-        prepareInstallation(options.dataRoot, block);
+        if (prepareInstallation(options.dataRoot, block)) {
+            // So that a mistyped --root is seen at once.
+            windowEngine->showNote("New installation made in " + options.dataRoot.string());
+        }
         try {
             WriteUserLog(*session, userLog::logedIn);
         } catch (const RunFailure& fault) {

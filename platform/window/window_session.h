@@ -18,6 +18,9 @@ namespace quelmar {
 
 struct WindowSessionOptions {
     std::filesystem::path dataRoot;
+    // Not empty: every line of the trace is written there at once, the same
+    // trace that a scripted session writes.
+    std::filesystem::path traceFile;
     // Off here or in <data root>/settings.json ("sound": false): no cues.
     bool sound = true;
     WindowEngineOptions window;

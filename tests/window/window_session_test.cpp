@@ -2,7 +2,10 @@
 // window engine fed with synthetic SDL events from its idle hook, and the
 // outcome read from the entity table, the state file and the screen.
 
+#include "platform/engines/pc_keys.h"
 #include "platform/host/installation.h"
+#include "platform/host/launcher.h"
+#include "platform/host/script_session.h"
 #include "platform/host/state_file.h"
 #include "platform/window/pen_style.h"
 #include "platform/window/screen_painter.h"
@@ -20,12 +23,16 @@
 
 #include <cairo.h>
 
+#include <array>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iomanip>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -73,8 +80,10 @@ public:
             ::dup2(quiet, 1);
             ::dup2(quiet, 2);
             const std::string fd = std::to_string(ready[1]);
+            // No reset when the last client leaves: a test that opens a second
+            // session would otherwise meet the server while it starts again.
             ::execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
-                    "-nolisten", "tcp", static_cast<char*>(nullptr));
+                    "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(ready[1]);
@@ -195,7 +204,13 @@ protected:
         ::setenv("SDL_VIDEODRIVER", "x11", 1);
     }
 
-    WindowSessionOptions options() const { return {temp.root, false, {1000, 700}}; }
+    WindowSessionOptions options() const {
+        WindowSessionOptions o;
+        o.dataRoot = temp.root;
+        o.sound = false;
+        o.window = {1000, 700};
+        return o;
+    }
 
     // The box from (100, 100) to (300, 200) mm drawn from the menu, then `more`
     // while the box command waits for its next box.
@@ -294,7 +309,7 @@ TEST_F(WindowSessionTest, ABoxFromTheMenuIsDrawnShownSavedAndThereAgainNextTime)
     {
         WindowSession session(options());
         WindowEngine& engine = session.engine();
-        // 40 engine units a millimetre: corners at (100, 100) and (300, 200) mm.
+        // Corners at (100, 100) and (300, 200) mm.
         runSteps(session, afterABox(session, {
                                                  [&] {
                                                      engine.saveScreen(screen);
@@ -782,6 +797,131 @@ TEST_F(WindowSessionTest, CtrlQQuitsWhileACommandRunsAndTheSessionIsSaved) {
     WindowSession next(options());
     runSteps(next, {[&] { click(*next.engine().windowPointOfCommand("Quit")); }});
     EXPECT_EQ(closedByTest, 0) << "Quit in the menu closed the window";
+}
+
+TEST_F(WindowSessionTest, ANewInstallationNamesItsDataRootOnTheStatusLine) {
+    const fs::path root = temp.root / "fresh root";
+    WindowSessionOptions fresh = options();
+    fresh.dataRoot = root;
+    std::vector<std::string> notes;
+    bool shownOnStatusLine = false;
+    for (int start = 0; start < 2; ++start) {
+        WindowSession session(fresh);
+        runSteps(session, {[&] {
+                     notes.push_back(session.engine().noteShown());
+                     const fs::path png = temp.root / "start.png";
+                     session.engine().saveScreen(png);
+                     const PixelRect status = session.engine().screenLayout().statusLine;
+                     shownOnStatusLine =
+                         shownOnStatusLine || distanceTo(pixelAt(png, {status.x + 2, status.y + 3}),
+                                                         panelBackground) > 0.1;
+                 }});
+    }
+    EXPECT_EQ(notes, (std::vector<std::string>{"New installation made in " + root.string(), ""}));
+    EXPECT_TRUE(shownOnStatusLine);
+}
+
+std::vector<std::string> linesOf(const fs::path& file) {
+    std::vector<std::string> lines;
+    std::istringstream in(fileBytes(file));
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The name of a key as a script's key directive takes it.
+std::string keyName(int code, int scan) {
+    static const char* const named[] = {"F1",    "F2",        "F3",    "F4",   "F5",  "F6",
+                                        "F7",    "F8",        "F9",    "F10",  "Up",  "Down",
+                                        "Left",  "Right",     "Home",  "PgUp", "End", "PgDn",
+                                        "Enter", "Backspace", "Space", "Esc"};
+    for (const char* name : named) {
+        const auto key = pcKeyByName(name);
+        if (key->code == code && key->scan == scan) {
+            return name;
+        }
+    }
+    return std::string(1, static_cast<char>(code));
+}
+
+// The session script that gives the programs what the window gave them, read
+// from the window's trace: its program starts, pointer events (in
+// millimetres at `scale` engine units each), keys and prompt-line answers.
+std::string replayScript(const std::vector<std::string>& trace, double scale) {
+    std::string script;
+    bool atHost = true;
+    for (const std::string& line : trace) {
+        std::istringstream words(line);
+        std::string call;
+        words >> call;
+        if (call == "start") {
+            std::string path;
+            std::string function;
+            words >> std::quoted(path) >> function;
+            const auto name = path.substr(path.rfind('\\') + 1);
+            const std::string program = name.substr(0, name.find(".EXE"));
+            if (program == "FRONTDK") {
+                atHost = true;
+            } else if (atHost && isCommandProgram(program)) {
+                script += "run " + program + " " + function + "\n";
+                atHost = false;
+            }
+        } else if (call == "selReadInput") {
+            int x = 0, y = 0, button = 0, event = 0;
+            words >> x >> y >> button >> event;
+            const auto mm = [scale](int units) {
+                std::array<char, 32> digits{};
+                const auto end =
+                    std::to_chars(digits.data(), digits.data() + digits.size(), units / scale);
+                return std::string(digits.data(), end.ptr);
+            };
+            if (event == inputEvent::pointer) {
+                script += std::string(button == 0   ? "move "
+                                      : button == 1 ? "click "
+                                                    : "click2 ") +
+                          mm(x) + " " + mm(y) + "\n";
+            } else if (event == inputEvent::key) {
+                script += "key " + keyName(x, y) + "\n";
+            } else {
+                script += event == inputEvent::nothing ? "nothing\n" : "handover\n";
+            }
+        } else if (call == "selInputLine") {
+            // The answer is the second quoted text, quoted as a script quotes texts.
+            std::string prompt, answer;
+            words >> std::quoted(prompt) >> std::quoted(answer);
+            script += "type " + quotedText(answer) + "\n";
+        }
+    }
+    return script;
+}
+
+TEST_F(WindowSessionTest, TheWindowsTraceIsTheTraceOfTheScriptThatReplaysIt) {
+    WindowSessionOptions traced = options();
+    traced.traceFile = temp.root / "window.trace";
+    {
+        WindowSession session(traced);
+        WindowEngine& engine = session.engine();
+        runSteps(session,
+                 afterABox(session, {
+                                        [&] { typeCharacter('z'); },
+                                        [&] { click(engine.windowPointOfFunctionKey(9)); },
+                                        [&] { click(*engine.windowPointOfCommand("Lines")); },
+                                        [&] { typeCharacter('x'); },
+                                        [&] { typeLine("250"); },
+                                        [&] { press(SDLK_F10); },
+                                    }));
+    }
+    const std::vector<std::string> window = linesOf(traced.traceFile);
+    ASSERT_GT(window.size(), 20u);
+    const std::string script = replayScript(window, newInstallationBlock().engineScale);
+    ScriptOptions replay;
+    replay.dataRoot = temp.root / "replay";
+    ScriptSession session(parseScript(script), replay);
+    const ScriptOutcome outcome = session.run();
+    EXPECT_EQ(outcome.status, 0) << outcome.message << "\n" << script;
+    EXPECT_EQ(session.traceLines(), window);
+    EXPECT_EQ(session.common().entityCount, 14);
 }
 
 } // namespace
