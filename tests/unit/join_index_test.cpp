@@ -43,8 +43,8 @@ struct TouchCase {
 };
 
 // Row 10: line (0, 0)-(10, 0); 11-12: arc (10, 0)-(20, 10); 13: line
-    // (20, 10)-(10, 0), a second element at the arc's start; 14: a one-row text
-    // ending at (30, 30); 15: line (30, 30)-(40, 40); 16: a line of no length at
+// (20, 10)-(10, 0), a second element at the arc's start; 14: a one-row text
+// ending at (30, 30); 15: line (30, 30)-(40, 40); 16: a line of no length at
 // (50, 50); 17-18: full circle starting and ending at (60, 60).
 class JoinIndexTest : public ::testing::Test {
 protected:
