@@ -3,6 +3,7 @@
 #include "commands/box/rectng.h"
 #include "commands/dxf/dxf2qlm.h"
 #include "commands/line/tracr.h"
+#include "commands/outline/ofsline.h"
 #include "library/start_program.h"
 #include "platform/host/stand_ins.h"
 #include "runtime/program_start.h"
@@ -21,7 +22,7 @@ struct KnownProgram {
 
 const std::array<KnownProgram, 8>& commandPrograms() {
     static const std::array<KnownProgram, 8> programs{{
-        {"OFSLINE", {}},
+        {"OFSLINE", [](Session& s) { runOfsline(s); }},
         {"MEASLN", {}},
         {"RNDSS", {}},
         {"RNDCS", {}},
