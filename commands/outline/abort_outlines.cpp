@@ -37,7 +37,7 @@ void drawSourceContour(Ofsline& o, int16 mode) {
     CommonBlock& c = o.s.common;
     c.drawMode = mode;
     for (int k = 1; k <= o.walk.traced.count; ++k) {
-        drawEntityRow(o.s, elementRow(c, k));
+        drawEntity(o.s, elementRow(c, k));
     }
     c.drawMode = 1;
 }

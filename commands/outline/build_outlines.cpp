@@ -2,7 +2,7 @@
 
 #include "geometry/offset_geometry.h"
 #include "library/library.h"
-#include "state/attribute_word.h"
+#include "state/entity_rows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,15 +11,6 @@
 namespace quelmar {
 
 namespace {
-Point pointAt(const EntityTable& table, int row, int column) {
-    return {table.real(row, column), table.real(row, column + 1)};
-}
-
-void setPoint(EntityTable& table, int row, int column, Point p) {
-    table.setReal(row, column, p.x);
-    table.setReal(row, column + 1, p.y);
-}
-
 // Writes one outline's entities one after the other from the start of its half
 // of the block.
 struct OutlineWriter {
@@ -40,46 +31,36 @@ struct OutlineWriter {
         if (!room()) {
             return false;
         }
-        EntityTable& t = c.entities;
-        t.setWord(next, 1,
-                  packAttributes({entityClass::line, c.lineLevel, c.lineType, c.penType, 0, 1}));
-        setPoint(t, next, 2, start);
-        setPoint(t, next, 4, end);
+        writeLine(c.entities, next,
+                  {{entityClass::line, c.lineLevel, c.lineType, c.penType, 0, 1}, start, end});
         written(1);
         return true;
     }
 
-    bool arc(const ArcOffset& offset, Point centre, const AngleWord& angles, int byte2) {
+    bool arc(const ArcOffset& offset, const ArcEntity& source, int byte2) {
         if (!room()) {
             return false;
         }
-        EntityTable& t = c.entities;
-        t.setWord(next, 1,
-                  packAttributes({entityClass::arc, c.arcLevel, c.lineType, c.penType, byte2, 2}));
-        setPoint(t, next, 2, offset.start);
-        setPoint(t, next, 4, offset.end);
-        t.setWord(next + 1, 1, packAngleWord(angles.startDegrees, angles.endDegrees));
-        setPoint(t, next + 1, 2, centre);
-        setPoint(t, next + 1, 4, offset.start);
+        writeArc(c.entities, next,
+                 {{entityClass::arc, c.arcLevel, c.lineType, c.penType, byte2, 2},
+                  offset.start,
+                  offset.end,
+                  source.angles,
+                  source.centre,
+                  offset.start});
         written(2);
         return true;
     }
 };
 
-real32 distance(Point a, Point b) {
-    const real32 dx = a.x - b.x, dy = a.y - b.y;
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 // The counterpart of a line moves it gap to its right; passed backwards, it is
 // stored from its end so that it starts where the outline meets it first.
 bool lineCounterpart(OutlineWriter& w, int16 row, bool reversed, real32 gap) {
-    const EntityTable& t = w.c.entities;
-    const Point p1 = pointAt(t, row, 2), p2 = pointAt(t, row, 4);
-    if (p1.x == p2.x && p1.y == p2.y) {
+    const LineEntity source = readLine(w.c.entities, row);
+    if (source.from == source.to) {
         return true; // a line of no length has no counterpart
     }
-    Segment moved = offsetLine(p1, p2, gap);
+    Segment moved = offsetLine(source.from, source.to, gap);
     if (reversed) {
         std::swap(moved.start, moved.end);
     }
@@ -89,15 +70,13 @@ bool lineCounterpart(OutlineWriter& w, int16 row, bool reversed, real32 gap) {
 // An arc keeps its counter-clockwise sense; byte 2 tells the way the contour
 // passes it.
 bool arcCounterpart(OutlineWriter& w, int16 row, bool reversed, real32 gap) {
-    const EntityTable& t = w.c.entities;
-    const Point centre = pointAt(t, row + 1, 2);
-    const AngleWord angles = decodeAngleWord(t.word(row + 1, 1));
-    const ArcOffset offset = offsetArc(centre, distance(pointAt(t, row, 2), centre),
-                                       angles.startDegrees, angles.endDegrees, gap, w.c.piValue);
+    const ArcEntity source = readArc(w.c.entities, row);
+    const ArcOffset offset = offsetArc(source.centre, arcRadius(source), source.angles.startDegrees,
+                                       source.angles.endDegrees, gap, w.c.piValue);
     if (!offset.exists) {
         return true; // vanished on this side: the outline goes on with the next element
     }
-    return w.arc(offset, centre, angles, reversed ? 1 : 0);
+    return w.arc(offset, source, reversed ? 1 : 0);
 }
 
 bool counterpart(OutlineWriter& w, real32 element, bool reversed, real32 gap) {

@@ -4,14 +4,13 @@
 #include "frame/pick_entity.h"
 #include "library/library.h"
 #include "library/sound.h"
+#include "state/drawing_rows.h"
 
 #include <cmath>
 
 namespace quelmar {
 
 namespace {
-constexpr real32 blinkSeconds = 0.5f;
-constexpr int16 f8 = 66;
 
 // F6: the outlines accepted last go from the screen and the table.
 void killAccepted(Ofsline& o) {
@@ -21,31 +20,18 @@ void killAccepted(Ofsline& o) {
     }
     eraseRows(o, o.acceptedFirstRow, o.acceptedFirstRow + o.acceptedRows - 1);
     c.entityCount = o.acceptedFirstRow;
-    c.freeEntities = static_cast<int16>(c.entityCapacity - c.entityCount);
+    refreshFreeEntities(c);
     c.drawingChanged = 9;
     o.acceptedRows = 0;
 }
 
-// F8: the other class is picked from now on; the pick going on starts again
-// so that it searches for it.
+// F8: the other class is picked from now on, by the pick going on too.
 void toggleClass(Ofsline& o) {
     Session& s = o.s;
     o.pickClass = o.pickClass == pickClassOf::line ? pickClassOf::arc : pickClassOf::line;
     playSound(s, Sound::mode);
-    Pause(s, blinkSeconds);
+    Pause(s, modeMessageSeconds);
     showPickPrompt(o);
-    o.frame.stepBack = 1;
-    o.frame.pointDone = 1;
-}
-
-void blink(Ofsline& o, int16 row) {
-    CommonBlock& c = o.s.common;
-    c.drawMode = 3;
-    drawEntityRow(o.s, row);
-    Pause(o.s, blinkSeconds);
-    c.drawMode = 1;
-    drawEntityRow(o.s, row);
-    setCurrentPen(o.s);
 }
 
 void resetContour(Ofsline& o) {
@@ -64,27 +50,13 @@ void showPickPrompt(Ofsline& o) {
 }
 
 void functionKey(Ofsline& o, int16 scan) {
-    switch (scan) {
-    case scanCode::f1:
-        settingsDialog(o);
-        break;
-    case scanCode::f4:
-        nextCursorMode(o.s);
-        break;
-    case scanCode::f6:
-        if (o.pickStep == PickStep::firstElement) {
-            killAccepted(o);
-        }
-        break;
-    case f8:
+    if (sharedFunctionKey(o.s, o.frame, scan, [&o] { settingsDialog(o); })) {
+        return;
+    }
+    if (scan == scanCode::f6 && o.pickStep == PickStep::firstElement) {
+        killAccepted(o);
+    } else if (scan == scanCode::f8) {
         toggleClass(o);
-        break;
-    case scanCode::f10:
-        o.frame.leaveFlag = leaveValue;
-        o.frame.pointDone = 1;
-        break;
-    default:
-        break;
     }
 }
 
@@ -101,18 +73,15 @@ int16 blinkingPick(Ofsline& o, PickStep step, int16 endRow) {
     o.pickStep = step;
     const real32 arcTolerance = 10 * std::fabs(s.common.cursorIncrement);
     o.picked = {};
-    do {
-        o.frame.stepBack = 0;
-        pickEntity(s, o.frame, o.pickClass, arcTolerance, endRow, o.picked,
-                   [&o] { pickPointInput(o.s, o.frame); });
-    } while (o.frame.stepBack != 0 && o.frame.leaveFlag == 0);
+    pickEntity(s, o.frame, o.pickClass, arcTolerance, endRow, o.picked);
     o.pickStep = PickStep::firstElement;
     if (o.frame.leaveFlag != 0) {
         leaveCommand(o);
         return 0;
     }
     if (o.picked.pickedRow != 0) {
-        blink(o, o.picked.pickedRow);
+        blinkEntity(s, o.picked.pickedRow);
+        setCurrentPen(s);
     }
     return o.picked.pickedRow;
 }
@@ -122,6 +91,9 @@ void contourCommand(Ofsline& o) {
     CommonBlock& c = s.common;
     c.drawMode = 1;
     setCurrentPen(s);
+    o.frame.workX = c.cursorX;
+    o.frame.workY = c.cursorY;
+    setEngineCursor(s, o.frame);
     o.pickClass = pickClassOf::line;
     while (true) {
         resetContour(o);

@@ -3,6 +3,7 @@
 #include "library/library.h"
 #include "library/sound.h"
 #include "state/attribute_word.h"
+#include "state/drawing_rows.h"
 
 #include <algorithm>
 
@@ -14,10 +15,6 @@ constexpr const char* decisionBar =
 constexpr const char* decisionPrompt =
     "Use menu option to Change Gap F7, Accept F8, Delete F9, or Abort F10";
 
-namespace decisionKey {
-constexpr int16 kill = 64, gap = 65, accept = 66, remove = 67, abort = 68;
-}
-
 enum class Decision { open, finished, rebuild, aborted };
 
 int blockEnd(const OutlineBlock& b) {
@@ -27,7 +24,7 @@ int blockEnd(const OutlineBlock& b) {
 void accept(Ofsline& o) {
     CommonBlock& c = o.s.common;
     c.entityCount = static_cast<int16>(o.outlines.firstRow + o.outlines.rows);
-    c.freeEntities = static_cast<int16>(c.entityCapacity - c.entityCount);
+    refreshFreeEntities(c);
     o.acceptedFirstRow = o.outlines.firstRow;
     o.acceptedRows = o.outlines.rows;
 }
@@ -46,7 +43,7 @@ void buildAndShow(Ofsline& o) {
     for (const OutlineSide& side : o.outlines.sides) {
         joinOutline(c, side, o.walk.traced.closed);
         for (const int16 row : outlineRows(c.entities, side)) {
-            drawEntityRow(s, row);
+            drawEntity(s, row);
         }
     }
 }
@@ -58,20 +55,20 @@ void showDecisionMenu(Session& s) {
 
 Decision decisionKeyPressed(Ofsline& o, int16 scan) {
     switch (scan) {
-    case decisionKey::kill:
+    case scanCode::f6:
         discardOutlines(o);
         return Decision::finished;
-    case decisionKey::gap:
+    case scanCode::f7:
         discardOutlines(o);
         gapPrompt(o);
         return Decision::rebuild;
-    case decisionKey::accept:
+    case scanCode::f8:
         accept(o);
         return Decision::finished;
-    case decisionKey::remove:
+    case scanCode::f9:
         deletePick(o);
         return o.frame.leaveFlag != 0 ? Decision::aborted : Decision::open;
-    case decisionKey::abort:
+    case scanCode::f10:
         o.frame.leaveFlag = leaveValue;
         return Decision::aborted;
     default:
@@ -158,7 +155,7 @@ void eraseRows(Ofsline& o, int firstRow, int lastRow) {
         const int rows = std::max<int>(word[3], 1);
         const int entityClass = decodeAttributes(word).entityClass;
         if (!c.entities.isCleared(row) && entityClass >= 1 && entityClass <= 4) {
-            drawEntityRow(s, static_cast<int16>(row));
+            drawEntity(s, static_cast<int16>(row));
         }
         row += rows;
     }

@@ -8,8 +8,6 @@
 namespace quelmar {
 
 namespace {
-constexpr real32 blinkSeconds = 0.5f;
-constexpr int16 answerNo = -1;
 
 bool inSource(const Ofsline& o, int16 row) {
     const CommonBlock& c = o.s.common;
@@ -25,7 +23,7 @@ void drawOutline(Ofsline& o, const OutlineSide& side, int16 mode) {
     CommonBlock& c = o.s.common;
     c.drawMode = mode;
     for (const int16 row : outlineRows(c.entities, side)) {
-        drawEntityRow(o.s, row);
+        drawEntity(o.s, row);
     }
     c.drawMode = 1;
 }
@@ -35,14 +33,14 @@ template <class Draw> void blinkAll(Ofsline& o, Draw draw) {
     Session& s = o.s;
     draw(3);
     markPoint(s, s.common.cursorX, s.common.cursorY);
-    Pause(s, blinkSeconds);
+    Pause(s, modeMessageSeconds);
     draw(1);
 }
 
 bool confirmed(Session& s) {
     int16 answer = 0;
     AskYesNo(s, "Confirm DELETION of this contour Y/N ", answer);
-    return answer != answerNo;
+    return answer != yesNoAnswer::no;
 }
 
 void deleteOutline(Ofsline& o, OutlineSide& side) {
@@ -69,7 +67,7 @@ void deleteSource(Ofsline& o) {
 void choosePickClassLine(Ofsline& o) {
     o.pickClass = pickClassOf::line;
     playSound(o.s, Sound::mode);
-    Pause(o.s, blinkSeconds);
+    Pause(o.s, modeMessageSeconds);
     showPickPrompt(o);
 }
 } // namespace

@@ -1,6 +1,5 @@
 #include "commands/outline/join_index.h"
 
-#include "geometry/entity_search.h"
 #include "state/attribute_word.h"
 
 #include <algorithm>
@@ -16,10 +15,6 @@ std::uint64_t keyOf(Point p) {
     return static_cast<std::uint64_t>(bits(p.x)) << 32 | bits(p.y);
 }
 
-bool samePoint(Point a, Point b) {
-    return a.x == b.x && a.y == b.y;
-}
-
 bool lineOrArc(const Cell& word) {
     const int entityClass = decodeAttributes(word).entityClass;
     return entityClass >= entityClass::line && entityClass <= entityClass::arc;
@@ -28,7 +23,7 @@ bool lineOrArc(const Cell& word) {
 
 JoinIndex::JoinIndex(const EntityTable& table, int16 endRow) {
     const int end = std::min<int>(endRow, table.rows() + 1);
-    for (int row = firstEntityRow; row < end;) {
+    for (int row = firstDrawingRow; row < end;) {
         const Cell& word = table.word(row, 1);
         if (!table.isCleared(row) && lineOrArc(word)) {
             const auto ordinal = static_cast<int>(elements.size());
@@ -36,7 +31,7 @@ JoinIndex::JoinIndex(const EntityTable& table, int16 endRow) {
             const Point finish{table.real(row, 4), table.real(row, 5)};
             elements.push_back({static_cast<int16>(row), start, finish});
             keys.push_back({keyOf(start), ordinal});
-            if (!samePoint(start, finish)) {
+            if (start != finish) {
                 keys.push_back({keyOf(finish), ordinal});
             }
         }
@@ -64,7 +59,7 @@ Touching JoinIndex::touching(Point at, int16 lastFound, const std::vector<char>&
         }
         if (++found.count == 1) {
             found.row = e.row;
-            found.side = samePoint(e.start, at) ? joinSide::start : joinSide::end;
+            found.side = e.start == at ? joinSide::start : joinSide::end;
         } else {
             break;
         }

@@ -1,71 +1,81 @@
 #include "commands/outline/outline_build.h"
 
 #include "geometry/joint_geometry.h"
-#include "state/attribute_word.h"
-
-#include <cmath>
+#include "state/entity_rows.h"
 
 namespace quelmar {
 
 namespace {
 enum class End { contourStart, contourEnd };
 
-Point pointAt(const EntityTable& table, int row, int column) {
-    return {table.real(row, column), table.real(row, column + 1)};
-}
+// An outline holds lines and arcs; both keep their two points in their first
+// row, and an arc's second row holds its angles and centre.
+struct Element {
+    bool isArc = false;
+    LineEntity line;
+    ArcEntity arc;
+};
 
-bool isArc(const EntityTable& table, int16 row) {
-    return decodeAttributes(table.word(row, 1)).entityClass != entityClass::line;
-}
-
-// Which stored end of an element is its contour-start or contour-end: a line is
-// stored in contour direction, an arc counter-clockwise with byte 2 set when the
-// contour passes it backwards.
-bool storedStart(const EntityTable& table, int16 row, End end) {
-    const bool forward = !isArc(table, row) || table.word(row, 1)[2] == 0;
-    return (end == End::contourStart) == forward;
-}
-
-JointElement jointElement(const EntityTable& table, int16 row, End end) {
-    JointElement e;
-    e.isArc = isArc(table, row);
-    e.start = pointAt(table, row, 2);
-    e.end = pointAt(table, row, 4);
+Element elementAt(const EntityTable& table, int16 row) {
+    Element e;
+    e.isArc = decodeAttributes(table.word(row, 1)).entityClass != entityClass::line;
     if (e.isArc) {
-        e.centre = pointAt(table, row + 1, 2);
-        const real32 dx = e.start.x - e.centre.x, dy = e.start.y - e.centre.y;
-        e.radius = std::sqrt(dx * dx + dy * dy);
-        const AngleWord angles = decodeAngleWord(table.word(row + 1, 1));
-        e.movingDegrees = storedStart(table, row, end) ? angles.startDegrees : angles.endDegrees;
+        e.arc = readArc(table, row);
+    } else {
+        e.line = readLine(table, row);
     }
     return e;
 }
 
-// The end goes to the point; an arc's angle there is taken about its own centre.
-void moveEnd(CommonBlock& c, int16 row, End end, Point to) {
-    EntityTable& t = c.entities;
-    const bool start = storedStart(t, row, end);
-    t.setReal(row, start ? 2 : 4, to.x);
-    t.setReal(row, start ? 3 : 5, to.y);
-    if (!isArc(t, row)) {
-        return;
-    }
-    const Point centre = pointAt(t, row + 1, 2);
-    const real32 angle = vectorAngle(to.x - centre.x, to.y - centre.y, c.piValue);
-    AngleWord angles = decodeAngleWord(t.word(row + 1, 1));
-    (start ? angles.startDegrees : angles.endDegrees) = angle;
-    t.setWord(row + 1, 1, packAngleWord(angles.startDegrees, angles.endDegrees));
+// Whether an end in the contour's direction is the stored start point: a line is
+// stored in contour direction, an arc counter-clockwise with byte 2 set when the
+// contour passes it backwards.
+bool storedStart(const Element& e, End end) {
+    const bool forward = !e.isArc || e.arc.attributes.byte2 == 0;
+    return (end == End::contourStart) == forward;
 }
 
-void joint(CommonBlock& c, int16 first, int16 second) {
-    const Crossing q = jointPoint(jointElement(c.entities, first, End::contourEnd),
-                                  jointElement(c.entities, second, End::contourStart),
-                                  c.cursorLimitX, c.cursorLimitY, c.piValue);
+JointElement jointElement(const Element& e, End end) {
+    JointElement j;
+    j.isArc = e.isArc;
+    if (!e.isArc) {
+        j.start = e.line.from;
+        j.end = e.line.to;
+        return j;
+    }
+    j.start = e.arc.start;
+    j.end = e.arc.end;
+    j.centre = e.arc.centre;
+    j.radius = arcRadius(e.arc);
+    j.movingDegrees = storedStart(e, end) ? e.arc.angles.startDegrees : e.arc.angles.endDegrees;
+    return j;
+}
+
+// The end goes to the point; an arc's angle there is taken about its own centre.
+void moveEnd(CommonBlock& c, int16 row, Element e, End end, Point to) {
+    const bool start = storedStart(e, end);
+    if (!e.isArc) {
+        (start ? e.line.from : e.line.to) = to;
+        writeLine(c.entities, row, e.line);
+        return;
+    }
+    (start ? e.arc.start : e.arc.end) = to;
+    (start ? e.arc.angles.startDegrees : e.arc.angles.endDegrees) =
+        vectorAngle(to.x - e.arc.centre.x, to.y - e.arc.centre.y, c.piValue);
+    writeArc(c.entities, row, e.arc);
+}
+
+void joint(CommonBlock& c, int16 firstRow, int16 secondRow) {
+    const Element first = elementAt(c.entities, firstRow);
+    const Element second = elementAt(c.entities, secondRow);
+    const Crossing q =
+        jointPoint(jointElement(first, End::contourEnd), jointElement(second, End::contourStart),
+                   c.cursorLimitX, c.cursorLimitY, c.piValue);
     if (!q.found) {
         return; // the elements keep their offset positions
     }
-    moveEnd(c, first, End::contourEnd, q.point);
-    moveEnd(c, second, End::contourStart, q.point);
+    moveEnd(c, firstRow, first, End::contourEnd, q.point);
+    moveEnd(c, secondRow, second, End::contourStart, q.point);
 }
 } // namespace
 

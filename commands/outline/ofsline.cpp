@@ -42,6 +42,7 @@ void runOfsline(Session& s) {
     runUnderErrorTrap(s, [&o] {
         startUp(o.s, o.frame);
         o.frame.functionKey = [&o](int16 scan) { functionKey(o, scan); };
+        o.frame.pointInput = {.pickingAids = true, .withinCursorLimits = true};
         runFunctions(o);
         leaveToHost(o.s);
     });

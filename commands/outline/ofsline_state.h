@@ -4,6 +4,7 @@
 // flags) and the routines they call on one another.
 
 #include "commands/outline/contour_trace.h"
+#include "frame/draw_entity.h"
 #include "frame/frame.h"
 #include "geometry/entity_search.h"
 
@@ -20,6 +21,9 @@ inline constexpr int16 acceptOrDelete = 440;
 inline constexpr int16 exitBeforeAccept = 450;
 inline constexpr int16 exit = 490;
 } // namespace ofslineLocation
+
+// How long a mode change or a blink is shown.
+inline constexpr real32 modeMessageSeconds = 0.5f;
 
 namespace pickClassOf {
 inline constexpr int16 line = 1;
@@ -70,11 +74,6 @@ void eraseRows(Ofsline& o, int firstRow, int lastRow);
 void clearEntity(EntityTable& table, int16 row);
 void drawSourceContour(Ofsline& o, int16 mode);
 void clearSourceContour(Ofsline& o);
-
-// Stand-ins for the shared layer being finished.
-void drawEntityRow(Session& s, int16 row);
-void crossMark(Session& s, Point at);
-void pickPointInput(Session& s, Frame& f);
 
 // Settings.
 void settingsDialog(Ofsline& o);

@@ -1,8 +1,5 @@
 #include "commands/outline/ofsline_state.h"
 
-#include "frame/plain_number_text.h"
-#include "runtime/number_forms.h"
-
 namespace quelmar {
 
 namespace {
@@ -18,23 +15,10 @@ void setCurrentPen(Session& s) {
 // The gap is shown and typed in display units.
 void gapPrompt(Ofsline& o) {
     CommonBlock& c = o.s.common;
-    const real32 shown = c.outlineGap * c.unitFactor;
-    while (true) {
-        c.inputText = plainNumberText(shown).substr(0, gapField);
-        c.inputText.resize(gapField, ' ');
-        c.promptText = "Type in gap for parallel outlines (>0)  ";
-        askText(o.s);
-        if (c.inputText.empty()) {
-            break;
-        }
-        const real32 value = textToNumber(c.inputText);
-        if (value == shown) {
-            break;
-        }
-        if (value > 0) {
-            c.outlineGap = value / c.unitFactor;
-            break;
-        }
+    if (const std::optional<real32> gap =
+            askNumber(o.s, "Type in gap for parallel outlines (>0)  ", gapField,
+                      c.outlineGap * c.unitFactor, [](real32 value) { return value > 0; })) {
+        c.outlineGap = *gap / c.unitFactor;
     }
     setCurrentPen(o.s);
 }

@@ -1,7 +1,7 @@
 #include "commands/outline/contour_trace.h"
 
 #include "commands/outline/join_index.h"
-#include "state/attribute_word.h"
+#include "state/entity_rows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,12 +9,9 @@
 namespace quelmar {
 
 namespace {
-Point pointAt(const EntityTable& table, int row, int column) {
-    return {table.real(row, column), table.real(row, column + 1)};
-}
-
-bool samePoint(Point a, Point b) {
-    return a.x == b.x && a.y == b.y;
+// The start and end points of a line or an arc, in its first row.
+LineEntity endsOf(const EntityTable& table, int row) {
+    return readLine(table, row);
 }
 
 bool isLine(const EntityTable& table, int16 row) {
@@ -36,8 +33,9 @@ bool append(CommonBlock& c, ContourWalk& w, int16 row, int16 side) {
     t.rowCount = static_cast<int16>(t.rowCount + (line ? 1 : 2));
     w.inContour[static_cast<std::size_t>(row)] = 1;
     w.lastFound = row;
-    w.chainEnd = pointAt(c.entities, row, side == joinSide::end ? 2 : 4);
-    t.closed = samePoint(w.chainEnd, w.start);
+    const LineEntity ends = endsOf(c.entities, row);
+    w.chainEnd = side == joinSide::end ? ends.from : ends.to;
+    t.closed = w.chainEnd == w.start;
     return true;
 }
 
@@ -54,8 +52,8 @@ int workTableLength(const CommonBlock& c) {
 }
 
 Point contourStartOf(const CommonBlock& c, int k) {
-    const auto row = static_cast<int>(std::fabs(c.contourElements(k)));
-    return pointAt(c.entities, row, c.contourReversed(k) != 0 ? 4 : 2);
+    const LineEntity ends = endsOf(c.entities, static_cast<int>(std::fabs(c.contourElements(k))));
+    return c.contourReversed(k) != 0 ? ends.to : ends.from;
 }
 
 void clearWorkTables(CommonBlock& c, const TracedContour& traced) {
@@ -71,16 +69,16 @@ TraceOutcome traceContour(CommonBlock& c, int16 picked, ContourWalk& w, const Wa
     resetWalk(w, c);
     // Only what was in the drawing when the contour was started can be joined.
     const JoinIndex index(c.entities, c.entityCount);
-    const Point p1 = pointAt(c.entities, picked, 2), p2 = pointAt(c.entities, picked, 4);
-    w.start = p1;
+    const LineEntity ends = endsOf(c.entities, picked);
+    w.start = ends.from;
     if (!append(c, w, picked, joinSide::start)) {
         return TraceOutcome::tooLong;
     }
     // A full circle is a contour of its own.
-    if (!isLine(c.entities, picked) && samePoint(p1, p2)) {
+    if (!isLine(c.entities, picked) && ends.from == ends.to) {
         return TraceOutcome::found;
     }
-    w.otherEnd = p1;
+    w.otherEnd = ends.from;
     while (true) {
         hooks.crossAt(w.chainEnd);
         const Touching touching = index.touching(w.chainEnd, w.lastFound, w.inContour, c.entities);
@@ -104,8 +102,7 @@ TraceOutcome traceContour(CommonBlock& c, int16 picked, ContourWalk& w, const Wa
                 return TraceOutcome::abandoned;
             }
             row = choice.row;
-            side = samePoint(pointAt(c.entities, row, 4), w.chainEnd) ? joinSide::end
-                                                                      : joinSide::start;
+            side = endsOf(c.entities, row).to == w.chainEnd ? joinSide::end : joinSide::start;
         }
         if (!append(c, w, row, side)) {
             return TraceOutcome::tooLong;

@@ -9,7 +9,6 @@ namespace {
 // The "?" at a branch: 3 by 5 mm, font 0, horizontal, 1 mm up and right of the
 // chain end.
 constexpr real32 markWidth = 3, markHeight = 5, markOffset = 1;
-constexpr int16 fullCosine = 32767; // 32768 times the cosine of 0, capped
 
 void drawQuestionMark(Ofsline& o, Point at, int16 mode) {
     Session& s = o.s;
@@ -19,11 +18,16 @@ void drawQuestionMark(Ofsline& o, Point at, int16 mode) {
     int16 width = toEngineUnits(s, markWidth), height = toEngineUnits(s, markHeight);
     int16 font = 0, scratch = 0;
     s.engine.engineCall(c.selTextSize, width, height, font, scratch);
-    int16 sine = 0, cosine = fullCosine, slant = 0;
+    int16 sine = 0, cosine = engineHigh, slant = 0;
     s.engine.engineCall(c.selTextDirection, sine, cosine, slant, scratch);
     text mark = "?";
     int16 x = toEngineUnits(s, at.x + markOffset), y = toEngineUnits(s, at.y + markOffset);
     s.engine.engineCall(c.selDrawText, mark, x, y, scratch);
+}
+
+// The walk's markers; the pen is set back to the current one.
+void cross(Session& s, Point at) {
+    crossMark(s, at, s.common.lineType, s.common.penType);
 }
 
 BoundaryChoice boundaryDecision(Ofsline& o, Point chainEnd) {
@@ -53,19 +57,19 @@ TraceOutcome walkContour(Ofsline& o, int16 picked) {
     CommonBlock& c = s.common;
     WalkHooks hooks;
     hooks.crossAt = [&o](Point at) {
-        crossMark(o.s, at);
+        cross(o.s, at);
         o.crosses.push_back(at);
     };
     hooks.decide = [&o](Point chainEnd) { return boundaryDecision(o, chainEnd); };
     const TraceOutcome outcome = traceContour(c, picked, o.walk, hooks);
     if (outcome == TraceOutcome::found) {
         setStep(s, "BOUNDARY FOUND", ofslineLocation::boundaryFound);
-        crossMark(s, o.walk.start);
+        cross(s, o.walk.start);
         return outcome;
     }
     // The walk is given up: its crosses go, and so do its entries.
     for (const Point& at : o.crosses) {
-        crossMark(s, at);
+        cross(s, at);
     }
     o.crosses.clear();
     clearWorkTables(c, o.walk.traced);
@@ -79,7 +83,7 @@ TraceOutcome walkContour(Ofsline& o, int16 picked) {
 void removeTracingMarkers(Ofsline& o) {
     const CommonBlock& c = o.s.common;
     for (int k = 1; k <= o.walk.traced.count; ++k) {
-        crossMark(o.s, contourStartOf(c, k));
+        cross(o.s, contourStartOf(c, k));
     }
 }
 

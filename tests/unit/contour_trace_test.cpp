@@ -174,8 +174,8 @@ TEST_F(ContourTraceTest, ContourLongerThanTheWorkTablesIsRefused) {
     c.contourElements = Table<real32>::vector(3);
     c.contourReversed = Table<real32>::vector(3);
     c.contourRows = Table<int16>::vector(3);
-    for (int k = 0; k < 4; ++k) {
-        line({10.0f * k, 0}, {10.0f * (k + 1), 0});
+    for (const real32 x : {0.0f, 10.0f, 20.0f, 30.0f}) {
+        line({x, 0}, {x + 10, 0});
     }
     EXPECT_EQ(walk(10).outcome, TraceOutcome::tooLong);
     c.entities.clearRow(13);
