@@ -68,5 +68,19 @@ TEST(CommandMenuTest, EveryEntryNamesACommandProgramOfTheHost) {
     }
 }
 
+TEST(CommandMenuTest, TheOffsetEntriesAreLive) {
+    const CommandMenu menu(commandEntries(), [](const std::string& program) {
+        return static_cast<bool>(commandProgram(program));
+    });
+    int offsetEntries = 0;
+    for (std::size_t i = 0; i < commandEntries().size(); ++i) {
+        if (std::string(commandEntries()[i].label).rfind("Offset", 0) == 0) {
+            ++offsetEntries;
+            EXPECT_TRUE(menu.enabled(i)) << commandEntries()[i].label;
+        }
+    }
+    EXPECT_EQ(offsetEntries, 2);
+}
+
 } // namespace
 } // namespace quelmar
