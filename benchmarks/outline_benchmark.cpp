@@ -1,20 +1,25 @@
-// The outline command's work between the pick and the decision: tracing a
-// closed contour of 2,000 elements (a polygon of chords round a circle, every
-// tenth element an arc of the circle itself) among other lines, then building
-// and joining both outlines, which fill the entity table to entityCapacity.
-// Each iteration is one contour.
+// The outline command on a closed contour of 2,000 elements (a polygon of
+// chords round a circle, every tenth element an arc of the circle itself)
+// among other lines, whose two outlines fill the entity table to
+// entityCapacity. Each iteration is one contour: traced, and both outlines
+// built and joined; or the whole command in a session without a screen, from
+// the pick through the crosses of the walk, the drawing of the outlines and
+// the accept to the removal of the crosses.
 
 #include "commands/outline/contour_trace.h"
-#include "geometry/entity_search.h"
+#include "commands/outline/ofsline.h"
 #include "platform/host/installation.h"
 #include "state/attribute_word.h"
+#include "tests/support/headless_session.h"
 
 #include "benchmarks/sheet_random.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <deque>
 #include <numbers>
+#include <stdexcept>
 #include <vector>
 
 namespace quelmar {
@@ -25,8 +30,9 @@ constexpr int arcEvery = 10;
 constexpr double circleRadius = 250;
 constexpr double centreX = 400, centreY = 285;
 
+// Fills the block's table with the contour and the other lines.
 struct ContourDrawing {
-    ContourDrawing() {
+    explicit ContourDrawing(CommonBlock& c) : block(c) {
         // The work tables as the host would size them for such a contour.
         block.contourElements = Table<real32>::vector(contourElements);
         block.contourReversed = Table<real32>::vector(contourElements);
@@ -41,7 +47,7 @@ struct ContourDrawing {
                                static_cast<real32>(centreY + circleRadius * std::sin(r))});
         }
         EntityTable& t = block.entities;
-        int16 row = firstEntityRow;
+        int16 row = firstDrawingRow;
         int rowCount = 0;
         for (int k = 0; k < contourElements; ++k) {
             const Point from = corners[static_cast<std::size_t>(k)];
@@ -81,12 +87,12 @@ struct ContourDrawing {
         block.entityCount = row;
     }
 
-    CommonBlock block = newInstallationBlock();
+    CommonBlock& block;
 };
 
 void BM_OutlineClosedContour(benchmark::State& state) {
-    ContourDrawing d;
-    CommonBlock& c = d.block;
+    CommonBlock c = newInstallationBlock();
+    ContourDrawing d(c);
     ContourWalk walk;
     WalkHooks hooks;
     int crosses = 0;
@@ -95,7 +101,7 @@ void BM_OutlineClosedContour(benchmark::State& state) {
     OutlineBlock outlines;
     bool complete = true;
     for (auto _ : state) {
-        complete &= traceContour(c, firstEntityRow, walk, hooks) == TraceOutcome::found &&
+        complete &= traceContour(c, firstDrawingRow, walk, hooks) == TraceOutcome::found &&
                     walk.traced.closed && walk.traced.count == contourElements;
         complete &= buildOutlines(c, walk.traced, outlines);
         for (const OutlineSide& side : outlines.sides) {
@@ -110,6 +116,55 @@ void BM_OutlineClosedContour(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * contourElements);
 }
 BENCHMARK(BM_OutlineClosedContour)->Unit(benchmark::kMillisecond);
+
+// The pick on the first chord's start, F8 to accept, F10 to leave.
+class PickAndAccept : public InputSource {
+public:
+    InputEvent nextEvent(int16, int16) override {
+        if (events.empty()) {
+            throw std::runtime_error("the outline command read more input than given");
+        }
+        const InputEvent next = events.front();
+        events.pop_front();
+        return next;
+    }
+    text nextLine(const text& current) override { return current; }
+    int16 nextYesNo() override { return 1; }
+
+    std::deque<InputEvent> events;
+};
+
+class NoKeys : public Keyboard {
+public:
+    void waitForKey() override { throw std::runtime_error("the outline command waited for a key"); }
+};
+
+void BM_OutlineCommandOnClosedContour(benchmark::State& state) {
+    PickAndAccept input;
+    NoKeys keys;
+    NullTrace trace;
+    testing_support::HeadlessSession headless(input, keys, trace, {});
+    CommonBlock& c = headless.block;
+    ContourDrawing d(c);
+    const int16 drawingEnd = c.entityCount;
+    c.subCommand = 1;
+    constexpr double engineScale = 40; // as the host sets it
+    const auto at = [](double mm) { return static_cast<int16>(mm * engineScale); };
+    bool complete = true;
+    for (auto _ : state) {
+        c.entityCount = drawingEnd;
+        input.events = {{at(centreX + circleRadius), at(centreY), 1, 1},
+                        {0, scanCode::f8, 0, 2},
+                        {0, scanCode::f10, 0, 2}};
+        headless.runUntilStart(runOfsline);
+        complete &= c.entityCount == c.entityCapacity;
+    }
+    if (!complete) {
+        state.SkipWithError("the outlines were not accepted whole");
+    }
+    state.SetItemsProcessed(state.iterations() * contourElements);
+}
+BENCHMARK(BM_OutlineCommandOnClosedContour)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quelmar

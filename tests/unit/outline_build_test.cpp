@@ -274,6 +274,13 @@ void arcsAndLines(ContourDrawing& d) {
     d.addLine({185, 185}, {235, 185});
 }
 
+// Two quarter circles meeting at a corner; with a gap of 4 their inner
+// counterparts no longer meet.
+void twoArcs(ContourDrawing& d) {
+    d.addArc({100, 100}, 10, 270, 0);
+    d.addArc({110, 110}, 10, 270, 0);
+}
+
 // Two lines and two half circles, closed.
 void stadium(ContourDrawing& d) {
     d.addLine({100, 300}, {200, 300});
