@@ -332,6 +332,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ContourCase{"circleInnerVanishes", circle, 10},
                       ContourCase{"openL", lShape, 5}, ContourCase{"arcsAndLines", arcsAndLines, 3},
                       ContourCase{"arcsAndLinesWideGap", arcsAndLines, 20},
+                      ContourCase{"twoArcsMeeting", twoArcs, 2},
+                      ContourCase{"twoArcsApartInside", twoArcs, 4},
                       ContourCase{"stadiumOfTangentJoints", stadium, 5, tangentPointTolerance,
                                   tangentAngleTolerance}),
     [](const ::testing::TestParamInfo<ContourCase>& i) { return std::string(i.param.name); });
