@@ -1,4 +1,6 @@
 #include "frame/frame.h"
+#include "frame/point_aids.h"
+#include "library/sound.h"
 
 #include <cmath>
 
@@ -23,13 +25,27 @@ void pointerEvent(Session& s, Frame& f) {
                                grid ? c.gridStepX : c.cursorIncrement);
     c.cursorY = roundFromDatum(static_cast<real32>(c.engineY) / c.engineScale, c.datumY,
                                grid ? c.gridStepY : c.cursorIncrement);
+    const PointInputVariant& variant = f.pointInput;
+    if (variant.withinCursorLimits) {
+        keepWithinCursorLimits(s);
+    }
     f.workX = c.cursorX;
     f.workY = c.cursorY;
     if (f.button == 1) {
+        if (variant.pickingAids && c.cursorMode == 2) {
+            snapOnPress(s, f);
+        }
         f.pointDone = 1;
     } else if (f.button == 2) {
-        f.leaveFlag = leaveValue;
-        f.pointDone = 1;
+        if (variant.secondButtonLeaves) {
+            f.leaveFlag = leaveValue;
+            f.pointDone = 1;
+            return;
+        }
+        playSound(s, Sound::leave);
+        if (variant.secondButton) {
+            variant.secondButton();
+        }
     }
 }
 
