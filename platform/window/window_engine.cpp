@@ -18,7 +18,6 @@ bool displayNamed() {
     return std::getenv("SDL_VIDEODRIVER") != nullptr || std::getenv("DISPLAY") != nullptr ||
            std::getenv("WAYLAND_DISPLAY") != nullptr;
 }
-
 } // namespace
 
 WindowEngine::WindowEngine(const CommonBlock& block, EngineWindow start,
