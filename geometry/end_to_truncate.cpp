@@ -2,15 +2,20 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 
 namespace quelmar {
 
 namespace {
-constexpr int count = 4;
+constexpr std::size_t count = 4;
 
-int wrapped(int position) {
-    return (position + count) % count;
+// Positions wrap: after the fourth comes the first, before the first the fourth.
+std::size_t after(std::size_t position) {
+    return (position + 1) % count;
+}
+std::size_t before(std::size_t position) {
+    return (position + count - 1) % count;
 }
 
 bool withinArc(real32 theta, real32 a1, real32 a2) {
@@ -28,33 +33,34 @@ LineEnd endToTruncate(real32 a1, real32 a2, real32 startTheta, real32 endTheta) 
     // An insertion sort in which a value passes another only when it is smaller
     // by more than the tolerance.
     std::array<real32, count> s{a1, startTheta, endTheta, a2};
-    for (int i = 1; i < count; ++i) {
-        for (int j = i; j > 0 && s[j - 1] - s[j] > angleOrderTolerance; --j) {
+    for (std::size_t i = 1; i < count; ++i) {
+        for (std::size_t j = i; j > 0 && s[j - 1] - s[j] > angleOrderTolerance; --j) {
             std::swap(s[j - 1], s[j]);
         }
     }
-    int i = 0;
+    std::size_t i = 0;
     while (s[i] != a1) {
         ++i;
     }
-    real32 first = 0, second = 0, firstGap = 0, secondGap = 0;
-    if (s[wrapped(i + 1)] == a2) {
-        const int j = wrapped(i + 1);
-        first = s[wrapped(j + 1)];
-        firstGap = std::fabs(first - s[j]);
-        second = s[wrapped(i - 1)];
-        secondGap = std::fabs(second - s[i]);
+    std::size_t first = 0, second = 0; // the positions of the two values that may be taken
+    if (s[after(i)] == a2) {
+        const std::size_t j = after(i);
+        first = after(j);
+        second = before(i);
+        if (!(std::fabs(s[first] - s[j]) < std::fabs(s[second] - s[i]))) {
+            first = second;
+        }
     } else if (i > 0 && s[i - 1] == a2) {
-        const int j = i - 1;
-        first = s[wrapped(j - 1)];
-        firstGap = std::fabs(first - s[j]);
-        second = s[wrapped(i + 1)];
-        secondGap = std::fabs(second - s[i]);
+        const std::size_t j = i - 1;
+        first = before(j);
+        second = after(i);
+        if (!(std::fabs(s[first] - s[j]) < std::fabs(s[second] - s[i]))) {
+            first = second;
+        }
     } else {
         return LineEnd::start;
     }
-    const real32 chosen = firstGap < secondGap ? first : second;
-    return chosen == startTheta ? LineEnd::start : LineEnd::end;
+    return s[first] == startTheta ? LineEnd::start : LineEnd::end;
 }
 
 } // namespace quelmar
