@@ -56,6 +56,7 @@ std::optional<ChosenCandidate> chooseCandidate(Fillet& f, const ChoiceStyle& sty
         if (f.frame.leaveFlag != 0) {
             return std::nullopt;
         }
+        // The S key ends the point input without a point: the candidate is asked again.
         if (f.frame.stepBack != 0) {
             f.frame.stepBack = 0;
             continue;

@@ -15,6 +15,8 @@ int16 pickRow(Fillet& f, int16 pickClass, real32 arcTolerance, bool firstStep) {
     startStep(f, firstStep);
     pickEntity(f.s, f.frame, pickClass, arcTolerance, f.s.common.entityCount, picked,
                [&f] { filletPointInput(f); });
+    // The S key past the first step ends the pick without a point: nothing is picked.
+    f.frame.stepBack = 0;
     return picked.pickedRow;
 }
 
