@@ -4,6 +4,19 @@ namespace quelmar {
 
 namespace {
 constexpr int16 arcClass = entityClass::circle; // with arcClassMerge, classes 2 to 4
+
+// An offset circle carries line type 2 whatever the current one is.
+void writeOffsetCircle(Fillet& f, int row, const OffsetCircle& circle) {
+    const CommonBlock& c = f.s.common;
+    constexpr int offsetLineType = 2;
+    writeArc(f.s.common.entities, row,
+             {{entityClass::arc, c.arcLevel, offsetLineType, c.penType, 0, 2},
+              circle.start,
+              circle.end,
+              {circle.startDegrees, circle.endDegrees},
+              circle.centre,
+              circle.start});
+}
 } // namespace
 
 int16 pickArc(Fillet& f, const text& step, const text& prompt, int16 location, bool firstStep) {

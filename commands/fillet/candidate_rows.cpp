@@ -34,18 +34,21 @@ void dropCandidate(Fillet& f, int16 row) {
     }
     clearArcRows(f, row);
 }
-} // namespace
 
+// Whether `rows` new rows from entityCount stay below entityCapacity and
+// scratchBase.
 bool roomFor(const Fillet& f, int rows) {
     const CommonBlock& c = f.s.common;
     const int end = c.entityCount + rows; // the row after the last new one
     return end <= c.entityCapacity && end <= c.scratchBase;
 }
 
-void leaveTableFull(Fillet& f) {
+// exitCode 999 and back to the host, as a full table ends the other programs.
+[[noreturn]] void leaveTableFull(Fillet& f) {
     f.s.common.exitCode = 999;
     leaveToHost(f.s);
 }
+} // namespace
 
 void addCandidates(Fillet& f, const std::vector<Candidate>& candidates) {
     CommonBlock& c = f.s.common;

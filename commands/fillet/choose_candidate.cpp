@@ -52,7 +52,7 @@ std::optional<ChosenCandidate> chooseCandidate(Fillet& f, const ChoiceStyle& sty
         const real32 tolerance =
             style.toleranceFromWindow ? windowArcTolerance(s) : cursorArcTolerance(c);
         startStep(f, false);
-        filletPointInput(f);
+        getPoint(s, f.frame);
         if (f.frame.leaveFlag != 0) {
             return std::nullopt;
         }

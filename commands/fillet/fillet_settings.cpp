@@ -4,13 +4,22 @@
 #include "frame/menu_bars.h"
 #include "state/drawing_rows.h"
 
-#include <cmath>
-
 namespace quelmar {
 
 namespace {
 constexpr real32 smallestRadius = 0.1f; // in display units, as typed
 constexpr std::size_t radiusField = 8;
+
+void filletFunctionKey(Fillet& f, int16 scan) {
+    if (sharedFunctionKey(f.s, f.frame, scan, [&f] { filletSettings(f); })) {
+        return;
+    }
+    if (scan == scanCode::f6 && f.undo) {
+        f.undo();
+    } else if (scan == scanCode::f9) {
+        radiusPrompt(f);
+    }
+}
 } // namespace
 
 void takeWorkingPen(Fillet& f) {
@@ -42,17 +51,6 @@ void startSingleFunction(Fillet& f, const text& moduleName) {
     setUpFilletFrame(f);
 }
 
-void filletFunctionKey(Fillet& f, int16 scan) {
-    if (sharedFunctionKey(f.s, f.frame, scan, [&f] { filletSettings(f); })) {
-        return;
-    }
-    if (scan == scanCode::f6 && f.undo) {
-        f.undo();
-    } else if (scan == scanCode::f9) {
-        radiusPrompt(f);
-    }
-}
-
 void filletSettings(Fillet& f) {
     CommonBlock& c = f.s.common;
     c.lineType = askSetting(f.s, "Type in line type (1-8)", 2, c.lineType, 1, 8);
@@ -78,10 +76,6 @@ void startStep(Fillet& f, bool first) {
         f.frame.anchorX = f.s.common.cursorX;
         f.frame.anchorY = f.s.common.cursorY;
     }
-}
-
-void filletPointInput(Fillet& f) {
-    getPoint(f.s, f.frame);
 }
 
 void leaveProgram(Fillet& f, const text& step) {

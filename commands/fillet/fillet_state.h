@@ -86,13 +86,11 @@ void setUpFilletFrame(Fillet& f);
 // The set-up of RNDCS and RNDCC: the program's name, the working pen handed to
 // the engine, and setUpFilletFrame.
 void startSingleFunction(Fillet& f, const text& moduleName);
-void filletFunctionKey(Fillet& f, int16 scan);
 void filletSettings(Fillet& f);
 void radiusPrompt(Fillet& f);
 // The first step of a fillet, or a later one whose ortho and lock aids start
 // from the point digitized before.
 void startStep(Fillet& f, bool first);
-void filletPointInput(Fillet& f);
 [[noreturn]] void leaveProgram(Fillet& f, const text& step);
 // RNDCS and RNDCC leaving while an element is asked for.
 [[noreturn]] void leaveArcProgram(Fillet& f);
@@ -110,7 +108,6 @@ PickedArc pickedArc(const Fillet& f, int16 row);
 // Working rows.
 int workingRowAt(const Fillet& f, int offset);
 void writeWorkingLine(Fillet& f, int row, const Segment& line);
-void writeOffsetCircle(Fillet& f, int row, const OffsetCircle& circle);
 // The probe circle about the centre, as the intersections read it back.
 Arc writeProbeCircle(Fillet& f, int row, Point centre, real32 radius);
 void clearRecords(Fillet& f, int lastOffset);
@@ -124,11 +121,6 @@ std::optional<Point> touchPoint(const CandidatePair& pair, Point centre, real32 
 std::pair<Point, Point> referencesFor(Point centre, Point q1, Point q2);
 
 // Candidates.
-// Whether `rows` new rows from entityCount stay below entityCapacity and
-// scratchBase.
-bool roomFor(const Fillet& f, int rows);
-// exitCode 999 and back to the host, as a full table ends the other programs.
-[[noreturn]] void leaveTableFull(Fillet& f);
 // Writes and draws the candidate arcs from entityCount and fills their records;
 // when they would not fit, the program leaves with the table full.
 void addCandidates(Fillet& f, const std::vector<Candidate>& candidates);

@@ -13,8 +13,7 @@ real32 cursorArcTolerance(const CommonBlock& c) {
 int16 pickRow(Fillet& f, int16 pickClass, real32 arcTolerance, bool firstStep) {
     EntityPick picked;
     startStep(f, firstStep);
-    pickEntity(f.s, f.frame, pickClass, arcTolerance, f.s.common.entityCount, picked,
-               [&f] { filletPointInput(f); });
+    pickEntity(f.s, f.frame, pickClass, arcTolerance, f.s.common.entityCount, picked);
     // The S key past the first step ends the pick without a point: nothing is picked.
     f.frame.stepBack = 0;
     return picked.pickedRow;

@@ -24,19 +24,6 @@ void writeWorkingLine(Fillet& f, int row, const Segment& line) {
         {{entityClass::line, c.lineLevel, c.lineType, c.penType, 0, 1}, line.start, line.end});
 }
 
-// An offset circle carries line type 2 whatever the current one is.
-void writeOffsetCircle(Fillet& f, int row, const OffsetCircle& circle) {
-    const CommonBlock& c = f.s.common;
-    constexpr int offsetLineType = 2;
-    writeArc(f.s.common.entities, row,
-             {{entityClass::arc, c.arcLevel, offsetLineType, c.penType, 0, 2},
-              circle.start,
-              circle.end,
-              {circle.startDegrees, circle.endDegrees},
-              circle.centre,
-              circle.start});
-}
-
 Arc writeProbeCircle(Fillet& f, int row, Point centre, real32 radius) {
     CommonBlock& c = f.s.common;
     const Point east{centre.x + radius, centre.y};
