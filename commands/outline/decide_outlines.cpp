@@ -48,6 +48,16 @@ void buildAndShow(Ofsline& o) {
     }
 }
 
+// As for a key of the point input, a failure in the answer (a number beyond
+// the real range) only plays soundRefuse: the gap stays as it was.
+void changeGap(Ofsline& o) {
+    try {
+        gapPrompt(o);
+    } catch (const RunFailure&) {
+        playSound(o.s, Sound::refuse);
+    }
+}
+
 void showDecisionMenu(Session& s) {
     showMenuBar(s, decisionBar);
     showCommandPrompt(s, decisionPrompt);
@@ -60,7 +70,7 @@ Decision decisionKeyPressed(Ofsline& o, int16 scan) {
         return Decision::finished;
     case scanCode::f7:
         discardOutlines(o);
-        gapPrompt(o);
+        changeGap(o);
         return Decision::rebuild;
     case scanCode::f8:
         accept(o);

@@ -3,12 +3,9 @@
 #include "library/library.h"
 #include "library/sound.h"
 
-#include <cmath>
-
 namespace quelmar {
 
 namespace {
-
 bool inSource(const Ofsline& o, int16 row) {
     const CommonBlock& c = o.s.common;
     for (int k = 1; k <= o.walk.traced.count; ++k) {

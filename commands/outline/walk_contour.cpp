@@ -21,7 +21,12 @@ void drawQuestionMark(Ofsline& o, Point at, int16 mode) {
     int16 sine = 0, cosine = engineHigh, slant = 0;
     s.engine.engineCall(c.selTextDirection, sine, cosine, slant, scratch);
     text mark = "?";
-    int16 x = toEngineUnits(s, at.x + markOffset), y = toEngineUnits(s, at.y + markOffset);
+    // A branch at the edge of the engine range puts the mark past it, where the
+    // engine clips it.
+    const auto units = [&c](real32 mm) {
+        return clampedEngineUnits(static_cast<double>(mm * c.engineScale));
+    };
+    int16 x = units(at.x + markOffset), y = units(at.y + markOffset);
     s.engine.engineCall(c.selDrawText, mark, x, y, scratch);
 }
 
