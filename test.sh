@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: a normal build, and one with
-# AddressSanitizer and UndefinedBehaviorSanitizer, after the formatting check and a
-# minute of fuzzing the DXF import.
+# AddressSanitizer and UndefinedBehaviorSanitizer, after the formatting and
+# include-layer checks and a minute of fuzzing the DXF import.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/ensure_packages.sh cmake ninja-build g++ pkg-config libgtest-dev nlohmann-json3-dev \
     libsdl2-dev libcairo2-dev clang-format clang libclang-rt-14-dev xvfb xauth
 git ls-files -co --exclude-standard -- '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+# No file includes a header from a folder above its own.
+tools/check_layers.sh
 # Any byte sequence given as a DXF file must import or end in the conversion error.
 tests/fuzz/run.sh
 for preset in default sanitize; do

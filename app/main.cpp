@@ -3,9 +3,14 @@
 #include "platform/host/installation.h"
 #include "platform/host/script_session.h"
 #include "platform/host/state_file.h"
+
+// A build without the window (QUELMAR_WINDOW off) has neither SDL2 nor Cairo:
+// no window session and no pictures.
+#if QUELMAR_WINDOW
 #include "platform/window/picture_file.h"
 #include "platform/window/script_picture.h"
 #include "platform/window/window_session.h"
+#endif
 
 #include <cstdio>
 #include <filesystem>
@@ -145,15 +150,22 @@ int runDemo(const Arguments& args) {
     std::filesystem::create_directories(folder);
     options.dumpFile = folder / "demo.json";
     options.traceFile = folder / "demo.trace";
+#if QUELMAR_WINDOW
     const std::filesystem::path picture = folder / "demo.png";
     const int status = report(quelmar::runScriptWithPicture(QUELMAR_DEMO_SCRIPT, options, picture));
+    const std::string pictureLine = picture.string();
+#else
+    const int status = report(quelmar::runScriptFile(QUELMAR_DEMO_SCRIPT, options));
+    const std::string pictureLine = "none (this build has no window)";
+#endif
     std::cout << "The demo session drew a house with the box command.\n"
               << "  dump:    " << options.dumpFile.string() << '\n'
               << "  trace:   " << options.traceFile.string() << '\n'
-              << "  picture: " << picture.string() << '\n';
+              << "  picture: " << pictureLine << '\n';
     return status;
 }
 
+#if QUELMAR_WINDOW
 int runWindow(const Arguments& args) {
     quelmar::WindowSessionOptions options;
     options.dataRoot = quelmar::chooseDataRoot(args.root);
@@ -166,6 +178,10 @@ int runWindow(const Arguments& args) {
         return runDemo(args);
     }
     return session->run();
+}
+
+int sizeUsageError(const Arguments& args) {
+    return usageError("--size takes WxH, each from 16 to 16384, not \"" + args.size + "\"");
 }
 
 bool pictureSize(const Arguments& args, quelmar::PictureSize& size) {
@@ -186,7 +202,7 @@ int runRender(const Arguments& args) {
     }
     quelmar::PictureSize size;
     if (!pictureSize(args, size)) {
-        return usageError("--size takes WxH, each from 16 to 16384, not \"" + args.size + "\"");
+        return sizeUsageError(args);
     }
     const std::filesystem::path root = quelmar::chooseDataRoot(args.root);
     const std::filesystem::path stateFile = quelmar::stateFilePath(root);
@@ -209,6 +225,33 @@ int runRender(const Arguments& args) {
     quelmar::writePicture(common, window, file, format, size);
     return 0;
 }
+
+int runScriptWithPicture(const Arguments& args, const quelmar::ScriptOptions& options) {
+    quelmar::PictureSize size;
+    if (!pictureSize(args, size)) {
+        return sizeUsageError(args);
+    }
+    return report(quelmar::runScriptWithPicture(args.file, options, args.png, size));
+}
+#else
+int noWindow(const std::string& asked) {
+    std::cerr << "quelmar: this build has no window (QUELMAR_WINDOW was off), so no " << asked
+              << "; script and demo run without it\n";
+    return 2;
+}
+
+int runWindow(const Arguments&) {
+    return noWindow("window session");
+}
+
+int runRender(const Arguments&) {
+    return noWindow("picture of the drawing");
+}
+
+int runScriptWithPicture(const Arguments&, const quelmar::ScriptOptions&) {
+    return noWindow("picture of the final screen");
+}
+#endif
 
 } // namespace
 
@@ -245,11 +288,7 @@ int main(int argc, char** argv) {
         if (args.png.empty()) {
             return report(quelmar::runScriptFile(args.file, options));
         }
-        quelmar::PictureSize size;
-        if (!pictureSize(args, size)) {
-            return usageError("--size takes WxH, each from 16 to 16384, not \"" + args.size + "\"");
-        }
-        return report(quelmar::runScriptWithPicture(args.file, options, args.png, size));
+        return runScriptWithPicture(args, options);
     } catch (const std::exception& e) {
         std::cerr << "quelmar: " << e.what() << '\n';
         return 2;

@@ -62,7 +62,7 @@ void addArc(EntityTable& table, int row, SheetRandom& random) {
 struct FullDrawing {
     FullDrawing() {
         SheetRandom random{20240301u};
-        int row = firstEntityRow;
+        int row = firstDrawingRow;
         while (row < fullCount) {
             // One entity in three an arc; the last row takes a line.
             if (row + 1 < fullCount && random.oneIn(3)) {
@@ -115,7 +115,7 @@ void searchFullTable(benchmark::State& state, int16 pickClass, int16 arcClassMer
         benchmark::DoNotOptimize(pick);
     }
     state.counters["found"] = benchmark::Counter(found, benchmark::Counter::kAvgIterations);
-    state.SetItemsProcessed(state.iterations() * (d.common.entityCount - firstEntityRow));
+    state.SetItemsProcessed(state.iterations() * (d.common.entityCount - firstDrawingRow));
 }
 
 void BM_SearchEntityLines(benchmark::State& state) {
@@ -139,7 +139,7 @@ void BM_SnapToNode(benchmark::State& state) {
         benchmark::DoNotOptimize(nodeX);
         benchmark::DoNotOptimize(nodeY);
     }
-    state.SetItemsProcessed(state.iterations() * (d.common.entityCount - firstEntityRow));
+    state.SetItemsProcessed(state.iterations() * (d.common.entityCount - firstDrawingRow));
 }
 BENCHMARK(BM_SnapToNode)->Unit(benchmark::kMicrosecond);
 

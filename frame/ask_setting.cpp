@@ -4,25 +4,20 @@
 
 namespace quelmar {
 
+namespace {
+int16 typedSetting(const text& answer) {
+    return nearestInt16(textToNumber(answer));
+}
+} // namespace
+
 int16 askSetting(Session& s, const text& prompt, int width, int16 current, int16 low, int16 high) {
-    CommonBlock& c = s.common;
-    const auto field = static_cast<std::size_t>(width);
-    while (true) {
-        c.inputText = plainNumberText(static_cast<real32>(current)).substr(0, field);
-        c.inputText.resize(field, ' ');
-        c.promptText = prompt;
-        askText(s);
-        if (c.inputText.empty()) {
-            return current;
-        }
-        const int16 value = nearestInt16(textToNumber(c.inputText));
-        if (value == current) {
-            return current;
-        }
-        if (value >= low && value <= high) {
-            return value;
-        }
-    }
+    const std::optional<text> answer =
+        askPromptLine(s, prompt, static_cast<std::size_t>(width),
+                      plainNumberText(static_cast<real32>(current)), [&](const text& typed) {
+                          const int16 value = typedSetting(typed);
+                          return value == current || (value >= low && value <= high);
+                      });
+    return answer ? typedSetting(*answer) : current;
 }
 
 void lineOptionQuestions(Session& s) {

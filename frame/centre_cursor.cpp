@@ -7,9 +7,9 @@ void centreCursor(Session& s, Frame& f) {
     int16 xMin = 0, yMin = 0, xMax = 0, yMax = 0;
     s.engine.engineCall(c.selGetWindow, xMin, yMin, xMax, yMax);
     c.cursorX =
-        (static_cast<real32>(xMax - xMin) * 0.5f + static_cast<real32>(xMin)) / c.engineScale;
+        toMillimetres(c, static_cast<real32>(xMax - xMin) * 0.5f + static_cast<real32>(xMin));
     c.cursorY =
-        (static_cast<real32>(yMax - yMin) * 0.5f + static_cast<real32>(yMin)) / c.engineScale;
+        toMillimetres(c, static_cast<real32>(yMax - yMin) * 0.5f + static_cast<real32>(yMin));
     f.workX = c.cursorX;
     f.workY = c.cursorY;
 }

@@ -3,11 +3,38 @@
 // keys share, and the routines every command program calls.
 
 #include "library/session.h"
+#include "state/point.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 
 namespace quelmar {
+
+// How a program's point input differs from the frame's own, which RECTNG and
+// TRACR take as it is. A program sets its frame's pointInput before it asks for
+// points, and may change it between steps (MEASLN does). What happens to a
+// pointer event applies wherever readPointEvents runs; what happens to the
+// accepted point (the ortho hold, the limits) belongs to getPoint. Example, a
+// fillet program: `frame.pointInput = {.pickingAids = true, .withinCursorLimits = true};`
+struct PointInputVariant {
+    // OFSLINE and the fillet programs. In cursor mode 2 button 1 snaps at once to
+    // the nearest node within |cursorIncrement| x 20 mm and plays soundSnap,
+    // whether a node was found or not. With ortho on (the O key) and the command
+    // past its first step, the accepted point is held horizontal or vertical from
+    // the anchor (anchorX, anchorY): by the direction from the anchor, 0 to 45,
+    // over 135 to 225 and over 315 keep the anchor's y; the others its x.
+    bool pickingAids = false;
+    // OFSLINE, RNDSS and RNDCS: pointer positions and the accepted point stay
+    // within 0 .. cursorLimitX and 0 .. cursorLimitY.
+    bool withinCursorLimits = false;
+    // MEASLN: when false, button 2 does not leave; it plays soundLeave, calls
+    // secondButton when the step has set it (the height step's switch of the
+    // reference point), and the input goes on. (Every member has an initialiser,
+    // so that a designated initialiser may leave any of them out.)
+    bool secondButtonLeaves = true;
+    std::function<void()> secondButton = {};
+};
 
 struct Frame {
     real32 workX = 0, workY = 0;     // the working point that keys move
@@ -25,6 +52,7 @@ struct Frame {
     int16 savedInputState = 0;
     int16 showRubber = 0;
     bool pastFirstStep = false;
+    PointInputVariant pointInput;
 
     // The command's temporary figure: drawn when shown is false, removed when true.
     std::function<void(bool shown)> drawRubber;
@@ -36,14 +64,6 @@ struct Frame {
     std::function<std::optional<bool>(char letter)> commandLetter;
 };
 
-// Input events as the engine reports them.
-namespace inputEvent {
-inline constexpr int16 pointer = 1;
-inline constexpr int16 key = 2;
-inline constexpr int16 nothing = 3;
-inline constexpr int16 handOver = 4;
-} // namespace inputEvent
-
 // The snap box of the node-snap cursor mode: a temporary square around the
 // engine cursor, remembered so that it can be removed where it was drawn.
 struct SnapBox {
@@ -52,17 +72,6 @@ struct SnapBox {
 };
 
 inline constexpr int16 leaveValue = 9;
-
-namespace scanCode {
-inline constexpr int16 f1 = 59;
-inline constexpr int16 f4 = 62;
-inline constexpr int16 f6 = 64;
-inline constexpr int16 f10 = 68;
-inline constexpr int16 up = 72;
-inline constexpr int16 left = 75;
-inline constexpr int16 right = 77;
-inline constexpr int16 down = 80;
-} // namespace scanCode
 
 // Program life cycle.
 [[noreturn]] void leaveToHost(Session& s);
@@ -95,14 +104,42 @@ void showCommandPrompt(Session& s, const text& prompt);
 // Keyboard entry.
 void askText(Session& s);
 void handleKey(Session& s, Frame& f);
+// One question on the prompt line: the prompt, and an entry field of `width`
+// characters that starts with `shown`. An answer that `accepts` refuses asks
+// again. Returns the answer without its trailing blanks, or nothing when it is
+// empty (the caller keeps the old value or abandons the step).
+std::optional<text> askPromptLine(Session& s, const text& prompt, std::size_t width,
+                                  const text& shown,
+                                  const std::function<bool(const text&)>& accepts = {});
+// A number question. The field starts with `current` as number text without a
+// leading blank (a negative value keeps its sign), or blank without one. The
+// answer is read as the platform reads a number (text that is none reads as 0);
+// a value that `accepts` refuses asks again. Returns the value, or nothing for
+// an empty answer or the value shown.
+std::optional<real32> askNumber(Session& s, const text& prompt, std::size_t width,
+                                std::optional<real32> current,
+                                const std::function<bool(real32)>& accepts = {});
+// A letter question: the field starts with `current`; the answer is the first of
+// `letters` (upper case) that it holds in either case, tried in the order given,
+// so that "xe" gives E of "BSEN" and "sb" gives B. An answer with none of them
+// asks again. Returns the letter in upper case, or nothing for an empty answer.
+std::optional<char> askLetter(Session& s, const text& prompt, std::size_t width,
+                              const text& current, const text& letters);
 
 // Options and menus.
 int16 askSetting(Session& s, const text& prompt, int width, int16 current, int16 low, int16 high);
 void lineOptionQuestions(Session& s);
 void nextCursorMode(Session& s);
+// The function keys every program shares: F1 runs the program's option
+// questions, F4 the next cursor mode, F10 leaves (leaveFlag 9, pointDone).
+// Returns false for any other key, which is the program's own.
+bool sharedFunctionKey(Session& s, Frame& f, int16 scan,
+                       const std::function<void()>& optionQuestions);
 void showMenuBar(Session& s, const text& bar);
 
-// Engine units of a millimetre value, checked against the 16-bit range.
-int16 toEngineUnits(const Session& s, real32 millimetres);
+// Engine units of a millimetre value; beyond the engine range the failure overflow.
+inline int16 toEngineUnits(const Session& s, real32 millimetres) {
+    return toEngineUnits(s.common, millimetres);
+}
 
 } // namespace quelmar

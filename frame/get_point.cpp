@@ -1,5 +1,6 @@
 #include "frame/frame.h"
 #include "frame/keys.h"
+#include "frame/point_aids.h"
 #include "library/library.h"
 
 namespace quelmar {
@@ -62,6 +63,13 @@ void getPoint(Session& s, Frame& f) {
     if (f.lockOn != 0 && f.pastFirstStep) {
         c.cursorX = f.projX;
         c.cursorY = f.projY;
+    }
+    if (f.pointInput.pickingAids && f.orthoOn != 0 && f.pastFirstStep) {
+        holdOrtho(s, f);
+    }
+    // Keys move the working point freely; the point taken stays on the sheet.
+    if (f.pointInput.withinCursorLimits) {
+        keepWithinCursorLimits(s);
     }
 }
 

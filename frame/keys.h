@@ -16,11 +16,6 @@ bool lengthKey(Session& s, Frame& f);
 bool incrementKey(Session& s, Frame& f);
 bool gridKey(Session& s, Frame& f);
 bool windowRecallKey(Session& s, Frame& f);
-// The window that a digit key makes of the visible one: 7 zooms in and 1 out
-// about its centre, 8, 2, 6 and 4 move it by half its size; false for any
-// other character. A window beyond the 16-bit range is the failure overflow,
-// and the window given is then kept.
-bool windowOfDigitKey(char digit, int16& xMin, int16& yMin, int16& xMax, int16& yMax);
 // Snaps the working point to the nearest node around the cursor, as the N key does.
 void snapToNearestNode(Session& s, Frame& f);
 

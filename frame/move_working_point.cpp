@@ -3,14 +3,6 @@
 
 namespace quelmar {
 
-namespace {
-// The engine's coordinates are 16-bit: a point beyond them is refused on both sides.
-bool withinEngineRange(const Session& s, real32 millimetres) {
-    const double engine = static_cast<double>(millimetres) * s.common.engineScale;
-    return engine <= 32767.0 && engine >= -32768.0;
-}
-} // namespace
-
 bool moveWorkingPoint(Session& s, Frame& f, char axis, const text& answer) {
     CommonBlock& c = s.common;
     real32& work = axis == 'X' ? f.workX : f.workY;
@@ -18,7 +10,8 @@ bool moveWorkingPoint(Session& s, Frame& f, char axis, const text& answer) {
     const real32 value = textToNumber(answer);
     const bool relative = answer.find_first_of("+-") != text::npos;
     const real32 moved = relative ? work + value / c.unitFactor : value / c.unitFactor + datum;
-    if (!withinEngineRange(s, moved)) {
+    // The engine's coordinates are 16-bit: a point beyond them is refused.
+    if (!inEngineRange(c, moved)) {
         return false;
     }
     work = moved;
@@ -26,9 +19,9 @@ bool moveWorkingPoint(Session& s, Frame& f, char axis, const text& answer) {
 }
 
 void centreWorkingPoint(Session& s, Frame& f, int16 xMin, int16 yMin, int16 xMax, int16 yMax) {
-    const real32 scale = s.common.engineScale;
-    f.workX = (static_cast<real32>(xMax - xMin) * 0.5f + static_cast<real32>(xMin)) / scale;
-    f.workY = (static_cast<real32>(yMax - yMin) * 0.5f + static_cast<real32>(yMin)) / scale;
+    const CommonBlock& c = s.common;
+    f.workX = toMillimetres(c, static_cast<real32>(xMax - xMin) * 0.5f + static_cast<real32>(xMin));
+    f.workY = toMillimetres(c, static_cast<real32>(yMax - yMin) * 0.5f + static_cast<real32>(yMin));
 }
 
 } // namespace quelmar

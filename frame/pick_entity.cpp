@@ -33,7 +33,7 @@ void pickEntity(Session& s, Frame& f, int16 pickClass, real32 arcTolerance, int1
     search.arcTolerance = arcTolerance;
     search.point = {c.cursorX, c.cursorY};
     search.halfBox = lineBoxHalfSize(s);
-    search.firstRow = firstEntityRow;
+    search.firstRow = firstDrawingRow;
     search.endRow = endRow;
     picked = searchEntity(search, c.entities, c.levelOn, c.arcClassMerge);
 }

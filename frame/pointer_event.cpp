@@ -1,4 +1,6 @@
 #include "frame/frame.h"
+#include "frame/point_aids.h"
+#include "library/sound.h"
 
 #include <cmath>
 
@@ -19,17 +21,31 @@ real32 roundFromDatum(real32 value, real32 datum, real32 step) {
 void pointerEvent(Session& s, Frame& f) {
     CommonBlock& c = s.common;
     const bool grid = c.cursorMode == 3;
-    c.cursorX = roundFromDatum(static_cast<real32>(c.engineX) / c.engineScale, c.datumX,
+    c.cursorX = roundFromDatum(toMillimetres(c, c.engineX), c.datumX,
                                grid ? c.gridStepX : c.cursorIncrement);
-    c.cursorY = roundFromDatum(static_cast<real32>(c.engineY) / c.engineScale, c.datumY,
+    c.cursorY = roundFromDatum(toMillimetres(c, c.engineY), c.datumY,
                                grid ? c.gridStepY : c.cursorIncrement);
+    const PointInputVariant& variant = f.pointInput;
+    if (variant.withinCursorLimits) {
+        keepWithinCursorLimits(s);
+    }
     f.workX = c.cursorX;
     f.workY = c.cursorY;
-    if (f.button == 1) {
+    if (f.button == pointerButton::accept) {
+        if (variant.pickingAids && c.cursorMode == 2) {
+            snapOnPress(s, f);
+        }
         f.pointDone = 1;
-    } else if (f.button == 2) {
-        f.leaveFlag = leaveValue;
-        f.pointDone = 1;
+    } else if (f.button == pointerButton::leave) {
+        if (variant.secondButtonLeaves) {
+            f.leaveFlag = leaveValue;
+            f.pointDone = 1;
+            return;
+        }
+        playSound(s, Sound::leave);
+        if (variant.secondButton) {
+            variant.secondButton();
+        }
     }
 }
 

@@ -1,11 +1,6 @@
 #include "frame/frame.h"
-#include "runtime/number_forms.h"
 
 namespace quelmar {
-
-int16 toEngineUnits(const Session& s, real32 millimetres) {
-    return nearestInt16(static_cast<double>(millimetres * s.common.engineScale));
-}
 
 void setEngineCursor(Session& s, Frame& f) {
     CommonBlock& c = s.common;

@@ -14,12 +14,9 @@ struct EntitySearch {
     real32 arcTolerance = 0; // how far outside its circle an arc is still found (mm)
     Point point;             // the digitized point C
     real32 halfBox = 0;      // half the side of the box a line must reach into (mm)
-    int16 firstRow = 10;
+    int16 firstRow = firstDrawingRow;
     int16 endRow = 0; // rows firstRow .. endRow - 1 are searched
 };
-
-// The first row of the drawing's entities; rows 1 to 9 hold its header.
-inline constexpr int16 firstEntityRow = 10;
 
 namespace pickedEndOf {
 inline constexpr int16 none = 0;

@@ -5,13 +5,9 @@
 // Lengths are millimetres, angles degrees (0..360); degrees and radians convert
 // with the COMMON block's piValue, which the caller passes.
 
-#include "state/common_block.h"
+#include "state/point.h"
 
 namespace quelmar {
-
-struct Point {
-    real32 x = 0, y = 0;
-};
 
 // An arc or circle as the intersections see it: its centre and radius, and its
 // start and end points (which only matter when both arcs lie on the same circle).

@@ -2,13 +2,14 @@
 
 #include "library/library.h"
 #include "runtime/number_forms.h"
+#include "state/drawing_rows.h"
 
 namespace quelmar {
 
 namespace {
 // Rows 1 to 9 are the header and the last row is the first free one, so a
 // drawing file holds at least ten records.
-constexpr long fewestRows = 10;
+constexpr long fewestRows = firstDrawingRow;
 } // namespace
 
 void openDrawing(Session& s, int16 recordNumber) {
@@ -47,7 +48,7 @@ void openDrawing(Session& s, int16 recordNumber) {
         c.entities.clearRow(row);
     }
     c.entityCount = checkedInt16(rows);
-    c.freeEntities = checkedInt16(c.entityCapacity - c.entityCount);
+    refreshFreeEntities(c);
     c.drawingName = name;
     c.drawingTitle = title;
 }

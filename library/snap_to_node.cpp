@@ -12,13 +12,13 @@ void SnapToNode(const EntityTable& table, int16 count, real32& radius, real32& x
     real32 lowX = cursorX - r, highX = cursorX + r, lowY = cursorY - r, highY = cursorY + r;
     nodeX = cursorX;
     nodeY = cursorY;
-    if (count - 1 < 10) {
+    if (count - 1 < firstDrawingRow) {
         x = nodeX;
         y = nodeY;
         return;
     }
     // The rows lie one after the other: checked at both ends, then walked directly.
-    const EntityRow* row = &table.rowBytes(10);
+    const EntityRow* row = &table.rowBytes(firstDrawingRow);
     const EntityRow* end = &table.rowBytes(count - 1) + 1;
     for (; row != end; ++row) {
         for (std::size_t column : {1u, 3u}) {

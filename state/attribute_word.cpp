@@ -22,6 +22,11 @@ Cell packTenths(int startTenths, int endTenths) {
 }
 } // namespace
 
+Cell packWordBytes(int byte0, int byte1, int byte2, int byte3) {
+    return {checkedByte(byte0, "word byte 0"), checkedByte(byte1, "word byte 1"),
+            checkedByte(byte2, "word byte 2"), checkedByte(byte3, "word byte 3")};
+}
+
 Cell packAttributes(const Attributes& a) {
     Cell word{0, 0, 0, 128}; // the bit pattern of the real 0.5, overwritten byte by byte
     word[0] = checkedByte(15 * a.entityClass + a.level, "class and level");
@@ -55,12 +60,18 @@ int rowsAfterFirst(const Attributes& a) {
     case entityClass::arc3:
     case entityClass::arc:
     case entityClass::symbolInsert:
+    case entityClass::symbolFromTable:
         return 1;
     case entityClass::text:
+    case entityClass::dimensionLine:
         return a.size - 1;
     default:
         return 0;
     }
+}
+
+int forcedIntoPenRange(int value) {
+    return value < 1 || value > 8 ? 1 : value;
 }
 
 Cell packAngleWord(float startDegrees, float endDegrees) {

@@ -24,7 +24,11 @@ struct Attributes {
     int pen = 0;
     int byte2 = 0;
     int size = 0; // rows that the entity occupies
+    bool operator==(const Attributes&) const = default;
 };
+
+// Four bytes of a word; a byte outside 0..255 is the failure illegal function call.
+Cell packWordBytes(int byte0, int byte1, int byte2, int byte3);
 
 // Bytes 15 * class + level, 15 * line type + pen, byte 2, rows; a byte outside
 // 0..255 is the failure illegal function call.
@@ -34,12 +38,17 @@ Cell packAttributes(const Attributes& attributes);
 Attributes decodeAttributes(const Cell& word);
 
 // The rows an entity needs beyond its first, by class: one for arcs, circles
-// and symbol inserts, the character rows for a text.
+// and symbol inserts, the character rows for a text and for a dimension line
+// with its text.
 int rowsAfterFirst(const Attributes& attributes);
+
+// A line type or pen as it goes to the engine: a value outside 1..8 becomes 1.
+int forcedIntoPenRange(int value);
 
 struct AngleWord {
     float startDegrees = 0;
     float endDegrees = 0;
+    bool operator==(const AngleWord&) const = default;
 };
 
 // Each angle as whole tenths of a degree T, stored as T div 100 and T mod 100.

@@ -8,38 +8,68 @@
 namespace quelmar {
 
 namespace {
+using ArgKinds = std::array<ArgKind, 4>;
+
 struct SelectorEntry {
     std::string_view name;
     int16 CommonBlock::*field;
+    ArgKinds kinds;
 };
 
+constexpr ArgKind i16 = ArgKind::integer, txt = ArgKind::characters, any = ArgKind::scratch;
+
+// Coordinates, sizes, colours, flags and answers are int16; prompts, messages
+// and the status fields are texts.
 constexpr std::array<SelectorEntry, engineFunctionCount> selectorTable{{
-    {"selGetWindow", &CommonBlock::selGetWindow},
-    {"selSetWindow", &CommonBlock::selSetWindow},
-    {"selSetPen", &CommonBlock::selSetPen},
-    {"selDrawLine", &CommonBlock::selDrawLine},
-    {"selDrawCircle", &CommonBlock::selDrawCircle},
-    {"selArcCentre", &CommonBlock::selArcCentre},
-    {"selDrawArc", &CommonBlock::selDrawArc},
-    {"selXorBox", &CommonBlock::selXorBox},
-    {"selTextSize", &CommonBlock::selTextSize},
-    {"selTextDirection", &CommonBlock::selTextDirection},
-    {"selDrawText", &CommonBlock::selDrawText},
-    {"selShowText", &CommonBlock::selShowText},
-    {"selShowMenuBar", &CommonBlock::selShowMenuBar},
-    {"selShowCoordinates", &CommonBlock::selShowCoordinates},
-    {"selShowLengthAngle", &CommonBlock::selShowLengthAngle},
-    {"selStatusCheck", &CommonBlock::selStatusCheck},
-    {"selSetCursor", &CommonBlock::selSetCursor},
-    {"selMarkPoint", &CommonBlock::selMarkPoint},
-    {"selReadInput", &CommonBlock::selReadInput},
-    {"selInputLine", &CommonBlock::selInputLine},
-    {"selHandOver", &CommonBlock::selHandOver},
-    {"selShowMessage", &CommonBlock::selShowMessage},
-    {"selAskYesNo", &CommonBlock::selAskYesNo},
-    {"selClearTextWindow", &CommonBlock::selClearTextWindow},
-    {"selPrintAt", &CommonBlock::selPrintAt},
+    {"selGetWindow", &CommonBlock::selGetWindow, {i16, i16, i16, i16}},
+    {"selSetWindow", &CommonBlock::selSetWindow, {i16, i16, i16, i16}},
+    {"selSetPen", &CommonBlock::selSetPen, {i16, i16, i16, any}},
+    {"selDrawLine", &CommonBlock::selDrawLine, {i16, i16, i16, i16}},
+    {"selDrawCircle", &CommonBlock::selDrawCircle, {i16, i16, i16, any}},
+    {"selArcCentre", &CommonBlock::selArcCentre, {i16, i16, i16, any}},
+    {"selDrawArc", &CommonBlock::selDrawArc, {i16, i16, i16, i16}},
+    {"selXorBox", &CommonBlock::selXorBox, {i16, i16, i16, i16}},
+    {"selTextSize", &CommonBlock::selTextSize, {i16, i16, i16, any}},
+    {"selTextDirection", &CommonBlock::selTextDirection, {i16, i16, i16, any}},
+    {"selDrawText", &CommonBlock::selDrawText, {txt, i16, i16, any}},
+    {"selShowText", &CommonBlock::selShowText, {txt, i16, i16, any}},
+    {"selShowMenuBar", &CommonBlock::selShowMenuBar, {txt, i16, i16, any}},
+    {"selShowCoordinates", &CommonBlock::selShowCoordinates, {txt, txt, txt, txt}},
+    {"selShowLengthAngle", &CommonBlock::selShowLengthAngle, {txt, txt, i16, i16}},
+    {"selStatusCheck", &CommonBlock::selStatusCheck, {any, any, any, i16}},
+    {"selSetCursor", &CommonBlock::selSetCursor, {i16, i16, any, any}},
+    {"selMarkPoint", &CommonBlock::selMarkPoint, {i16, i16, i16, any}},
+    {"selReadInput", &CommonBlock::selReadInput, {i16, i16, i16, i16}},
+    {"selInputLine", &CommonBlock::selInputLine, {txt, txt, any, any}},
+    {"selHandOver", &CommonBlock::selHandOver, {txt, i16, any, any}},
+    {"selShowMessage", &CommonBlock::selShowMessage, {txt, any, any, any}},
+    {"selAskYesNo", &CommonBlock::selAskYesNo, {txt, i16, any, any}},
+    {"selClearTextWindow", &CommonBlock::selClearTextWindow, {i16, i16, i16, i16}},
+    {"selPrintAt", &CommonBlock::selPrintAt, {txt, i16, i16, i16}},
 }};
+
+// Only ever asked for the kind of a variable or of an argument that is not scratch.
+std::string kindName(ArgKind kind) {
+    return kind == ArgKind::integer ? "an int16" : kind == ArgKind::real ? "a real32" : "a text";
+}
+
+const SelectorEntry& entryOf(EngineFunction function) {
+    return selectorTable[static_cast<std::size_t>(function)];
+}
+
+void checkKinds(EngineFunction function, const EngineArgs& args) {
+    const std::array<const EngineArg*, 4> given{&args.a1, &args.a2, &args.a3, &args.a4};
+    const ArgKinds& wanted = entryOf(function).kinds;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        const ArgKind kind = given[i]->kind();
+        if (wanted[i] != ArgKind::scratch && kind != wanted[i]) {
+            raiseFailure(failure::illegalFunctionCall, std::string(entryOf(function).name) +
+                                                           " argument " + std::to_string(i + 1) +
+                                                           " is " + kindName(kind) + ", not " +
+                                                           kindName(wanted[i]));
+        }
+    }
+}
 
 [[noreturn]] void wrongType(const char* wanted) {
     raiseFailure(failure::illegalFunctionCall, std::string("engine argument is not ") + wanted);
@@ -47,11 +77,18 @@ constexpr std::array<SelectorEntry, engineFunctionCount> selectorTable{{
 } // namespace
 
 std::string_view selectorName(EngineFunction function) {
-    return selectorTable[static_cast<std::size_t>(function)].name;
+    return entryOf(function).name;
 }
 
 int16& selectorField(CommonBlock& common, EngineFunction function) {
-    return common.*(selectorTable[static_cast<std::size_t>(function)].field);
+    return common.*(entryOf(function).field);
+}
+
+ArgKind EngineArg::kind() const {
+    if (std::holds_alternative<int16*>(ref)) {
+        return ArgKind::integer;
+    }
+    return std::holds_alternative<real32*>(ref) ? ArgKind::real : ArgKind::characters;
 }
 
 int16 EngineArg::toInt16() const {
@@ -112,6 +149,7 @@ void EngineEntry::engineCall(int16 selector, EngineArg a1, EngineArg a2, EngineA
             continue;
         }
         const EngineArgs args{a1, a2, a3, a4};
+        checkKinds(function, args);
         engine.call(function, args);
         trace.write(std::string(selectorName(function)) + " " + a1.traceText() + " " +
                     a2.traceText() + " " + a3.traceText() + " " + a4.traceText());

@@ -14,6 +14,9 @@
 
 namespace quelmar {
 
+// Rows 1 to 9 hold the drawing's header; its entities start at this row.
+inline constexpr int firstDrawingRow = 10;
+
 using EntityRow = std::array<Cell, 5>;
 // Rows lie one after the other without padding, as drawing files store them.
 static_assert(sizeof(EntityRow) == 20);

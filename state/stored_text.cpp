@@ -5,27 +5,74 @@
 
 namespace quelmar {
 
-StoredText readStoredText(const EntityTable& table, int row, int count, int rows) {
-    auto mm = [&](int offset, int column) -> double { return table.real(row + offset, column); };
-    StoredText t;
-    const double dx = mm(0, 4) - mm(0, 2), dy = mm(0, 5) - mm(0, 3);
-    const double base = std::hypot(dx, dy);
-    t.sine = base == 0 ? 0 : dy / base;
-    t.cosine = base == 0 ? 1 : dx / base;
-    // The up vector turned back by the direction is (height x slant, height).
-    const double ux = mm(1, 2) - mm(0, 2), uy = mm(1, 3) - mm(0, 3);
-    const double along = ux * t.cosine + uy * t.sine, up = -ux * t.sine + uy * t.cosine;
-    t.slant = up == 0 ? 0 : along / up;
-    t.width = std::fabs(mm(1, 1));
-    t.height = std::fabs(mm(2, 1));
-    for (int r = 2; r < rows && static_cast<int>(t.characters.size()) < count; ++r) {
-        for (int column = r == 2 ? 2 : 1; column <= 5; ++column) {
-            t.characters += table.characters(row + r, column);
+namespace {
+constexpr int firstCharacterRow = 2; // after the base line and the top line
+
+// Cells that hold characters: from column 2 of the first character row.
+template <class Visit> void forEachCharacterCell(int row, int rows, Visit&& visit) {
+    for (int r = firstCharacterRow; r < rows; ++r) {
+        for (int column = r == firstCharacterRow ? 2 : 1; column <= 5; ++column) {
+            visit(row + r, column);
         }
     }
+}
+} // namespace
+
+void writeStoredText(EntityTable& table, int row, const Attributes& attributes,
+                     const StoredText& stored, int rows) {
+    Attributes word = attributes;
+    word.byte2 = static_cast<int>(stored.characters.size());
+    word.size = rows;
+    const auto put = [&table](int r, const Cell& first, Point a, Point b) {
+        table.setRowBytes(
+            r, {first, floatToMbf(a.x), floatToMbf(a.y), floatToMbf(b.x), floatToMbf(b.y)});
+    };
+    put(row, packAttributes(word), stored.start, stored.end);
+    put(row + 1, floatToMbf(-stored.width), stored.topStart, stored.topEnd);
+    for (int r = firstCharacterRow; r < rows; ++r) {
+        table.clearRow(row + r);
+    }
+    table.setReal(row + firstCharacterRow, 1, -stored.height);
+    std::size_t next = 0;
+    forEachCharacterCell(row, rows, [&](int r, int column) {
+        if (next < stored.characters.size()) {
+            table.setCharacters(r, column, stored.characters.substr(next, 4));
+            next += 4;
+        }
+    });
+}
+
+StoredText readStoredText(const EntityTable& table, int row, int count, int rows) {
+    StoredText t;
+    t.start = {table.real(row, 2), table.real(row, 3)};
+    t.end = {table.real(row, 4), table.real(row, 5)};
+    t.topStart = {table.real(row + 1, 2), table.real(row + 1, 3)};
+    t.topEnd = {table.real(row + 1, 4), table.real(row + 1, 5)};
+    t.width = std::fabs(table.real(row + 1, 1));
+    t.height = std::fabs(table.real(row + firstCharacterRow, 1));
+    forEachCharacterCell(row, rows, [&](int r, int column) {
+        if (static_cast<int>(t.characters.size()) < count) {
+            t.characters += table.characters(r, column);
+        }
+    });
     t.characters.resize(
         std::min<std::size_t>(t.characters.size(), static_cast<std::size_t>(count)));
     return t;
+}
+
+TextDirection directionOf(const StoredText& t) {
+    TextDirection d;
+    const double dx = static_cast<double>(t.end.x) - t.start.x;
+    const double dy = static_cast<double>(t.end.y) - t.start.y;
+    const double base = std::hypot(dx, dy);
+    d.sine = base == 0 ? 0 : dy / base;
+    d.cosine = base == 0 ? 1 : dx / base;
+    // The up vector turned back by the direction is (height x slant, height).
+    const double ux = static_cast<double>(t.topStart.x) - t.start.x;
+    const double uy = static_cast<double>(t.topStart.y) - t.start.y;
+    const double along = ux * d.cosine + uy * d.sine, up = -ux * d.sine + uy * d.cosine;
+    d.slant = up == 0 ? 0 : along / up;
+    return d;
 }
 
 } // namespace quelmar

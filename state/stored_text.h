@@ -1,24 +1,44 @@
 #pragma once
-// A text as the entity table stores it, read back: the rows of a text entity
-// or of a dimension's text. Row r holds the start point and the end of the
-// base line; row r + 1 the width of a character in column 1 and the slanted
-// up point in columns 2 and 3; row r + 2 the height in column 1; the
-// characters follow, four to a cell, from column 2 of row r + 2.
+// A text as the entity table stores it: the rows of a text entity (class 8)
+// or of a dimension's text (class 9). Row r holds the attribute word (byte 1
+// 15 x font + pen, byte 2 the number of characters, byte 3 the rows), the
+// start point and the end of the base line; row r + 1 the width of a
+// character, negated, in column 1 and the top line (the base line moved by
+// the slanted up vector) in columns 2 to 5; row r + 2 the height, negated, in
+// column 1; the characters follow, four to a cell from column 2 of row r + 2,
+// the last cell filled up with blanks.
 
+#include "state/attribute_word.h"
 #include "state/entity_table.h"
+#include "state/point.h"
 
 #include <string>
 
 namespace quelmar {
 
 struct StoredText {
-    double sine = 0, cosine = 1;  // of the base line's direction
-    double slant = 0;             // the lean of the characters, as a tangent
-    double width = 0, height = 0; // of a character, in millimetres
+    Point start, end;             // the base line
+    Point topStart, topEnd;       // the top line
+    real32 width = 0, height = 0; // of a character, in millimetres
     std::string characters;
+    bool operator==(const StoredText&) const = default;
 };
+
+// The attribute word takes the class, level, font (in the line type's place)
+// and pen from `attributes`, the count of characters and `rows`. Characters
+// beyond what the rows hold are left out. The import and the dimension
+// texts count the rows of a text each in their own way.
+void writeStoredText(EntityTable& table, int row, const Attributes& attributes,
+                     const StoredText& stored, int rows);
 
 // `count` characters (byte 2 of the attribute word) in `rows` rows (byte 3).
 StoredText readStoredText(const EntityTable& table, int row, int count, int rows);
+
+// The direction of the base line and the lean of the characters.
+struct TextDirection {
+    double sine = 0, cosine = 1;
+    double slant = 0; // as a tangent
+};
+TextDirection directionOf(const StoredText& stored);
 
 } // namespace quelmar

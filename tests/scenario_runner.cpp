@@ -209,7 +209,9 @@ json fieldValue(const ScenarioRun& run, const std::string& path) {
 std::size_t countPrefix(const ScenarioRun& run, const std::string& prefix) {
     std::size_t n = 0;
     for (const std::string& line : run.trace) {
-        n += line.rfind(prefix, 0) == 0 ? 1 : 0;
+        if (line.rfind(prefix, 0) == 0) {
+            ++n;
+        }
     }
     return n;
 }

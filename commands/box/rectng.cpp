@@ -1,10 +1,12 @@
 #include "commands/box/rectng.h"
 
+#include "frame/draw_entity.h"
 #include "frame/frame.h"
 #include "frame/menu_bars.h"
 #include "library/library.h"
 #include "library/sound.h"
-#include "state/attribute_word.h"
+#include "state/drawing_rows.h"
+#include "state/entity_rows.h"
 
 #include <cmath>
 
@@ -36,13 +38,9 @@ struct BoxCommand {
     int16 rubberX1 = 0, rubberY1 = 0, rubberX2 = 0, rubberY2 = 0;
 };
 
-int16 forcedIntoRange(int16 value) {
-    return (value < 1 || value > 8) ? int16{1} : value;
-}
-
 void takeWorkingPen(BoxCommand& b) {
-    b.workLineType = forcedIntoRange(b.s.common.lineType);
-    b.workPen = forcedIntoRange(b.s.common.penType);
+    b.workLineType = static_cast<int16>(forcedIntoPenRange(b.s.common.lineType));
+    b.workPen = static_cast<int16>(forcedIntoPenRange(b.s.common.penType));
 }
 
 void setPen(Session& s, int16 lineType, int16 pen) {
@@ -66,32 +64,21 @@ void drawRubber(BoxCommand& b, bool shown) {
     s.engine.engineCall(c.selXorBox, b.rubberX1, b.rubberY1, b.rubberX2, b.rubberY2);
 }
 
-void drawStoredLine(BoxCommand& b, int16 row) {
-    Session& s = b.s;
-    const EntityTable& table = s.common.entities;
-    const Attributes attributes = decodeAttributes(table.word(row, 1));
-    setPen(s, static_cast<int16>(attributes.lineType), static_cast<int16>(attributes.pen));
-    int16 x1 = toEngineUnits(s, table.real(row, 2)), y1 = toEngineUnits(s, table.real(row, 3));
-    int16 x2 = toEngineUnits(s, table.real(row, 4)), y2 = toEngineUnits(s, table.real(row, 5));
-    s.engine.engineCall(s.common.selDrawLine, x1, y1, x2, y2);
-}
-
-// A line row is written whole, attributes and end points, before the room check,
-// so a full table never leaves a line without its end points.
+// The room check comes before each line's row, so a box whose four rows fit is
+// added whole and the command goes on; with no room RECTNG leaves before the
+// row is written.
 void addLine(BoxCommand& b, real32 x1, real32 y1, real32 x2, real32 y2) {
-    CommonBlock& c = b.s.common;
+    Session& s = b.s;
+    CommonBlock& c = s.common;
+    checkRoom(s);
+    c.drawMode = 1;
     const int16 row = c.entityCount;
-    c.entities.setWord(
-        row, 1, packAttributes({entityClass::line, c.lineLevel, c.lineType, c.penType, 0, 1}));
-    c.entities.setReal(row, 2, x1);
-    c.entities.setReal(row, 3, y1);
-    c.entities.setReal(row, 4, x2);
-    c.entities.setReal(row, 5, y2);
+    writeLine(c.entities, row,
+              {{entityClass::line, c.lineLevel, c.lineType, c.penType, 0, 1}, {x1, y1}, {x2, y2}});
     c.entityCount = static_cast<int16>(c.entityCount + 1);
     c.drawingChanged = 9;
-    c.freeEntities = static_cast<int16>(c.entityCapacity - c.entityCount);
-    drawStoredLine(b, row);
-    checkRoom(b.s);
+    refreshFreeEntities(c);
+    drawEntity(s, row);
 }
 
 void addBox(BoxCommand& b) {
@@ -106,15 +93,11 @@ void addBox(BoxCommand& b) {
     if (c.boxY1 > c.boxY2) {
         std::swap(c.boxY1, c.boxY2);
     }
-    checkRoom(s);
-    c.drawMode = 1;
     const real32 x1 = c.boxX1, y1 = c.boxY1, x2 = c.boxX2, y2 = c.boxY2;
     addLine(b, x1, y1, x2, y1);
     addLine(b, x2, y1, x2, y2);
     addLine(b, x2, y2, x1, y2);
     addLine(b, x1, y2, x1, y1);
-    c.drawingChanged = 9;
-    c.freeEntities = static_cast<int16>(c.entityCapacity - c.entityCount);
 }
 
 void killLastBox(BoxCommand& b) {
@@ -128,32 +111,21 @@ void killLastBox(BoxCommand& b) {
     // logged, and the user stays in the corner step.
     for (int i = 0; i < 4 && c.entityCount > b.startCount; ++i) {
         const auto row = static_cast<int16>(c.entityCount - 1);
-        drawStoredLine(b, row);
+        drawEntity(s, row);
         c.entities.clearRow(row);
         c.entityCount = row;
     }
     c.drawingChanged = 9;
-    c.freeEntities = static_cast<int16>(c.entityCapacity - c.entityCount);
+    refreshFreeEntities(c);
 }
 
 void functionKey(BoxCommand& b, int16 scan) {
-    switch (scan) {
-    case scanCode::f1:
+    const bool shared = sharedFunctionKey(b.s, b.frame, scan, [&b] {
         lineOptionQuestions(b.s);
         takeWorkingPen(b);
-        break;
-    case scanCode::f4:
-        nextCursorMode(b.s);
-        break;
-    case scanCode::f6:
+    });
+    if (!shared && scan == scanCode::f6) {
         killLastBox(b);
-        break;
-    case scanCode::f10:
-        b.frame.leaveFlag = leaveValue;
-        b.frame.pointDone = 1;
-        break;
-    default:
-        break;
     }
 }
 

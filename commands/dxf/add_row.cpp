@@ -2,10 +2,9 @@
 
 namespace quelmar {
 
-void AddRow(ImportRun& run, const Cell& word, real32 a, real32 b, real32 c, real32 d) {
+void AddRow(ImportRun& run, const EntityRow& row) {
     CommonBlock& common = run.s.common;
-    common.entities.setRowBytes(common.entityCount,
-                                {word, floatToMbf(a), floatToMbf(b), floatToMbf(c), floatToMbf(d)});
+    common.entities.setRowBytes(common.entityCount, row);
     NextRow(run);
 }
 

@@ -1,5 +1,5 @@
 #include "commands/dxf/import_run.h"
-#include "library/library.h"
+#include "frame/frame.h"
 #include "runtime/number_forms.h"
 
 namespace quelmar {
@@ -9,15 +9,11 @@ namespace {
 constexpr double sheetWidth = 780, sheetHeight = 560;
 constexpr double margin = 50;
 
+// The typed scale, or 0 (keep the calculated one) for an empty answer.
 real32 askScale(ImportRun& run) {
-    Session& s = run.s;
-    text question =
+    const text question =
         "Calculated SCALE=" + shortRealText(run.importScale) + " Enter new scale if required.";
-    text reply(8, ' ');
-    int16 scratch1 = 0, scratch2 = 0;
-    s.engine.engineCall(s.common.selInputLine, question, reply, scratch1, scratch2);
-    TrimRight(reply);
-    return reply.empty() ? 0.0f : textToNumber(reply);
+    return askNumber(run.s, question, 8, std::nullopt).value_or(0.0f);
 }
 } // namespace
 

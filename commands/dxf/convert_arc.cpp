@@ -1,5 +1,5 @@
 #include "commands/dxf/import_run.h"
-#include "state/attribute_word.h"
+#include "state/entity_rows.h"
 
 #include <cmath>
 
@@ -37,9 +37,13 @@ void ConvertArc(ImportRun& run) {
     const real32 sy = checkedReal(cy + r * std::sin(v.arcStart * toRadians));
     const real32 ex = checkedReal(cx + r * std::cos(v.arcEnd * toRadians));
     const real32 ey = checkedReal(cy + r * std::sin(v.arcEnd * toRadians));
-    AddRow(run, StyleWord(entityClass::arc, style, 2), sx, sy, ex, ey);
-    AddRow(run, packAngleWord(static_cast<real32>(v.arcStart), static_cast<real32>(v.arcEnd)),
-           v.arcCentre.x, v.arcCentre.y, sx, sy);
+    const Point start{sx, sy};
+    AddRows(run, arcRows({StyleAttributes(entityClass::arc, style, 2),
+                          start,
+                          {ex, ey},
+                          {static_cast<real32>(v.arcStart), static_cast<real32>(v.arcEnd)},
+                          v.arcCentre,
+                          start}));
 }
 
 } // namespace quelmar

@@ -1,5 +1,5 @@
 #include "commands/dxf/import_run.h"
-#include "state/attribute_word.h"
+#include "state/entity_rows.h"
 
 namespace quelmar {
 
@@ -26,8 +26,13 @@ void ConvertCircle(ImportRun& run) {
     }
     const real32 right = checkedReal(static_cast<double>(centre.x) + r);
     const real32 left = checkedReal(static_cast<double>(centre.x) - r);
-    AddRow(run, StyleWord(entityClass::circle, style, 2), right, centre.y, right, centre.y);
-    AddRow(run, packAngleWord(0, 360), centre.x, centre.y, left, centre.y);
+    const Point start{right, centre.y};
+    AddRows(run, arcRows({StyleAttributes(entityClass::circle, style, 2),
+                          start,
+                          start,
+                          {0, 360},
+                          centre,
+                          {left, centre.y}}));
 }
 
 } // namespace quelmar

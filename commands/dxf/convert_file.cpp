@@ -10,10 +10,10 @@ namespace quelmar {
 void ConvertFile(ImportRun& run) {
     CommonBlock& c = run.s.common;
     run.file.open(mapDosPath(run.s.os.dataRoot, run.dxfFile));
-    c.entityCount = importLimit::firstEntityRow;
+    c.entityCount = firstDrawingRow;
     c.packedAttributes = Cell{};
     ShowPrompt(run.s, "Converting File " + run.drawingName);
-    ClearTableRows(c.entities, importLimit::firstEntityRow, c.entityCapacity);
+    ClearTableRows(c.entities, firstDrawingRow, c.entityCapacity);
     DxfKeyword section = DxfKeyword::other;
     while (section != DxfKeyword::blocks && section != DxfKeyword::entities &&
            run.file.next(run.line)) {

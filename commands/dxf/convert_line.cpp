@@ -1,5 +1,4 @@
 #include "commands/dxf/import_run.h"
-#include "state/attribute_word.h"
 
 namespace quelmar {
 
@@ -27,7 +26,7 @@ void ConvertLine(ImportRun& run) {
             break;
         }
     }
-    AddRow(run, StyleWord(entityClass::line, style, 1), start.x, start.y, end.x, end.y);
+    AddLine(run, style, start, end);
 }
 
 } // namespace quelmar

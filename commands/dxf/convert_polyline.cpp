@@ -1,5 +1,4 @@
 #include "commands/dxf/import_run.h"
-#include "state/attribute_word.h"
 
 #include <cmath>
 
@@ -64,7 +63,7 @@ void ConvertPolyline(ImportRun& run) {
     while (nextVertex(run)) {
         readVertex(run, style);
         const Point q = run.carried.vertex;
-        AddRow(run, StyleWord(entityClass::line, style, 1), p.x, p.y, q.x, q.y);
+        AddLine(run, style, p, q);
         p = q;
         ++segments;
         // A polyline may take more rows than a part holds: it goes on in the next part.
@@ -73,7 +72,7 @@ void ConvertPolyline(ImportRun& run) {
         }
     }
     if (closed && segments > 0) {
-        AddRow(run, StyleWord(entityClass::line, style, 1), p.x, p.y, first.x, first.y);
+        AddLine(run, style, p, first);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "commands/dxf/import_run.h"
 #include "library/library.h"
 #include "runtime/failure.h"
-#include "state/attribute_word.h"
+#include "state/stored_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,6 @@ constexpr int textLevel = 5;
 constexpr int fitJustification = 5;    // group 72: the text fits between its two points
 constexpr int firstRowCharacters = 16; // row 3 holds four groups of four
 constexpr int laterRowCharacters = 20; // each later row five groups
-constexpr int maxCharacterRows = 13;   // rows after the first two for 255 characters
 
 struct TextGroups {
     EntityStyle style;
@@ -82,24 +81,6 @@ int rowsOfText(int n) {
                : 3 + (n - firstRowCharacters + laterRowCharacters - 1) / laterRowCharacters;
 }
 
-// Four characters a slot, blank-filled, from column 2 of the first character row.
-void writeCharacters(ImportRun& run, int firstRow, int rows, std::string_view t, int n,
-                     real32 height) {
-    std::array<EntityRow, maxCharacterRows> slots{};
-    slots[0][0] = floatToMbf(-height);
-    const int groups = (n + 3) / 4;
-    for (int j = 1; j <= groups; ++j) {
-        Cell slot{' ', ' ', ' ', ' '};
-        for (int i = 0; i < 4 && 4 * (j - 1) + i < n; ++i) {
-            slot[static_cast<std::size_t>(i)] =
-                static_cast<std::uint8_t>(t[static_cast<std::size_t>(4 * (j - 1) + i)]);
-        }
-        slots[static_cast<std::size_t>(j / 5)][static_cast<std::size_t>(j % 5)] = slot;
-    }
-    for (int r = 0; r < rows - 2; ++r) {
-        run.s.common.entities.setRowBytes(firstRow + 2 + r, slots[static_cast<std::size_t>(r)]);
-    }
-}
 } // namespace
 
 void ConvertText(ImportRun& run) {
@@ -134,13 +115,20 @@ void ConvertText(ImportRun& run) {
     const double omega = -g.oblique * toRadians;
     const real32 x2 = checkedReal(x + n * w * std::cos(rho));
     const real32 y2 = checkedReal(y + n * w * std::sin(rho));
-    const Attributes word{entityClass::text, g.style.level, g.font, g.style.pen, n, rows};
-    AddRow(run, packAttributes(word), v.textPoint.x, v.textPoint.y, x2, y2);
     const double ux = h * std::cos(rho) * std::tan(omega) - h * std::sin(rho);
     const double uy = h * std::cos(rho) + h * std::sin(rho) * std::tan(omega);
-    AddRow(run, floatToMbf(checkedReal(-w)), checkedReal(x + ux), checkedReal(y + uy),
-           checkedReal(x2 + ux), checkedReal(y2 + uy));
-    writeCharacters(run, first, rows, v.textString, n, v.textHeight);
+    const StoredText stored{v.textPoint,
+                            {x2, y2},
+                            {checkedReal(x + ux), checkedReal(y + uy)},
+                            {checkedReal(x2 + ux), checkedReal(y2 + uy)},
+                            checkedReal(w),
+                            v.textHeight,
+                            std::string(v.textString.substr(0, static_cast<std::size_t>(n)))};
+    writeStoredText(c.entities, first,
+                    {entityClass::text, g.style.level, g.font, g.style.pen, 0, 0}, stored, rows);
+    // The first two rows count as rows added, so the 6000-row limit of a part applies to them.
+    NextRow(run);
+    NextRow(run);
     c.entityCount = static_cast<int16>(first + rows);
 }
 

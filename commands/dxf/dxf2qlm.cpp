@@ -7,6 +7,7 @@
 #include "library/start_program.h"
 #include "runtime/dos_paths.h"
 #include "runtime/number_forms.h"
+#include "state/drawing_rows.h"
 
 #include <numbers>
 
@@ -20,10 +21,7 @@ bool hasDxfExtension(const text& name) {
 }
 
 text askFor(Session& s, const char* question, std::size_t field) {
-    s.common.promptText = question;
-    s.common.inputText = text(field, ' ');
-    askText(s);
-    return s.common.inputText;
+    return askPromptLine(s, question, field, {}).value_or(text());
 }
 
 bool canOpen(const Session& s, const text& dosPath) {
@@ -60,11 +58,6 @@ void askForFile(ImportRun& run) {
     }
 }
 
-// What the host reads of the table besides the rows: the room left.
-void refreshFreeEntities(CommonBlock& c) {
-    c.freeEntities = static_cast<int16>(c.entityCapacity - c.entityCount);
-}
-
 [[noreturn]] void startRedraw(ImportRun& run) {
     CommitDirectory(run);
     refreshFreeEntities(run.s.common);
@@ -76,14 +69,14 @@ void refreshFreeEntities(CommonBlock& c) {
 [[noreturn]] void finishImport(ImportRun& run) {
     Session& s = run.s;
     CommonBlock& c = s.common;
-    if (c.entityCount == importLimit::firstEntityRow && run.partNumber > 1) {
+    if (c.entityCount == firstDrawingRow && run.partNumber > 1) {
         for (std::size_t i = 0; i < run.savedPart.size(); ++i) {
             c.entities.setRowBytes(static_cast<int>(i) + 1, run.savedPart[i]);
         }
         c.entityCount = static_cast<int16>(run.savedPart.size());
         startRedraw(run);
     }
-    if (c.entityCount == importLimit::firstEntityRow) {
+    if (c.entityCount == firstDrawingRow) {
         refreshFreeEntities(c);
         ShowPrompt(s, "Nothing found to convert. Press any key");
         text key;

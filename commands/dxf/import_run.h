@@ -8,11 +8,14 @@
 #include "commands/dxf/read_number.h"
 #include "library/drawing_files.h"
 #include "library/session.h"
+#include "state/attribute_word.h"
+#include "state/point.h"
 #include "state/table.h"
 
 #include <array>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -23,7 +26,6 @@ inline constexpr int blocks = 500;      // rows of blockNames and blockExtents
 inline constexpr int16 partRows = 6000; // past this row the drawing is saved as a part
 inline constexpr int16 lastRow = 6945;  // rows beyond it overwrite this one
 inline constexpr int textLength = 255;  // characters that byte 2 of a text's word can count
-inline constexpr int16 firstEntityRow = 10;
 } // namespace importLimit
 
 // The box of the points seen so far; an empty box widens nothing.
@@ -49,10 +51,6 @@ struct Extents {
             widen(box.maxX, box.maxY);
         }
     }
-};
-
-struct Point {
-    real32 x = 0, y = 0;
 };
 
 // Coordinates, heights, radii, ARC angles, the TEXT string and the INSERT
@@ -241,8 +239,8 @@ inline bool NextGroup(ImportRun& run, int& code) {
 }
 // Groups 8, 62 and 6; false for any other code.
 bool ApplyStyleGroup(int code, std::string_view value, EntityStyle& style);
-// The attribute word of an entity's first row.
-Cell StyleWord(int kind, const EntityStyle& style, int rows);
+// The attributes of an entity's first row.
+Attributes StyleAttributes(int kind, const EntityStyle& style, int rows);
 // Groups 10 to 13 and 20 to 23 of SOLID, TRACE and 3DFACE into `corners`.
 void ReadCorners(ImportRun& run, std::array<Point, 4>& corners, EntityStyle& style);
 // Two corners that a side joins, by their index.
@@ -254,7 +252,14 @@ void AddCornerLines(ImportRun& run, const std::array<Point, 4>& corners, const E
                     std::initializer_list<CornerSide> sides);
 // Angles as the angle word stores them: from 0 up to 360 degrees.
 double storableDegrees(double degrees);
-void AddRow(ImportRun& run, const Cell& word, real32 a, real32 b, real32 c, real32 d);
+void AddRow(ImportRun& run, const EntityRow& row);
+inline void AddRows(ImportRun& run, std::span<const EntityRow> rows) {
+    for (const EntityRow& row : rows) {
+        AddRow(run, row);
+    }
+}
+// A line row of class 1 in the entity's style.
+void AddLine(ImportRun& run, const EntityStyle& style, Point from, Point to);
 void NextRow(ImportRun& run);
 void WriteHeader(ImportRun& run);
 // The header rows, then the table saved as part partNumber.

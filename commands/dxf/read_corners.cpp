@@ -1,5 +1,4 @@
 #include "commands/dxf/import_run.h"
-#include "state/attribute_word.h"
 
 namespace quelmar {
 
@@ -18,9 +17,8 @@ void ReadCorners(ImportRun& run, std::array<Point, 4>& corners, EntityStyle& sty
 
 void AddCornerLines(ImportRun& run, const std::array<Point, 4>& corners, const EntityStyle& style,
                     std::initializer_list<CornerSide> sides) {
-    const Cell word = StyleWord(entityClass::line, style, 1);
     for (const auto& [from, to] : sides) {
-        AddRow(run, word, corners[from].x, corners[from].y, corners[to].x, corners[to].y);
+        AddLine(run, style, corners[from], corners[to]);
     }
 }
 

@@ -22,8 +22,8 @@ void SavePart(ImportRun& run) {
     }
     run.partNumber = checkedInt16(run.partNumber + 1);
     run.drawingFull = 0;
-    c.entityCount = importLimit::firstEntityRow;
-    ClearTableRows(c.entities, importLimit::firstEntityRow, c.entityCapacity);
+    c.entityCount = firstDrawingRow;
+    ClearTableRows(c.entities, firstDrawingRow, c.entityCapacity);
     ShowPrompt(run.s, "Converting File " + run.drawingName);
 }
 

@@ -1,6 +1,6 @@
 #include "commands/line/tracr_state.h"
 
-#include "state/attribute_word.h"
+#include "state/entity_rows.h"
 
 namespace quelmar {
 
@@ -10,8 +10,8 @@ namespace {
 void rewriteAttributes(Tracr& t, const PickedLine& line) {
     CommonBlock& c = t.s.common;
     removeFromScreen(t, line);
-    c.entities.setWord(
-        line.row, 1, packAttributes({entityClass::line, c.lineLevel, c.lineType, c.penType, 0, 1}));
+    writeLine(c.entities, line.row,
+              {{entityClass::line, c.lineLevel, c.lineType, c.penType, 0, 1}, line.p1, line.p2});
     c.drawMode = 1;
     drawLine(t, line.row);
     c.drawMode = 2;

@@ -4,10 +4,6 @@
 
 namespace quelmar {
 
-namespace {
-constexpr int16 answerNo = -1;
-} // namespace
-
 // A deleted line leaves a cleared row, which every scan skips; entityCount stays.
 void deleteLine(Tracr& t) {
     const std::optional<PickedLine> line = pickForEdit(t);
@@ -18,14 +14,13 @@ void deleteLine(Tracr& t) {
     removeFromScreen(t, *line);
     int16 answer = 0;
     AskYesNo(t.s, "Confirm delete Please Y/N", answer);
-    if (answer == answerNo) {
+    if (answer == yesNoAnswer::no) {
         c.drawMode = 1;
         drawLine(t, line->row);
     } else {
         c.entities.clearRow(line->row);
+        c.drawMode = 2;
     }
-    // Also after a refusal: the next pick and the host expect the temporary mode.
-    c.drawMode = 2;
     c.drawingChanged = 9;
 }
 

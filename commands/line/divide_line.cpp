@@ -3,12 +3,14 @@
 #include "runtime/number_forms.h"
 
 #include <cmath>
+#include <limits>
 
 namespace quelmar {
 
 namespace {
 constexpr int16 fewestParts = 2;
-constexpr real32 mostParts = 32767;
+// A count of parts is a 16-bit number.
+constexpr real32 mostParts = std::numeric_limits<int16>::max();
 
 struct Piece {
     int16 row = 0;

@@ -1,6 +1,7 @@
 #include "commands/line/tracr_state.h"
 
 #include "library/sound.h"
+#include "state/drawing_rows.h"
 
 namespace quelmar {
 
@@ -119,7 +120,7 @@ void removeLastLine(Tracr& t) {
     c.drawMode = 3;
     drawLine(t, row);
     c.entities.clearRow(row);
-    c.freeEntities = static_cast<int16>(c.entityCapacity - c.entityCount);
+    refreshFreeEntities(c);
     c.drawingChanged = 9;
     c.drawMode = 2;
     markPoint(s, t.frame.workX, t.frame.workY);

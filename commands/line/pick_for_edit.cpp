@@ -2,16 +2,13 @@
 
 #include "frame/pick_entity.h"
 #include "library/sound.h"
+#include "state/entity_rows.h"
 
 namespace quelmar {
 
 namespace {
 constexpr int16 lineClass = 1;
 constexpr real32 noArcTolerance = 0; // only lines are picked
-
-Point pointOfRow(const EntityTable& table, int16 row, int column) {
-    return {table.real(row, column), table.real(row, column + 1)};
-}
 
 // The picked line flickers, and a cross marks each of its end points.
 void showPicked(Tracr& t, PickedLine& line) {
@@ -48,10 +45,8 @@ std::optional<PickedLine> pickForEdit(Tracr& t) {
         playSound(s, Sound::refuse);
         return std::nullopt;
     }
-    PickedLine line{picked.pickedRow,
-                    pointOfRow(c.entities, picked.pickedRow, 2),
-                    pointOfRow(c.entities, picked.pickedRow, 4),
-                    {}};
+    const LineEntity stored = readLine(c.entities, picked.pickedRow);
+    PickedLine line{picked.pickedRow, stored.from, stored.to, {}};
     showPicked(t, line);
     setStep(s, "EDIT LINE", tracrLocation::edit);
     return line;

@@ -1,36 +1,18 @@
 #include "commands/line/tracr_state.h"
 
-#include "runtime/number_forms.h"
-#include "state/attribute_word.h"
-
-#include <algorithm>
+#include "frame/draw_entity.h"
+#include "state/drawing_rows.h"
+#include "state/entity_rows.h"
 
 namespace quelmar {
 
 namespace {
-int16 forcedIntoRange(int16 value) {
-    return (value < 1 || value > 8) ? int16{1} : value;
-}
-
-// The cross may reach past the engine range near its edge; the engine clips it there.
-int16 clampedInt16(int value) {
-    return static_cast<int16>(std::clamp(value, -32768, 32767));
-}
-
-void drawEngineLine(Session& s, int16 x1, int16 y1, int16 x2, int16 y2) {
-    s.engine.engineCall(s.common.selDrawLine, x1, y1, x2, y2);
-}
-
 // The whole row is written at once, so no row is ever left with attributes but
 // without its end points.
 void writeLineRow(Tracr& t, int16 row, Point from, Point to) {
     CommonBlock& c = t.s.common;
-    c.entities.setWord(
-        row, 1, packAttributes({entityClass::line, c.lineLevel, c.lineType, c.penType, 0, 1}));
-    c.entities.setReal(row, 2, from.x);
-    c.entities.setReal(row, 3, from.y);
-    c.entities.setReal(row, 4, to.x);
-    c.entities.setReal(row, 5, to.y);
+    writeLine(c.entities, row,
+              {{entityClass::line, c.lineLevel, c.lineType, c.penType, 0, 1}, from, to});
 }
 
 void showStoredLine(Tracr& t, int16 row) {
@@ -63,7 +45,7 @@ void storeLine(Tracr& t, Point from, Point to) {
     const int16 row = c.entityCount;
     writeLineRow(t, row, from, to);
     c.entityCount = static_cast<int16>(row + 1);
-    c.freeEntities = static_cast<int16>(c.entityCapacity - c.entityCount);
+    refreshFreeEntities(c);
     showStoredLine(t, row);
 }
 
@@ -75,36 +57,20 @@ void storeLineInRow(Tracr& t, int16 row, Point from, Point to) {
 
 void setWorkingPen(Tracr& t, int16 mode) {
     Session& s = t.s;
-    int16 lineType = forcedIntoRange(t.work.lineType);
-    int16 pen = forcedIntoRange(t.work.pen);
+    int16 lineType = static_cast<int16>(forcedIntoPenRange(t.work.lineType));
+    int16 pen = static_cast<int16>(forcedIntoPenRange(t.work.pen));
     int16 scratch = 0;
     s.engine.engineCall(s.common.selSetPen, mode, lineType, pen, scratch);
 }
 
 void drawLine(Tracr& t, int16 row) {
-    Session& s = t.s;
-    const EntityTable& table = s.common.entities;
     t.work = lookOfRow(t, row);
-    setWorkingPen(t, s.common.drawMode);
-    drawEngineLine(s, toEngineUnits(s, table.real(row, 2)), toEngineUnits(s, table.real(row, 3)),
-                   toEngineUnits(s, table.real(row, 4)), toEngineUnits(s, table.real(row, 5)));
+    drawEntity(t.s, row, {t.work.pen});
 }
 
 void crossMark(Tracr& t, Point at) {
-    Session& s = t.s;
-    CommonBlock& c = s.common;
-    int16 xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-    s.engine.engineCall(c.selGetWindow, xMin, yMin, xMax, yMax);
-    const int d = nearestInt16(static_cast<double>(xMax - xMin) / 100.0);
-    const int x = toEngineUnits(s, at.x), y = toEngineUnits(s, at.y);
-    const int16 savedMode = c.drawMode;
-    int16 crossMode = 2, lineType = 1, pen = 1, scratch = 0;
-    s.engine.engineCall(c.selSetPen, crossMode, lineType, pen, scratch);
-    drawEngineLine(s, clampedInt16(x - d), clampedInt16(y - d), clampedInt16(x + d),
-                   clampedInt16(y + d));
-    drawEngineLine(s, clampedInt16(x + d), clampedInt16(y - d), clampedInt16(x - d),
-                   clampedInt16(y + d));
-    setWorkingPen(t, savedMode);
+    crossMark(t.s, at, static_cast<int16>(forcedIntoPenRange(t.work.lineType)),
+              static_cast<int16>(forcedIntoPenRange(t.work.pen)));
 }
 
 } // namespace quelmar

@@ -66,23 +66,12 @@ void takeWorkingPen(Tracr& t) {
 }
 
 void functionKey(Tracr& t, int16 scan) {
-    switch (scan) {
-    case scanCode::f1:
+    const bool shared = sharedFunctionKey(t.s, t.frame, scan, [&t] {
         lineOptionQuestions(t.s);
         takeWorkingPen(t);
-        break;
-    case scanCode::f4:
-        nextCursorMode(t.s);
-        break;
-    case scanCode::f6:
+    });
+    if (!shared && scan == scanCode::f6) {
         removeLastLine(t);
-        break;
-    case scanCode::f10:
-        t.frame.leaveFlag = leaveValue;
-        t.frame.pointDone = 1;
-        break;
-    default:
-        break;
     }
 }
 

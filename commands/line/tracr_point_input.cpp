@@ -4,8 +4,6 @@
 #include "library/library.h"
 #include "library/sound.h"
 
-#include <cmath>
-
 namespace quelmar {
 
 namespace {
@@ -15,20 +13,13 @@ struct RubberLine {
     int16 x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
-// A guide can bend the free end far beyond what the engine can show (a lock of
-// 89.9 degrees, an aiming point nearly above S).
-bool inEngineRange(const Session& s, Point p) {
-    const double x = static_cast<double>(p.x) * s.common.engineScale;
-    const double y = static_cast<double>(p.y) * s.common.engineScale;
-    return std::fabs(x) <= 32767.0 && std::fabs(y) <= 32767.0;
-}
-
-// A free end that the engine cannot show is not drawn.
+// A free end that the engine cannot show is not drawn: a guide can bend it far
+// beyond the engine range (a lock of 89.9 degrees, an aiming point nearly above S).
 void toggleRubber(Tracr& t, RubberLine& rubber) {
     Session& s = t.s;
     if (!rubber.shown) {
         const Point end = freeEndOf(t);
-        if (!inEngineRange(s, t.start) || !inEngineRange(s, end)) {
+        if (!inEngineRange(s.common, t.start) || !inEngineRange(s.common, end)) {
             return;
         }
         rubber.x1 = toEngineUnits(s, t.start.x);
@@ -71,7 +62,7 @@ bool acceptPoint(Tracr& t) {
     }
     if (t.stage == 2 && t.rubberOn != 0 && freeEndGuided(t)) {
         const Point end = freeEndOf(t);
-        if (!inEngineRange(s, end)) {
+        if (!inEngineRange(c, end)) {
             playSound(s, Sound::refuse);
             f.pointDone = 0;
             return false;

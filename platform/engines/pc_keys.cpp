@@ -68,4 +68,11 @@ std::optional<PcKey> pcKeyByName(std::string_view name) {
     return PcKey{static_cast<std::int16_t>(static_cast<unsigned char>(name[0])), *scan};
 }
 
+std::string keyboardText(PcKey key) {
+    if (key.code == 0) {
+        return std::string(1, '\0') + static_cast<char>(key.scan);
+    }
+    return std::string(1, static_cast<char>(key.code));
+}
+
 } // namespace quelmar

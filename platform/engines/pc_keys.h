@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quelmar {
@@ -16,5 +17,9 @@ struct PcKey {
 // One printable character, or one of F1 to F10, Up, Down, Left, Right, Home,
 // PgUp, End, PgDn, Enter, Backspace, Space, Esc.
 std::optional<PcKey> pcKeyByName(std::string_view name);
+
+// The key as the keyboard buffer holds it: the character, or a zero byte and
+// the scan code.
+std::string keyboardText(PcKey key);
 
 } // namespace quelmar

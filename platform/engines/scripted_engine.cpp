@@ -13,14 +13,9 @@ void ScriptedEngine::call(EngineFunction function, const EngineArgs& args) {
     case EngineFunction::statusCheck:
         args.a4.setInt16(0);
         break;
-    case EngineFunction::readInput: {
-        const InputEvent e = input.nextEvent(args.a1.toInt16(), args.a2.toInt16());
-        args.a1.setInt16(e.x);
-        args.a2.setInt16(e.y);
-        args.a3.setInt16(e.button);
-        args.a4.setInt16(e.event);
+    case EngineFunction::readInput:
+        putInputEvent(args, input.nextEvent(args.a1.toInt16(), args.a2.toInt16()));
         break;
-    }
     case EngineFunction::inputLine:
         args.a2.setText(input.nextLine(args.a2.toText()));
         break;

@@ -2,6 +2,7 @@
 
 #include "library/start_program.h"
 #include "runtime/dos_paths.h"
+#include "state/drawing_rows.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -47,11 +48,11 @@ void setDrawingDefaults(CommonBlock& c) {
     c.cursorIncrement = 1;
     c.cursorStepX = c.cursorStepY = c.stepCopyX = c.stepCopyY = 1;
     c.cursorMode = 1;
-    c.entityCount = 10;
-    c.committedCount = 10;
+    c.entityCount = firstDrawingRow;
+    c.committedCount = firstDrawingRow;
     c.entityCapacity = 6945;
     c.scratchBase = 6960;
-    c.freeEntities = static_cast<int16>(c.entityCapacity - c.entityCount);
+    refreshFreeEntities(c);
     c.engineScale = 40;
     c.sheetMinX = c.sheetMinY = 0;
     c.sheetMaxX = c.cursorLimitX = c.viewMaxX = 800;

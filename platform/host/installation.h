@@ -3,7 +3,6 @@
 // settings file beside the data.
 
 #include "library/session.h"
-#include "platform/engines/scripted_engine.h"
 
 #include <filesystem>
 

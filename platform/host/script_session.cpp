@@ -8,7 +8,7 @@
 #include "platform/host/installation.h"
 #include "platform/host/launcher.h"
 #include "runtime/number_forms.h"
-#include "state/attribute_word.h"
+#include "state/entity_rows.h"
 
 #include <algorithm>
 #include <charconv>
@@ -63,7 +63,8 @@ long wholeWord(const Directive& d, std::size_t i, long low, long high) {
 }
 
 int16 int16Word(const Directive& d, std::size_t i) {
-    return static_cast<int16>(wholeWord(d, i, -32768, 32767));
+    return static_cast<int16>(
+        wholeWord(d, i, std::numeric_limits<int16>::min(), std::numeric_limits<int16>::max()));
 }
 
 // The optional "level L type T pen P" words after the coordinates of an entity.
@@ -167,7 +168,8 @@ InputEvent ScriptSession::nextEvent(int16 x, int16 y) {
                                    {"move", "click", "click2", "key", "nothing", "handover"});
     if (d.name == "nothing" || d.name == "handover") {
         expectWords(d, 0, 0, "no words");
-        return {x, y, 0, static_cast<int16>(d.name == "nothing" ? 3 : 4)};
+        return {x, y, pointerButton::none,
+                d.name == "nothing" ? inputEvent::nothing : inputEvent::handOver};
     }
     if (d.name == "key") {
         expectWords(d, 1, 1, "one key name");
@@ -175,16 +177,17 @@ InputEvent ScriptSession::nextEvent(int16 x, int16 y) {
         if (!key) {
             scriptError(d, "unknown key \"" + d.words[0].value + "\"");
         }
-        return {key->code, key->scan, 0, 2};
+        return {key->code, key->scan, pointerButton::none, inputEvent::key};
     }
     expectWords(d, 2, 2, "X and Y in millimetres");
     // A pointer cannot report a position beyond the engine's 16-bit range.
     auto toEngine = [&](std::size_t i) {
-        const double engineValue = std::nearbyint(numberWord(d, i) * block.engineScale);
-        return static_cast<int16>(std::clamp(engineValue, -32768.0, 32767.0));
+        return clampedEngineUnits(numberWord(d, i) * block.engineScale);
     };
-    const int16 button = d.name == "move" ? 0 : (d.name == "click" ? 1 : 2);
-    return {toEngine(0), toEngine(1), button, 1};
+    const int16 button = d.name == "move"    ? pointerButton::none
+                         : d.name == "click" ? pointerButton::accept
+                                             : pointerButton::leave;
+    return {toEngine(0), toEngine(1), button, inputEvent::pointer};
 }
 
 text ScriptSession::nextLine(const text& current) {
@@ -201,10 +204,10 @@ int16 ScriptSession::nextYesNo() {
     const Directive& d = takeInput("a yes/no answer (answer yes or answer no)", {"answer"});
     expectWords(d, 1, 1, "yes or no");
     if (d.words[0].value == "yes") {
-        return 1;
+        return yesNoAnswer::yes;
     }
     if (d.words[0].value == "no") {
-        return -1;
+        return yesNoAnswer::no;
     }
     scriptError(d, "\"answer\" takes yes or no, not \"" + d.words[0].value + "\"");
 }
@@ -216,10 +219,7 @@ std::string ScriptSession::nextKey() {
     if (!key) {
         scriptError(d, "unknown key \"" + d.words[0].value + "\"");
     }
-    if (key->code == 0) {
-        return std::string(1, '\0') + static_cast<char>(key->scan);
-    }
-    return std::string(1, static_cast<char>(key->code));
+    return keyboardText(*key);
 }
 
 void ScriptSession::setField(const Directive& d) {
@@ -289,10 +289,8 @@ void ScriptSession::appendLine(const Directive& d) {
     if (row < 1 || row > block.entities.rows()) {
         scriptError(d, "the entity table has no row " + std::to_string(row) + " to append to");
     }
-    block.entities.setWord(row, 1, packAttributes(a));
-    for (int col = 2; col <= 5; ++col) {
-        block.entities.setReal(row, col, realWord(d, static_cast<std::size_t>(col - 2)));
-    }
+    writeLine(block.entities, row,
+              {a, {realWord(d, 0), realWord(d, 1)}, {realWord(d, 2), realWord(d, 3)}});
     block.entityCount = static_cast<int16>(row + 1);
 }
 
@@ -319,17 +317,13 @@ void ScriptSession::appendArc(const Directive& d, bool fullCircle) {
     const float startY = fullCircle ? at(cy, 0) : at(cy, r * std::sin(a1 * pi / 180));
     const float endX = fullCircle ? startX : at(cx, r * std::cos(a2 * pi / 180));
     const float endY = fullCircle ? startY : at(cy, r * std::sin(a2 * pi / 180));
-    EntityTable& t = block.entities;
-    t.setWord(row, 1, packAttributes(a));
-    t.setReal(row, 2, startX);
-    t.setReal(row, 3, startY);
-    t.setReal(row, 4, endX);
-    t.setReal(row, 5, endY);
-    t.setWord(row + 1, 1, packAngleWord(static_cast<float>(a1), static_cast<float>(a2)));
-    t.setReal(row + 1, 2, at(cx, 0));
-    t.setReal(row + 1, 3, at(cy, 0));
-    t.setReal(row + 1, 4, fullCircle ? at(cx, -r) : startX);
-    t.setReal(row + 1, 5, fullCircle ? at(cy, 0) : startY);
+    writeArc(block.entities, row,
+             {a,
+              {startX, startY},
+              {endX, endY},
+              {static_cast<float>(a1), static_cast<float>(a2)},
+              {at(cx, 0), at(cy, 0)},
+              {fullCircle ? at(cx, -r) : startX, fullCircle ? at(cy, 0) : startY}});
     block.entityCount = static_cast<int16>(row + 2);
 }
 

@@ -10,8 +10,9 @@ namespace quelmar {
 [[noreturn]] void runManualStandIn(Session& s);
 
 // The redraw program: draws the drawing in the entity table through the engine
-// (lines, circles, arcs, texts, and symbol references as their boxes), then
-// starts the host again.
+// as the commands draw entities (lines, circles, arcs, texts, dimension lines
+// with their texts, and symbol references as their boxes), leaving out levels
+// switched off, then starts the host again.
 [[noreturn]] void runRedrawStandIn(Session& s);
 
 } // namespace quelmar

@@ -4,8 +4,8 @@
 // a window session goes on where the last one stopped. The file is written to a
 // temporary name and renamed, so a crash never leaves half a state behind.
 
-#include "platform/engines/scripted_engine.h"
 #include "state/common_block.h"
+#include "state/engine_types.h"
 
 #include <filesystem>
 #include <stdexcept>

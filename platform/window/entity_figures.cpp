@@ -1,117 +1,108 @@
 #include "platform/window/entity_figures.h"
 
-#include "state/attribute_word.h"
+#include "state/drawing_rows.h"
+#include "state/entity_rows.h"
 #include "state/stored_text.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace quelmar {
 
 namespace {
-constexpr int firstDrawingRow = 10;
-constexpr double directionUnit = 32768;
+constexpr int textRowsAtLeast = 3; // the base line, the top line and one row of characters
 
-int16 clamped(double value) {
-    return static_cast<int16>(std::nearbyint(std::clamp(value, -32768.0, 32767.0)));
+// As the commands convert: the product in single precision, then rounded to
+// the nearest with a half to even; held to the engine range, as the engine
+// clips what lies beyond it.
+int16 units(const CommonBlock& c, real32 millimetres) {
+    return clampedEngineUnits(static_cast<double>(millimetres * c.engineScale));
 }
 
-struct RowReader {
-    const CommonBlock& c;
-    int row;
-    double mm(int offset, int column) const { return c.entities.real(row + offset, column); }
-    // As the commands convert: the product in single precision, then rounded
-    // to the nearest with a half to even.
-    int16 at(int offset, int column) const {
-        return clamped(static_cast<double>(c.entities.real(row + offset, column) * c.engineScale));
-    }
-    int16 length(double millimetres) const {
-        return clamped(static_cast<double>(static_cast<real32>(millimetres) * c.engineScale));
-    }
-};
-
-Figure lineOf(int16 x1, int16 y1, int16 x2, int16 y2, int lineType, int pen) {
+Figure lineOf(const CommonBlock& c, Point from, Point to, int lineType, int pen) {
     Figure f;
     f.kind = FigureKind::line;
-    f.x1 = x1;
-    f.y1 = y1;
-    f.x2 = x2;
-    f.y2 = y2;
-    f.lineType = static_cast<int16>(lineType);
-    f.pen = static_cast<int16>(pen);
+    f.x1 = units(c, from.x);
+    f.y1 = units(c, from.y);
+    f.x2 = units(c, to.x);
+    f.y2 = units(c, to.y);
+    f.lineType = static_cast<int16>(forcedIntoPenRange(lineType));
+    f.pen = static_cast<int16>(forcedIntoPenRange(pen));
     return f;
 }
 
-// Row 1 holds the start and end points, row 2 the centre: the radius is the
-// distance from the start point to the centre.
-Figure arcOf(const RowReader& r, const Attributes& a, bool fullCircle) {
+Figure lineOf(const CommonBlock& c, int row) {
+    const LineEntity line = readLine(c.entities, row);
+    return lineOf(c, line.from, line.to, line.attributes.lineType, line.attributes.pen);
+}
+
+Figure arcOf(const CommonBlock& c, int row) {
+    const ArcEntity arc = readArc(c.entities, row);
+    const bool fullCircle = isFullCircle(arc);
     Figure f;
     f.kind = fullCircle ? FigureKind::circle : FigureKind::arc;
-    f.cx = r.at(1, 2);
-    f.cy = r.at(1, 3);
-    f.r = r.length(std::hypot(r.mm(0, 2) - r.mm(1, 2), r.mm(0, 3) - r.mm(1, 3)));
+    f.cx = units(c, arc.centre.x);
+    f.cy = units(c, arc.centre.y);
+    f.r = units(c, arcRadius(arc));
     if (!fullCircle) {
-        f.x1 = r.at(0, 2);
-        f.y1 = r.at(0, 3);
-        f.x2 = r.at(0, 4);
-        f.y2 = r.at(0, 5);
+        f.x1 = units(c, arc.start.x);
+        f.y1 = units(c, arc.start.y);
+        f.x2 = units(c, arc.end.x);
+        f.y2 = units(c, arc.end.y);
     }
-    f.lineType = static_cast<int16>(a.lineType);
-    f.pen = static_cast<int16>(a.pen);
+    f.lineType = static_cast<int16>(forcedIntoPenRange(arc.attributes.lineType));
+    f.pen = static_cast<int16>(forcedIntoPenRange(arc.attributes.pen));
     return f;
 }
 
-Figure textOf(const RowReader& r, const Attributes& a) {
-    const StoredText stored = readStoredText(r.c.entities, r.row, a.byte2, a.size);
+Figure textOf(const CommonBlock& c, int row, const Attributes& a) {
+    const StoredText stored = readStoredText(c.entities, row, a.byte2, a.size);
+    const TextDirection d = directionOf(stored);
     Figure f;
     f.kind = FigureKind::lettering;
-    f.x1 = r.at(0, 2);
-    f.y1 = r.at(0, 3);
+    f.x1 = units(c, stored.start.x);
+    f.y1 = units(c, stored.start.y);
     f.characters = stored.characters;
-    f.style.width = r.length(stored.width);
-    f.style.height = r.length(stored.height);
+    f.style.width = units(c, stored.width);
+    f.style.height = units(c, stored.height);
     f.style.font = static_cast<int16>(a.lineType);
-    f.style.sine = clamped(stored.sine * directionUnit);
-    f.style.cosine = clamped(stored.cosine * directionUnit);
-    f.style.slant = clamped(stored.slant * directionUnit);
-    f.pen = static_cast<int16>(a.pen);
+    f.style.sine = clampedEngineUnits(d.sine * engineDirectionUnit);
+    f.style.cosine = clampedEngineUnits(d.cosine * engineDirectionUnit);
+    f.style.slant = clampedEngineUnits(d.slant * engineDirectionUnit);
+    f.pen = static_cast<int16>(forcedIntoPenRange(a.pen));
     return f;
 }
 
-void addEntity(std::vector<Figure>& out, const RowReader& r, const Attributes& a) {
+void addEntity(std::vector<Figure>& out, const CommonBlock& c, int row, const Attributes& a) {
     switch (a.entityClass) {
     case entityClass::line:
-        out.push_back(lineOf(r.at(0, 2), r.at(0, 3), r.at(0, 4), r.at(0, 5), a.lineType, a.pen));
+        out.push_back(lineOf(c, row));
         break;
     case entityClass::circle:
     case entityClass::arc3:
-    case entityClass::arc: {
-        const AngleWord angles = decodeAngleWord(r.c.entities.word(r.row + 1, 1));
-        out.push_back(arcOf(r, a,
-                            a.entityClass == entityClass::circle ||
-                                angles.startDegrees == angles.endDegrees));
+    case entityClass::arc:
+        out.push_back(arcOf(c, row));
         break;
-    }
     case entityClass::symbolInsert: {
-        const int16 x1 = r.at(1, 2), y1 = r.at(1, 3), x2 = r.at(1, 4), y2 = r.at(1, 5);
-        out.push_back(lineOf(x1, y1, x2, y1, 1, 1));
-        out.push_back(lineOf(x2, y1, x2, y2, 1, 1));
-        out.push_back(lineOf(x2, y2, x1, y2, 1, 1));
-        out.push_back(lineOf(x1, y2, x1, y1, 1, 1));
+        const SymbolReference symbol = readSymbolReference(c.entities, row);
+        const Point low = symbol.boxLow, high = symbol.boxHigh;
+        out.push_back(lineOf(c, low, {high.x, low.y}, 1, 1));
+        out.push_back(lineOf(c, {high.x, low.y}, high, 1, 1));
+        out.push_back(lineOf(c, high, {low.x, high.y}, 1, 1));
+        out.push_back(lineOf(c, {low.x, high.y}, low, 1, 1));
         break;
     }
     case entityClass::text:
-        if (a.size >= 3) {
-            out.push_back(textOf(r, a));
+        if (a.size >= textRowsAtLeast) {
+            out.push_back(textOf(c, row, a));
         }
         break;
     case entityClass::dimensionLine: {
-        out.push_back(lineOf(r.at(0, 2), r.at(0, 3), r.at(0, 4), r.at(0, 5), a.lineType, a.pen));
+        out.push_back(lineOf(c, row));
+        if (a.size <= 1) {
+            break;
+        }
         // The text rows that follow are laid out as a text's.
-        const RowReader textRows{r.c, r.row + 1};
-        const Attributes t = decodeAttributes(r.c.entities.word(textRows.row, 1));
-        if (a.size > 1 && t.size >= 3 && t.size <= a.size - 1) {
-            out.push_back(textOf(textRows, t));
+        const Attributes t = decodeAttributes(c.entities.word(row + 1, 1));
+        if (t.size >= textRowsAtLeast && t.size <= a.size - 1) {
+            out.push_back(textOf(c, row + 1, t));
         }
         break;
     }
@@ -119,27 +110,11 @@ void addEntity(std::vector<Figure>& out, const RowReader& r, const Attributes& a
         break;
     }
 }
-
-bool levelShown(const CommonBlock& c, int level) {
-    return level < 1 || level > c.levelOn.rows() || c.levelOn(level) != 0;
-}
 } // namespace
 
 std::vector<Figure> entityFigures(const CommonBlock& c) {
     std::vector<Figure> out;
-    const int end = std::min<int>(c.entityCount, c.entities.rows() + 1);
-    int row = firstDrawingRow;
-    while (row < end) {
-        if (c.entities.isCleared(row)) {
-            ++row;
-            continue;
-        }
-        const Attributes a = decodeAttributes(c.entities.word(row, 1));
-        if (row + rowsAfterFirst(a) < end && levelShown(c, a.level)) {
-            addEntity(out, RowReader{c, row}, a);
-        }
-        row += std::max(1, a.size);
-    }
+    forEachShownEntity(c, [&](int row, const Attributes& a) { addEntity(out, c, row, a); });
     return out;
 }
 

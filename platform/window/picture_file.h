@@ -2,8 +2,8 @@
 // Pictures of a drawing: the entity table in a given window, drawn by the
 // window's own painter into a PNG, SVG or PDF file.
 
-#include "platform/engines/scripted_engine.h"
 #include "state/common_block.h"
+#include "state/engine_types.h"
 
 #include <filesystem>
 #include <optional>

@@ -2,7 +2,7 @@
 // Where engine units land on a surface: the visible window fitted into the
 // surface with one scale for both axes and centred, y pointing up.
 
-#include "platform/engines/scripted_engine.h"
+#include "state/engine_types.h"
 
 #include <algorithm>
 

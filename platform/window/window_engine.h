@@ -91,25 +91,33 @@ private:
     struct ArcCentre {
         int16 x = 0, y = 0, r = 0;
     };
+    // The screen (window_engine.cpp).
     void relayout(int width, int height);
     void present();
+    EnginePoint enginePointOf(int px, int py) const;
+
+    // The event pump (window_engine_events.cpp).
     void presentNowAndThen();
     void pumpWindowEvents();
     bool windowEvent(const SDL_Event& e);
     SDL_Event nextEvent();
-    bool commonEvent(const SDL_Event& e);
     void closingWait();
-    bool viewKeyBetweenPrograms(const SDL_Event& e);
-    void flushTypedText();
-
     InputEvent readInput(int16 x, int16 y);
+
+    // The command menu in every wait and between programs (window_engine_menu.cpp).
+    bool commonEvent(const SDL_Event& e);
+    bool viewKeyBetweenPrograms(const SDL_Event& e);
+
+    // The dialogs (window_engine_dialogs.cpp).
+    void flushTypedText();
     text inputLine(const text& prompt, const text& initial);
     void showMessage(const text& message);
     int16 askYesNo(const text& question);
+
+    // The engine calls (window_engine_calls.cpp).
     void draw(Figure figure);
     Figure figureOfPen(FigureKind kind) const;
     Figure figureOfPoints(FigureKind kind, const EngineArgs& args) const;
-    EnginePoint enginePointOf(int px, int py) const;
 
     const CommonBlock& common;
     ScreenLayout layout;

@@ -1,7 +1,7 @@
 #pragma once
 // A drawing engine for unit tests: it records every call with its arguments as
-// the trace shows them, and answers the yes/no question and the input read
-// from queues that a test fills. Every other call only leaves its record.
+// the trace shows them, and answers the yes/no question, the input read and the
+// prompt-line entry from queues that a test fills. Every other call only leaves its record.
 
 #include "state/engine.h"
 
@@ -18,9 +18,7 @@ struct RecordedCall {
     std::array<std::string, 4> args;
 };
 
-struct RecordedInput {
-    int16 x = 0, y = 0, button = 0, event = 0;
-};
+using RecordedInput = InputEvent;
 
 class RecordingEngine : public Engine {
 public:
@@ -29,13 +27,13 @@ public:
             args.a2.setInt16(yesNoAnswers.front());
             yesNoAnswers.pop_front();
         }
+        if (function == EngineFunction::inputLine && !lineAnswers.empty()) {
+            args.a2.setText(lineAnswers.front());
+            lineAnswers.pop_front();
+        }
         if (function == EngineFunction::readInput && !inputs.empty()) {
-            const RecordedInput input = inputs.front();
+            putInputEvent(args, inputs.front());
             inputs.pop_front();
-            args.a1.setInt16(input.x);
-            args.a2.setInt16(input.y);
-            args.a3.setInt16(input.button);
-            args.a4.setInt16(input.event);
         }
         calls.push_back(
             {function,
@@ -45,6 +43,8 @@ public:
     std::vector<RecordedCall> calls;
     std::deque<int16> yesNoAnswers;
     std::deque<RecordedInput> inputs;
+    // Answers of the prompt-line entry, each as the user leaves the field.
+    std::deque<std::string> lineAnswers;
 };
 
 } // namespace quelmar

@@ -353,7 +353,7 @@ TEST_F(DrawingFilesTest, ALongerSymbolFileIsWrittenOverAndNotShortened) {
     const std::string symbol = fileBytes(segments / "$2.SEG");
     ASSERT_EQ(symbol.size(), old.size());
     const auto realAt = [&](long record, int column) {
-        const std::size_t at = static_cast<std::size_t>(record - 1) * 20 + (column - 1) * 4;
+        const std::size_t at = static_cast<std::size_t>((record - 1) * 20 + (column - 1) * 4);
         return mbfToFloat(Cell{
             static_cast<std::uint8_t>(symbol[at]), static_cast<std::uint8_t>(symbol[at + 1]),
             static_cast<std::uint8_t>(symbol[at + 2]), static_cast<std::uint8_t>(symbol[at + 3])});

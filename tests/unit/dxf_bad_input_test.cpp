@@ -4,6 +4,7 @@
 // lines of megabytes. After each run the program has started the redraw or the
 // host, and the table that the redraw gets is well formed.
 
+#include "tests/support/shared_material.h"
 #include "tests/unit/dxf_test_session.h"
 
 #include <gtest/gtest.h>
@@ -254,6 +255,9 @@ TEST(DxfBadInputTest, RandomBytesImportOrStop) {
 
 TEST(DxfBadInputTest, TheBinaryFilesOfTheCorpusImportOrStop) {
     const fs::path binaries = fs::path(QUELMAR_SHARED_DIR) / "dxf-corpus" / "binary";
+    if (const auto missing = testing_support::missingSharedMaterial({binaries})) {
+        GTEST_SKIP() << *missing;
+    }
     int files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(binaries)) {
         if (entry.is_regular_file()) {

@@ -277,11 +277,11 @@ TEST_P(DxfTextLengthTest, TakesItsRowsAndCountsItsCharacters) {
     for (int j = 1; j <= (counted + 3) / 4; ++j) {
         stored += d.block.entities.characters(12 + j / 5, j % 5 + 1);
     }
-    EXPECT_EQ(stored.substr(0, static_cast<std::size_t>(counted)), characters.substr(0, counted));
-    EXPECT_EQ(stored.substr(static_cast<std::size_t>(counted)),
-              std::string(stored.size() - static_cast<std::size_t>(counted), ' '));
+    const auto countedSize = static_cast<std::size_t>(counted);
+    EXPECT_EQ(stored.substr(0, countedSize), characters.substr(0, countedSize));
+    EXPECT_EQ(stored.substr(countedSize), std::string(stored.size() - countedSize, ' '));
     // The base line is as long as the characters counted.
-    EXPECT_NEAR(d.values(10)[2], 1 + 2.0f * counted, closeEnough);
+    EXPECT_NEAR(d.values(10)[2], 1 + 2.0f * static_cast<float>(counted), closeEnough);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, DxfTextLengthTest,

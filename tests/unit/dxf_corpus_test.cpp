@@ -13,6 +13,7 @@
 // polyline of v vertices gives v - 1 segments, one more when closed). Where
 // the import rightly differs from a tag count, the file's row below says why.
 
+#include "tests/support/shared_material.h"
 #include "tests/unit/dxf_test_session.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,10 @@ Tally tallyOutput(const DxfSession& d) {
 }
 
 TEST(DxfCorpusTest, EveryAsciiFileImportsWithTheRowsOfItsEntities) {
+    if (const auto missing = testing_support::missingSharedMaterial(
+            {corpus / "counts.json", corpus / "MANIFEST.md"})) {
+        GTEST_SKIP() << *missing;
+    }
     const auto counts = nlohmann::json::parse(readAll(corpus / "counts.json"));
     const std::set<std::string> failing = mayFail();
     ASSERT_FALSE(counts.empty());

@@ -1,7 +1,8 @@
 // The redraw stand-in that the import starts: it draws rows 10 to
-// entityCount - 1 through the engine, stepping by byte 3, skipping cleared
-// rows and classes it does not draw, with coordinates held to the engine's
-// 16-bit range, and then starts the host.
+// entityCount - 1 through the engine as the commands draw entities, stepping
+// by byte 3, skipping cleared rows, classes it does not draw and levels
+// switched off, with coordinates held to the engine's 16-bit range, and then
+// starts the host.
 
 #include "platform/host/stand_ins.h"
 #include "tests/unit/dxf_test_session.h"
@@ -61,7 +62,7 @@ TEST(DxfRedrawTest, DrawsEveryEntityOfTheTableThenStartsTheHost) {
     t.setReal(21, 5, 60);
     // Beyond the engine range on both sides.
     setRow(t, 22, packAttributes({entityClass::line, 1, 1, 1, 0, 1}), {-1000, 0, 1000, 2000});
-    // A dimension line is not drawn.
+    // A dimension line without text.
     setRow(t, 23, packAttributes({entityClass::dimensionLine, 2, 1, 1, 0, 1}), {0, 0, 1, 1});
     d.block.entityCount = 24;
 
@@ -90,6 +91,8 @@ TEST(DxfRedrawTest, DrawsEveryEntityOfTheTableThenStartsTheHost) {
                                    "selDrawLine 1600 2400 1600 1600",
                                    "selSetPen 1 1 1 0",
                                    "selDrawLine -32768 0 32767 32767",
+                                   "selSetPen 1 1 1 0",
+                                   "selDrawLine 0 0 40 40",
                                }));
 }
 
@@ -109,6 +112,50 @@ TEST(DxfRedrawTest, ATextTurnedAndSlantedGivesItsDirectionAndSlant) {
     EXPECT_EQ(calls[1], "selTextSize 160 80 1 0");
     EXPECT_EQ(calls[2], "selTextDirection 32767 0 32767 0");
     EXPECT_EQ(calls[3], "selDrawText \"AB\" 0 0 0");
+}
+
+TEST(DxfRedrawTest, ADimensionLineIsDrawnWithItsText) {
+    DxfSession d;
+    EntityTable& t = d.block.entities;
+    setRow(t, 10, packAttributes({entityClass::dimensionLine, 2, 1, 6, 1, 4}), {0, 50, 100, 50});
+    setRow(t, 11, packAttributes({entityClass::dimensionLine, 2, 1, 7, 6, 3}), {40, 52, 55, 52});
+    setRow(t, 12, floatToMbf(-2.5f), {40, 55.5f, 55, 55.5f});
+    t.setReal(13, 1, -3.5f);
+    t.setCharacters(13, 2, "100.");
+    t.setCharacters(13, 3, "00  ");
+    d.block.entityCount = 14;
+    EXPECT_THROW(runRedrawStandIn(d.session), ProgramStart);
+    EXPECT_EQ(drawingCalls(d),
+              (std::vector<std::string>{"selSetPen 1 1 6 0", "selDrawLine 0 2000 4000 2000",
+                                        "selSetPen 1 1 7 0", "selTextSize 100 140 1 0",
+                                        "selTextDirection 0 32767 0 0",
+                                        "selDrawText \"100.00\" 1600 2080 0"}));
+}
+
+TEST(DxfRedrawTest, EntitiesOnLevelsSwitchedOffAreNotDrawn) {
+    DxfSession d;
+    EntityTable& t = d.block.entities;
+    setRow(t, 10, packAttributes({entityClass::line, 4, 1, 1, 0, 1}), {0, 0, 1, 1});
+    setRow(t, 11, packAttributes({entityClass::circle, 4, 1, 1, 0, 2}), {2, 1, 2, 1});
+    setRow(t, 12, packAngleWord(0, 360), {1, 1, 0, 1});
+    setRow(t, 13, packAttributes({entityClass::line, 15, 1, 2, 0, 1}), {0, 0, 1, 1});
+    setRow(t, 14, packAttributes({entityClass::line, 5, 1, 3, 0, 1}), {0, 0, 1, 1});
+    d.block.levelOn(4) = 0;
+    d.block.levelOn(15) = 0;
+    d.block.entityCount = 15;
+    EXPECT_THROW(runRedrawStandIn(d.session), ProgramStart);
+    EXPECT_EQ(drawingCalls(d),
+              (std::vector<std::string>{"selSetPen 1 1 3 0", "selDrawLine 0 0 40 40"}));
+}
+
+TEST(DxfRedrawTest, ARedrawDrawsForGoodAndLeavesTheDrawingModeAsItFoundIt) {
+    DxfSession d;
+    setRow(d.block.entities, 10, packAttributes({entityClass::line, 1, 1, 1, 0, 1}), {0, 0, 1, 1});
+    d.block.entityCount = 11;
+    d.block.drawMode = 2;
+    EXPECT_THROW(runRedrawStandIn(d.session), ProgramStart);
+    EXPECT_EQ(drawingCalls(d)[0], "selSetPen 1 1 1 0");
+    EXPECT_EQ(d.block.drawMode, 2);
 }
 
 TEST(DxfRedrawTest, AnEntityRunningPastTheDrawingIsNotDrawn) {

@@ -76,8 +76,8 @@ protected:
 
     EntityTable table{tableRows};
     Table<int16> levelOn = Table<int16>::vector(15);
-    int next = firstEntityRow;
-    int16 firstRow = firstEntityRow;
+    int next = firstDrawingRow;
+    int16 firstRow = firstDrawingRow;
     int endRow = 0; // 0: up to the last row written
 };
 

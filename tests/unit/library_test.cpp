@@ -1,6 +1,7 @@
 #include "library/library.h"
 #include "runtime/program_start.h"
 #include "tests/support/recording_engine.h"
+#include "tests/support/recording_trace.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,6 @@
 
 namespace quelmar {
 namespace {
-
-class RecordingTrace : public Trace {
-public:
-    void write(const std::string& line) override { lines.push_back(line); }
-    std::vector<std::string> lines;
-};
 
 // Keys typed while the program waits arrive one per wait; a wait with none left
 // would block for ever, so it fails the test instead.

@@ -3,65 +3,16 @@
 // sized by the window as it is once the point is taken.
 
 #include "frame/pick_entity.h"
-#include "platform/engines/pc_keys.h"
-#include "platform/host/installation.h"
 #include "state/attribute_word.h"
-#include "tests/support/recording_engine.h"
+#include "tests/support/frame_session.h"
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace quelmar {
 namespace {
-
-// The recording engine with a visible window that the window calls read and set.
-// Input that runs out fails the test instead of repeating the last event for ever.
-class WindowedEngine : public RecordingEngine {
-public:
-    void call(EngineFunction function, const EngineArgs& args) override {
-        if (function == EngineFunction::readInput && inputs.empty()) {
-            ADD_FAILURE() << "the pick read more input than the test queued";
-            throw std::runtime_error("input exhausted");
-        }
-        if (function == EngineFunction::getWindow) {
-            args.a1.setInt16(xMin);
-            args.a2.setInt16(yMin);
-            args.a3.setInt16(xMax);
-            args.a4.setInt16(yMax);
-        }
-        if (function == EngineFunction::setWindow) {
-            xMin = args.a1.toInt16();
-            yMin = args.a2.toInt16();
-            xMax = args.a3.toInt16();
-            yMax = args.a4.toInt16();
-        }
-        RecordingEngine::call(function, args);
-    }
-
-    // The whole sheet, as at start: one hundredth of its width is 8 mm.
-    int16 xMin = 0, yMin = 0, xMax = 32000, yMax = 22800;
-};
-
-class NoKeyboard : public Keyboard {
-public:
-    void waitForKey() override { throw std::runtime_error("the pick waited for a key"); }
-};
-
-constexpr int16 unitsPerMm = 40;
-
-RecordedInput click(real32 x, real32 y, int16 button = 1) {
-    return {static_cast<int16>(x * unitsPerMm), static_cast<int16>(y * unitsPerMm), button, 1};
-}
-
-RecordedInput key(const char* name) {
-    const PcKey k = *pcKeyByName(name);
-    return {k.code, k.scan, 0, 2};
-}
-
-constexpr RecordedInput handOver{0, 0, 0, 4};
 
 // What the caller held before the pick, to show when it is kept.
 constexpr EntityPick earlier{42, pickedEndOf::secondPoint};
@@ -73,30 +24,15 @@ struct PickCase {
     int16 pickedRow; // when searched
 };
 
-class PickEntityTest : public ::testing::Test {
+class PickEntityTest : public ::testing::Test, protected FrameSession {
 protected:
     PickEntityTest() {
         // A line from (100, 100) to (200, 100) in row 10; the cursor starts 2 mm above it.
-        common.entities.setWord(10, 1, packAttributes({1, 1, 1, 1, 0, 1}));
-        common.entities.setReal(10, 2, 100);
-        common.entities.setReal(10, 3, 100);
-        common.entities.setReal(10, 4, 200);
-        common.entities.setReal(10, 5, 100);
-        common.entityCount = 11;
+        addLine(100, 100, 200, 100);
         common.cursorX = 150;
         common.cursorY = 102;
         frame.pastFirstStep = true; // so that S steps back
     }
-
-    CommonBlock common = newInstallationBlock();
-    WindowedEngine engine;
-    VirtualClock clock{{2024, 3, 1}, 0.0};
-    NoKeyboard keyboard;
-    SilentTunePlayer tunes;
-    NullTrace trace;
-    Platform platform{clock, keyboard, tunes, trace, {}, {}};
-    Session session{common, engine, platform};
-    Frame frame;
 };
 
 class PickInputTest : public PickEntityTest, public ::testing::WithParamInterface<PickCase> {};

@@ -259,7 +259,7 @@ TEST(SceneRepaintTest, APartPaintedAgainMatchesTheWholeDrawingPaintedAfresh) {
     Scene whole(side, side, window);
     whole.replaceDrawing(figures);
     const std::string afresh = shown(whole);
-    for (const std::size_t taken : {0, 1, 2, 20, 41, 70}) {
+    for (const std::size_t taken : {0u, 1u, 2u, 20u, 41u, 70u}) {
         SCOPED_TRACE(testing::Message() << "figure " << taken);
         Scene scene(side, side, window);
         scene.replaceDrawing(figures);

@@ -1,0 +1,251 @@
+#include "frame/draw_entity.h"
+
+#include "geometry/plane_geometry.h"
+#include "library/library.h"
+#include "state/entity_rows.h"
+#include "state/stored_text.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace quelmar {
+
+namespace {
+constexpr int textRowsAtLeast = 3; // the base line, the top line and one row of characters
+
+// The rows of an entity whose columns 2 to 5 hold two points.
+int pointRows(const Attributes& a) {
+    switch (a.entityClass) {
+    case entityClass::line:
+        return 1;
+    case entityClass::circle:
+    case entityClass::arc3:
+    case entityClass::arc:
+        return 2;
+    case entityClass::text:
+        return std::min(a.size, 2);
+    case entityClass::dimensionLine:
+        return std::min(a.size, 3); // the line, and the base and top lines of its text
+    default:
+        return 0;
+    }
+}
+
+class EntityDrawer {
+public:
+    EntityDrawer(Session& session, const DrawOptions& drawOptions)
+        : s(session), c(session.common), options(drawOptions) {}
+
+    void draw(int row);
+
+private:
+    std::optional<int16> units(real32 millimetres) const {
+        if (options.clipAtEngineEdge) {
+            return clampedEngineUnits(static_cast<double>(millimetres * c.engineScale));
+        }
+        return engineUnitsWithin(c, millimetres);
+    }
+
+    // The engine values of a figure, or nothing when one of them is beyond the range.
+    template <std::size_t N>
+    std::optional<std::array<int16, N>> engineValues(const std::array<real32, N>& mm) const {
+        std::array<int16, N> values{};
+        for (std::size_t i = 0; i < N; ++i) {
+            const std::optional<int16> value = units(mm[i]);
+            if (!value) {
+                return std::nullopt;
+            }
+            values[i] = *value;
+        }
+        return values;
+    }
+
+    void setPen(int lineType, int pen) {
+        int16 type = static_cast<int16>(forcedIntoPenRange(lineType));
+        int16 colour = static_cast<int16>(forcedIntoPenRange(pen));
+        int16 scratch = 0;
+        s.engine.engineCall(c.selSetPen, c.drawMode, type, colour, scratch);
+    }
+
+    // The pen of byte 1, or the caller's pen for a pen of 0.
+    int penOf(int row, const Attributes& a) const {
+        return c.entities.word(row, 1)[1] % 15 == 0 ? options.penOfNoPen : a.pen;
+    }
+
+    void drawLine(Point from, Point to) {
+        if (auto v = engineValues<4>({from.x, from.y, to.x, to.y})) {
+            s.engine.engineCall(c.selDrawLine, (*v)[0], (*v)[1], (*v)[2], (*v)[3]);
+        }
+    }
+
+    void drawLineRow(int row, const Attributes& a) {
+        const LineEntity line = readLine(c.entities, row);
+        setPen(a.lineType, penOf(row, a));
+        drawLine(line.from, line.to);
+    }
+
+    void drawArc(int row, const Attributes& a) {
+        const ArcEntity arc = readArc(c.entities, row);
+        setPen(a.lineType, penOf(row, a));
+        auto v = engineValues<7>({arc.centre.x, arc.centre.y, arcRadius(arc), arc.start.x,
+                                  arc.start.y, arc.end.x, arc.end.y});
+        if (!v) {
+            return;
+        }
+        auto& [cx, cy, radius, x1, y1, x2, y2] = *v;
+        int16 scratch = 0;
+        if (isFullCircle(arc)) {
+            if (radius != 0) {
+                s.engine.engineCall(c.selDrawCircle, cx, cy, radius, scratch);
+            }
+            return;
+        }
+        s.engine.engineCall(c.selArcCentre, cx, cy, radius, scratch);
+        s.engine.engineCall(c.selDrawArc, x1, y1, x2, y2);
+    }
+
+    // A text's font stands in the line type's place; it is drawn in line type 1.
+    void drawText(int row, const Attributes& a) {
+        setPen(1, penOf(row, a));
+        if (a.size < textRowsAtLeast) {
+            return;
+        }
+        const StoredText stored = readStoredText(c.entities, row, a.byte2, a.size);
+        auto v = engineValues<4>({stored.width, stored.height, stored.start.x, stored.start.y});
+        if (!v) {
+            return;
+        }
+        auto& [width, height, x, y] = *v;
+        int16 font = static_cast<int16>(a.lineType), scratch = 0;
+        s.engine.engineCall(c.selTextSize, width, height, font, scratch);
+        const TextDirection d = directionOf(stored);
+        int16 sine = clampedEngineUnits(d.sine * engineDirectionUnit);
+        int16 cosine = clampedEngineUnits(d.cosine * engineDirectionUnit);
+        int16 slant = clampedEngineUnits(d.slant * engineDirectionUnit);
+        s.engine.engineCall(c.selTextDirection, sine, cosine, slant, scratch);
+        text characters = stored.characters;
+        s.engine.engineCall(c.selDrawText, characters, x, y, scratch);
+    }
+
+    // The line, then the text whose rows follow it.
+    void drawDimensionLine(int row, const Attributes& a) {
+        drawLineRow(row, a);
+        if (a.size <= 1) {
+            return;
+        }
+        const Attributes t = decodeAttributes(c.entities.word(row + 1, 1));
+        if (t.size >= textRowsAtLeast && t.size <= a.size - 1) {
+            drawText(row + 1, t);
+        }
+    }
+
+    void drawSymbolReference(int row) {
+        const SymbolReference symbol = readSymbolReference(c.entities, row);
+        setPen(1, 1);
+        auto v =
+            engineValues<4>({symbol.boxLow.x, symbol.boxLow.y, symbol.boxHigh.x, symbol.boxHigh.y});
+        if (!v) {
+            return;
+        }
+        auto& [x1, y1, x2, y2] = *v;
+        s.engine.engineCall(c.selDrawLine, x1, y1, x2, y1);
+        s.engine.engineCall(c.selDrawLine, x2, y1, x2, y2);
+        s.engine.engineCall(c.selDrawLine, x2, y2, x1, y2);
+        s.engine.engineCall(c.selDrawLine, x1, y2, x1, y1);
+    }
+
+    void drawSymbolFromTable(int row);
+    bool copyMapped(const SymbolFromTable& symbol, int from, const Attributes& a);
+
+    Session& s;
+    CommonBlock& c;
+    DrawOptions options;
+};
+
+// Each entity of the symbol, rows symbolRows[s, 1] to symbolRows[s, 2], is
+// copied into the working rows with its points mapped from the symbol's base
+// point to the insertion point, and the copy is drawn.
+void EntityDrawer::drawSymbolFromTable(int row) {
+    const SymbolFromTable symbol = readSymbolFromTable(c.entities, row);
+    if (symbol.symbol < 1 || symbol.symbol > c.symbolRows.rows()) {
+        return;
+    }
+    const int last = std::min<int>(c.symbolRows(symbol.symbol, 2), c.entities.rows());
+    int e = std::max<int>(1, c.symbolRows(symbol.symbol, 1));
+    while (e <= last) {
+        if (c.entities.isCleared(e)) {
+            ++e;
+            continue;
+        }
+        const Attributes a = decodeAttributes(c.entities.word(e, 1));
+        if (copyMapped(symbol, e, a)) {
+            draw(c.scratchBase + 1);
+        }
+        e += std::max(1, a.size);
+    }
+}
+
+// False when the entity has no points to map (a symbol within a symbol, whose
+// copy would overwrite the working rows) or its rows do not fit.
+bool EntityDrawer::copyMapped(const SymbolFromTable& symbol, int from, const Attributes& a) {
+    EntityTable& table = c.entities;
+    const int to = c.scratchBase + 1;
+    const int size = std::max(1, a.size);
+    const int points = pointRows(a);
+    if (points == 0 || to < 1 || from + size - 1 > table.rows() || to + size - 1 > table.rows()) {
+        return false;
+    }
+    const real32 angle = toRadians(symbol.degrees, c.piValue);
+    const real32 mode =
+        symbol.degrees == 0 && symbol.xScale == 1 && symbol.yScale == 1 ? 0.0f : 1.0f;
+    for (int k = 0; k < size; ++k) {
+        table.setRowBytes(to + k, table.rowBytes(from + k));
+    }
+    for (int k = 0; k < points; ++k) {
+        for (int column : {2, 4}) {
+            real32 x = table.real(to + k, column);
+            real32 y = table.real(to + k, column + 1);
+            TransformPoint(symbol.base.x, symbol.base.y, symbol.insertion.x, symbol.insertion.y,
+                           angle, symbol.xScale, symbol.yScale, mode, x, y);
+            table.setReal(to + k, column, x);
+            table.setReal(to + k, column + 1, y);
+        }
+    }
+    return true;
+}
+
+void EntityDrawer::draw(int row) {
+    const Attributes a = decodeAttributes(c.entities.word(row, 1));
+    switch (a.entityClass) {
+    case entityClass::line:
+        drawLineRow(row, a);
+        break;
+    case entityClass::circle:
+    case entityClass::arc3:
+    case entityClass::arc:
+        drawArc(row, a);
+        break;
+    case entityClass::text:
+        drawText(row, a);
+        break;
+    case entityClass::dimensionLine:
+        drawDimensionLine(row, a);
+        break;
+    case entityClass::symbolInsert:
+        drawSymbolReference(row);
+        break;
+    case entityClass::symbolFromTable:
+        drawSymbolFromTable(row);
+        break;
+    default:
+        break;
+    }
+}
+} // namespace
+
+void drawEntity(Session& s, int row, const DrawOptions& options) {
+    EntityDrawer(s, options).draw(row);
+}
+
+} // namespace quelmar

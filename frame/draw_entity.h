@@ -1,0 +1,37 @@
+#pragma once
+// Drawing an entity of the table as every command draws it: by its class,
+// with the pen of its attribute word and the current drawMode (1 draws, 2
+// draws temporarily, 3 erases).
+
+#include "library/session.h"
+#include "state/point.h"
+
+namespace quelmar {
+
+struct DrawOptions {
+    // The pen that a pen of 0 is drawn with: the line command draws such a
+    // line with its working pen.
+    int penOfNoPen = 1;
+    // A redraw of the whole drawing holds values beyond the engine range to
+    // its edge, where the engine clips them; a command leaves such a figure out.
+    bool clipAtEngineEdge = false;
+};
+
+// Lines; arcs and circles (a full circle when the start point equals the end
+// point or the start angle the end angle); texts; dimension lines with their
+// text; symbol references as the box of their second row; symbols from the
+// symbol table through TransformPoint and the working rows from
+// scratchBase + 1. A line type or pen outside 1..8 is drawn as 1. A figure
+// with an engine value beyond the range is left out and drawing goes on.
+void drawEntity(Session& s, int row, const DrawOptions& options = {});
+
+// Erases the entity, marks the cursor point, waits half a second and draws it
+// again with drawMode 1.
+void blinkEntity(Session& s, int row);
+
+// A small temporary cross through the point, a hundredth of the window's width
+// to each side; drawing it again removes it. The pen is then set back to
+// lineType and pen with the drawMode in force.
+void crossMark(Session& s, Point at, int16 lineType, int16 pen);
+
+} // namespace quelmar

@@ -1,0 +1,106 @@
+// The prompt-line entry, the message and the yes/no question of the running
+// program.
+#include "platform/window/window_engine.h"
+
+#include "platform/window/key_mapping.h"
+#include "platform/window/prompt_line_editor.h"
+
+namespace quelmar {
+
+namespace {
+bool isModifier(SDL_Keycode key) {
+    return (key >= SDLK_LCTRL && key <= SDLK_RGUI) || key == SDLK_CAPSLOCK ||
+           key == SDLK_NUMLOCKCLEAR || key == SDLK_SCROLLLOCK || key == SDLK_MODE;
+}
+} // namespace
+
+// A key that ended a message or a question must not type its character into
+// what comes next.
+void WindowEngine::flushTypedText() {
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_TEXTINPUT);
+}
+
+text WindowEngine::inputLine(const text& prompt, const text& initial) {
+    if (closeRequested) {
+        closingWait();
+        return {};
+    }
+    PromptLineEditor editor(initial);
+    texts.edit = PromptEdit{prompt, editor.line(), editor.cursor()};
+    promptChanged = true;
+    while (editor.state() == PromptLineEditor::State::editing && !closeRequested) {
+        const SDL_Event e = nextEvent();
+        if (commonEvent(e)) {
+            continue;
+        }
+        const std::optional<PcKey> key = pcKeyOfEvent(e);
+        if (key) {
+            editor.press(*key);
+            texts.edit = PromptEdit{prompt, editor.line(), editor.cursor()};
+            promptChanged = true;
+        }
+    }
+    texts.edit.reset();
+    promptChanged = true;
+    return editor.result();
+}
+
+void WindowEngine::showMessage(const text& message) {
+    if (closeRequested) {
+        closingWait();
+        return;
+    }
+    dialog = Dialog{DialogKind::message, message};
+    scene.markAllChanged();
+    while (!closeRequested) {
+        const SDL_Event e = nextEvent();
+        if (commonEvent(e)) {
+            continue;
+        }
+        if ((e.type == SDL_KEYDOWN && !isModifier(e.key.keysym.sym)) ||
+            e.type == SDL_MOUSEBUTTONDOWN) {
+            break;
+        }
+    }
+    flushTypedText();
+    dialog.reset();
+    scene.markAllChanged();
+}
+
+int16 WindowEngine::askYesNo(const text& question) {
+    if (closeRequested) {
+        closingWait();
+        return yesNoAnswer::no;
+    }
+    dialog = Dialog{DialogKind::question, question};
+    scene.markAllChanged();
+    const DialogLayout shape =
+        layoutDialog({0, 0, layout.drawing.w, layout.drawing.h}, question, true);
+    int16 answer = yesNoAnswer::no;
+    while (!closeRequested) {
+        const SDL_Event e = nextEvent();
+        if (commonEvent(e)) {
+            continue;
+        }
+        if (e.type == SDL_KEYDOWN) {
+            const SDL_Keycode key = e.key.keysym.sym;
+            if (key == SDLK_y || key == SDLK_n || key == SDLK_ESCAPE) {
+                answer = key == SDLK_y ? yesNoAnswer::yes : yesNoAnswer::no;
+                break;
+            }
+        } else if (e.type == SDL_MOUSEBUTTONDOWN) {
+            const int x = e.button.x - layout.drawing.x, y = e.button.y - layout.drawing.y;
+            if (shape.yes.contains(x, y) || shape.no.contains(x, y)) {
+                answer = shape.yes.contains(x, y) ? yesNoAnswer::yes : yesNoAnswer::no;
+                break;
+            }
+        }
+    }
+    flushTypedText();
+    dialog.reset();
+    scene.markAllChanged();
+    return answer;
+}
+
+} // namespace quelmar
