@@ -5,7 +5,10 @@
 // arrows it stands for. Lengths are millimetres, angles degrees (0..360).
 
 #include "geometry/plane_geometry.h"
+#include "state/entity_rows.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace quelmar {
@@ -39,11 +42,11 @@ DimensionLine placeDimensionLine(Point p1, Point p2, Point reference, Point heig
 
 // The direction of a dimension's text from the direction of its line: never
 // upside down, and a line pointing straight down gives text reading upwards.
-struct TextDirection {
+struct TextReading {
     real32 degrees = 0;
     bool turned = false; // the text reads from D2 towards D1
 };
-TextDirection textDirectionOf(real32 lineDegrees);
+TextReading textReadingOf(real32 lineDegrees);
 
 // The measured value v (not negative) with `decimals` places, from the shortest
 // text the platform prints for it; rounding is exact on that text, an exact
@@ -70,6 +73,12 @@ struct DimensionArrow {
     Point at;
     real32 degrees = 0;
 };
+
+// The class 7 entity that draws an arrow: the host's symbol at the arrow's
+// place and angle, scale 1, with the symbol's base point; nothing when the
+// host holds no such symbol.
+std::optional<SymbolFromTable> arrowInsertOf(const CommonBlock& c, const DimensionArrow& arrow,
+                                             int level);
 
 // Code 0: none; 1..10 both ends; 11..20 at D1 only; 21 and above at D2 only.
 // The arrow at D1 points away from D2, the one at D2 away from D1; the one at

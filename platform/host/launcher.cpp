@@ -1,6 +1,7 @@
 #include "platform/host/launcher.h"
 
 #include "commands/box/rectng.h"
+#include "commands/dimension/measln.h"
 #include "commands/dxf/dxf2qlm.h"
 #include "commands/line/tracr.h"
 #include "library/start_program.h"
@@ -22,7 +23,7 @@ struct KnownProgram {
 const std::array<KnownProgram, 8>& commandPrograms() {
     static const std::array<KnownProgram, 8> programs{{
         {"OFSLINE", {}},
-        {"MEASLN", {}},
+        {"MEASLN", [](Session& s) { runMeasln(s); }},
         {"RNDSS", {}},
         {"RNDCS", {}},
         {"RNDCC", {}},

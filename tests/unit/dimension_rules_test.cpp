@@ -115,16 +115,16 @@ struct DirectionCase {
     bool turned;
 };
 
-class TextDirectionOf : public testing::TestWithParam<DirectionCase> {};
+class TextReadingOf : public testing::TestWithParam<DirectionCase> {};
 
-TEST_P(TextDirectionOf, NeverReadsUpsideDown) {
-    const TextDirection d = textDirectionOf(GetParam().line);
+TEST_P(TextReadingOf, NeverReadsUpsideDown) {
+    const TextReading d = textReadingOf(GetParam().line);
     EXPECT_NEAR(d.degrees, GetParam().text, 0.0001f) << GetParam().line;
     EXPECT_EQ(d.turned, GetParam().turned) << GetParam().line;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Directions, TextDirectionOf,
+    Directions, TextReadingOf,
     testing::Values(DirectionCase{0, 0, false}, DirectionCase{45, 45, false},
                     DirectionCase{90, 90, false}, DirectionCase{90.5f, 90.5f, false},
                     DirectionCase{90.6f, 270.6f, true}, DirectionCase{180, 360, true},

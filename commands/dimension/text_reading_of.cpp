@@ -4,8 +4,8 @@
 
 namespace quelmar {
 
-TextDirection textDirectionOf(real32 lineDegrees) {
-    TextDirection direction{lineDegrees, false};
+TextReading textReadingOf(real32 lineDegrees) {
+    TextReading direction{lineDegrees, false};
     if (lineDegrees > 90.5f && lineDegrees < 269.5f) {
         direction.degrees = lineDegrees + 180.0f;
         if (direction.degrees > 360.0f) {
