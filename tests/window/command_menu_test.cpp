@@ -68,5 +68,17 @@ TEST(CommandMenuTest, EveryEntryNamesACommandProgramOfTheHost) {
     }
 }
 
+TEST(CommandMenuTest, TheDimensionEntriesCanBeChosen) {
+    const CommandMenu menu(commandEntries(), [](const std::string& program) {
+        return static_cast<bool>(commandProgram(program));
+    });
+    for (const char* label :
+         {"Dimension", "Delete dimension", "Edit dimension", "Dimension settings"}) {
+        const std::optional<std::size_t> index = menu.indexOf(label);
+        ASSERT_TRUE(index) << label;
+        EXPECT_TRUE(menu.enabled(*index)) << label;
+    }
+}
+
 } // namespace
 } // namespace quelmar
