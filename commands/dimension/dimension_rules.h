@@ -37,8 +37,7 @@ inline constexpr real32 alignedGuard = 0.01f;
 // Equal x values make it vertical, then equal y values horizontal; otherwise
 // H to the right or left of R (octants 1, 5) makes it vertical, above or below
 // (3, 7) horizontal, and the diagonal octants aligned.
-DimensionLine placeDimensionLine(Point p1, Point p2, Point reference, Point height,
-                                 real32 piValue);
+DimensionLine placeDimensionLine(Point p1, Point p2, Point reference, Point height, real32 piValue);
 
 // The direction of a dimension's text from the direction of its line: never
 // upside down, and a line pointing straight down gives text reading upwards.

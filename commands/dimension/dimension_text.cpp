@@ -18,17 +18,15 @@ StoredText dimensionText(const CommonBlock& c, const text& characters, Point at,
     // The slanted up vector: the height turned into the text's direction,
     // leaning forward by the slant.
     const Point up{h * (slant * cosine - sine), h * (slant * sine + cosine)};
-    const Point end =
-        along(at, static_cast<real32>(characters.size()) * c.dimTextWidth, radians);
-    return {at,         end, {at.x + up.x, at.y + up.y}, {end.x + up.x, end.y + up.y},
-            c.dimTextWidth, h, characters};
+    const Point end = along(at, static_cast<real32>(characters.size()) * c.dimTextWidth, radians);
+    return {at, end,       {at.x + up.x, at.y + up.y}, {end.x + up.x, end.y + up.y}, c.dimTextWidth,
+            h,  characters};
 }
 
 Point centredTextStart(const CommonBlock& c, Point d1, Point d2, const TextReading& reading,
                        int characters) {
     const real32 length = std::hypot(d2.x - d1.x, d2.y - d1.y);
-    const real32 shift =
-        length / 2 - static_cast<real32>(characters) * c.dimTextWidth / 2;
+    const real32 shift = length / 2 - static_cast<real32>(characters) * c.dimTextWidth / 2;
     return along(reading.turned ? d2 : d1, shift, toRadians(reading.degrees, c.piValue));
 }
 

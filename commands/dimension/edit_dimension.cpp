@@ -53,9 +53,8 @@ void takeSettingsOf(CommonBlock& c, const PickedDimension& d) {
     c.dimTextWidth = d.text.width;
     c.dimTextPen = static_cast<int16>(d.textWord.pen);
     c.dimTextFont = static_cast<int16>(d.textWord.lineType);
-    const double degrees =
-        static_cast<double>(toDegrees(std::atan(static_cast<real32>(directionOf(d.text).slant)),
-                                      c.piValue));
+    const double degrees = static_cast<double>(
+        toDegrees(std::atan(static_cast<real32>(directionOf(d.text).slant)), c.piValue));
     c.dimTextSlant = static_cast<real32>(std::round(degrees * 1000.0) / 1000.0);
 }
 
@@ -85,10 +84,9 @@ void moveText(Measln& m, const PickedDimension& d, const text& characters) {
     Session& s = m.s;
     CommonBlock& c = s.common;
     Frame& f = m.frame;
-    const real32 degrees =
-        textReadingOf(vectorAngle(d.line.to.x - d.line.from.x, d.line.to.y - d.line.from.y,
-                                  c.piValue))
-            .degrees;
+    const real32 degrees = textReadingOf(vectorAngle(d.line.to.x - d.line.from.x,
+                                                     d.line.to.y - d.line.from.y, c.piValue))
+                               .degrees;
     setStep(s, "MOVE TEXT", measlnLocation::edit);
     showCommandPrompt(s, "Move dim text to new position");
     putCursor(m, d.text.start);
@@ -129,8 +127,11 @@ void editDimension(Measln& m) {
     c.drawMode = 3;
     drawDimension(s, d.row);
     LineEntity line = d.line;
-    line.attributes = {entityClass::dimensionLine, c.dimLevel, c.lineType,
-                       c.penType,                   arrowCodeOf(c.dimArrow, c.dimArrowEnds),
+    line.attributes = {entityClass::dimensionLine,
+                       c.dimLevel,
+                       c.lineType,
+                       c.penType,
+                       arrowCodeOf(c.dimArrow, c.dimArrowEnds),
                        d.line.attributes.size};
     writeLine(c.entities, d.row, line);
     if (d.textRows != 0) {

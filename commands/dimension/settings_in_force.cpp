@@ -3,9 +3,9 @@
 namespace quelmar {
 
 DimensionSettings settingsInForce(const CommonBlock& c) {
-    return {c.dimUnits,      c.dimArrow,      c.dimArrowEnds,  c.dimLeader,   c.dimLeaderExt,
-            c.dimLevel,      c.dimDecimals,   c.dimTextHeight, c.dimTextWidth, c.dimTextPen,
-            c.dimTextSlant,  c.dimTextFont,   c.lineType,      c.penType};
+    return {c.dimUnits,     c.dimArrow,    c.dimArrowEnds,  c.dimLeader,    c.dimLeaderExt,
+            c.dimLevel,     c.dimDecimals, c.dimTextHeight, c.dimTextWidth, c.dimTextPen,
+            c.dimTextSlant, c.dimTextFont, c.lineType,      c.penType};
 }
 
 void putSettings(CommonBlock& c, const DimensionSettings& d) {

@@ -103,8 +103,7 @@ nlohmann::json dumpSession(const CommonBlock& common) {
     nlohmann::json symbols = nlohmann::json::array();
     for (int row = 1; row <= common.entities.rows(); ++row) {
         if (!common.entities.isCleared(row)) {
-            (heldSymbolRow(common, row) ? symbols : rows)
-                .push_back(rowValue(common.entities, row));
+            (heldSymbolRow(common, row) ? symbols : rows).push_back(rowValue(common.entities, row));
         }
     }
     return {{"common", fields}, {"rows", rows}, {"symbols", symbols}};

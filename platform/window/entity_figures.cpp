@@ -141,8 +141,8 @@ void addEntity(std::vector<Figure>& out, const CommonBlock& c, const EntityTable
 
 std::vector<Figure> entityFigures(const CommonBlock& c) {
     std::vector<Figure> out;
-    forEachShownEntity(c,
-                       [&](int row, const Attributes& a) { addEntity(out, c, c.entities, row, a); });
+    forEachShownEntity(
+        c, [&](int row, const Attributes& a) { addEntity(out, c, c.entities, row, a); });
     return out;
 }
 

@@ -79,32 +79,95 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, PlaceDimensionLine,
     testing::Values(
         // H lies in octant 5 of P2, but equal y values make it horizontal
-        PlaceCase{"LevelPoints", {0, 0}, {100, 0}, {100, 0}, {50, 20},
-                  DimensionKind::horizontal, 20, {0, 20}, {100, 20}},
+        PlaceCase{"LevelPoints",
+                  {0, 0},
+                  {100, 0},
+                  {100, 0},
+                  {50, 20},
+                  DimensionKind::horizontal,
+                  20,
+                  {0, 20},
+                  {100, 20}},
         // P2 - P1 = (30, 40): above P2 horizontal (30), right of it vertical
         // (40), diagonal aligned (50) with across = (-0.6, 0.8)
-        PlaceCase{"AboveIsHorizontal", {0, 0}, {30, 40}, {30, 40}, {30, 60},
-                  DimensionKind::horizontal, 20, {0, 60}, {30, 60}},
-        PlaceCase{"RightIsVertical", {0, 0}, {30, 40}, {30, 40}, {50, 40},
-                  DimensionKind::vertical, 20, {50, 0}, {50, 40}},
-        PlaceCase{"DiagonalIsAligned", {0, 0}, {30, 40}, {30, 40}, {10, 60},
-                  DimensionKind::aligned, 33.3333f, {-26.6667f, 20}, {3.3333f, 60}},
+        PlaceCase{"AboveIsHorizontal",
+                  {0, 0},
+                  {30, 40},
+                  {30, 40},
+                  {30, 60},
+                  DimensionKind::horizontal,
+                  20,
+                  {0, 60},
+                  {30, 60}},
+        PlaceCase{"RightIsVertical",
+                  {0, 0},
+                  {30, 40},
+                  {30, 40},
+                  {50, 40},
+                  DimensionKind::vertical,
+                  20,
+                  {50, 0},
+                  {50, 40}},
+        PlaceCase{"DiagonalIsAligned",
+                  {0, 0},
+                  {30, 40},
+                  {30, 40},
+                  {10, 60},
+                  DimensionKind::aligned,
+                  33.3333f,
+                  {-26.6667f, 20},
+                  {3.3333f, 60}},
         // from P1 as the reference: left of it vertical, below it horizontal
-        PlaceCase{"LeftOfStart", {0, 0}, {30, 40}, {0, 0}, {-20, 0},
-                  DimensionKind::vertical, -20, {-20, 0}, {-20, 40}},
-        PlaceCase{"BelowStart", {0, 0}, {30, 40}, {0, 0}, {0, -20},
-                  DimensionKind::horizontal, -20, {0, -20}, {30, -20}},
+        PlaceCase{"LeftOfStart",
+                  {0, 0},
+                  {30, 40},
+                  {0, 0},
+                  {-20, 0},
+                  DimensionKind::vertical,
+                  -20,
+                  {-20, 0},
+                  {-20, 40}},
+        PlaceCase{"BelowStart",
+                  {0, 0},
+                  {30, 40},
+                  {0, 0},
+                  {0, -20},
+                  DimensionKind::horizontal,
+                  -20,
+                  {0, -20},
+                  {30, -20}},
         // equal x values are vertical whatever the octant
-        PlaceCase{"UprightPoints", {10, 0}, {10, 50}, {10, 50}, {30, 80},
-                  DimensionKind::vertical, 20, {30, 0}, {30, 50}},
+        PlaceCase{"UprightPoints",
+                  {10, 0},
+                  {10, 50},
+                  {10, 50},
+                  {30, 80},
+                  DimensionKind::vertical,
+                  20,
+                  {30, 0},
+                  {30, 50}},
         // half a millimetre sideways over 100: aligned would put the line 4000
         // away, so it is vertical
-        PlaceCase{"AlmostUpright", {0, 0}, {0.5f, 100}, {0.5f, 100}, {20.5f, 120},
-                  DimensionKind::vertical, 20, {20.5f, 0}, {20.5f, 100}},
+        PlaceCase{"AlmostUpright",
+                  {0, 0},
+                  {0.5f, 100},
+                  {0.5f, 100},
+                  {20.5f, 120},
+                  DimensionKind::vertical,
+                  20,
+                  {20.5f, 0},
+                  {20.5f, 100}},
         // two millimetres sideways over 100 is past the guard: aligned, with
         // the offset 50 times the height above P2 (across = (-0.9998, 0.019996))
-        PlaceCase{"PastTheGuard", {0, 0}, {2, 100}, {2, 100}, {2.1f, 100.1f},
-                  DimensionKind::aligned, 5.0010f, {-5.0000f, 0.1f}, {-3.0000f, 100.1f}}),
+        PlaceCase{"PastTheGuard",
+                  {0, 0},
+                  {2, 100},
+                  {2, 100},
+                  {2.1f, 100.1f},
+                  DimensionKind::aligned,
+                  5.0010f,
+                  {-5.0000f, 0.1f},
+                  {-3.0000f, 100.1f}}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 // Text direction --------------------------------------------------------------
@@ -148,27 +211,28 @@ TEST_P(DimensionValueText, RoundsTheDecimals) {
         << GetParam().value << " with " << GetParam().decimals;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, DimensionValueText,
-    testing::Values(
-        // no point: as printed, or with zeros
-        ValueCase{5, 3, "5.000"}, ValueCase{100, 2, "100.00"}, ValueCase{40, 0, "40"},
-        ValueCase{0, 2, "0.00"},
-        // fewer decimals than asked: zeros appended
-        ValueCase{12.5f, 3, "12.500"}, ValueCase{0.5f, 2, ".50"},
-        // no decimals: the nearest whole number, halves to the even one
-        ValueCase{7.05f, 0, "7"}, ValueCase{0.5f, 0, "0"}, ValueCase{1.5f, 0, "2"},
-        ValueCase{2.5f, 0, "2"}, ValueCase{0.4f, 0, "0"}, ValueCase{99.5f, 0, "100"},
-        // rounded to the places asked, halves to the even one
-        ValueCase{12.3456f, 2, "12.35"}, ValueCase{12.345f, 2, "12.34"},
-        ValueCase{12.355f, 2, "12.36"}, ValueCase{3.93701f, 2, "3.94"},
-        ValueCase{123.4568f, 3, "123.457"}, ValueCase{1.234567f, 5, "1.23457"},
-        ValueCase{0.994f, 2, ".99"}, ValueCase{12.34f, 2, "12.34"},
-        // a carry runs into the whole part
-        ValueCase{9.996f, 2, "10.00"}, ValueCase{0.996f, 2, "1.00"},
-        ValueCase{99.9999f, 3, "100.000"}, ValueCase{19.95f, 1, "20.0"},
-        // exponent forms: small ones written out, large ones kept
-        ValueCase{1e-8f, 2, ".00"}, ValueCase{1e-8f, 0, "0"}, ValueCase{1.5e7f, 2, "1.5E+07"}));
+INSTANTIATE_TEST_SUITE_P(Values, DimensionValueText,
+                         testing::Values(
+                             // no point: as printed, or with zeros
+                             ValueCase{5, 3, "5.000"}, ValueCase{100, 2, "100.00"},
+                             ValueCase{40, 0, "40"}, ValueCase{0, 2, "0.00"},
+                             // fewer decimals than asked: zeros appended
+                             ValueCase{12.5f, 3, "12.500"}, ValueCase{0.5f, 2, ".50"},
+                             // no decimals: the nearest whole number, halves to the even one
+                             ValueCase{7.05f, 0, "7"}, ValueCase{0.5f, 0, "0"},
+                             ValueCase{1.5f, 0, "2"}, ValueCase{2.5f, 0, "2"},
+                             ValueCase{0.4f, 0, "0"}, ValueCase{99.5f, 0, "100"},
+                             // rounded to the places asked, halves to the even one
+                             ValueCase{12.3456f, 2, "12.35"}, ValueCase{12.345f, 2, "12.34"},
+                             ValueCase{12.355f, 2, "12.36"}, ValueCase{3.93701f, 2, "3.94"},
+                             ValueCase{123.4568f, 3, "123.457"}, ValueCase{1.234567f, 5, "1.23457"},
+                             ValueCase{0.994f, 2, ".99"}, ValueCase{12.34f, 2, "12.34"},
+                             // a carry runs into the whole part
+                             ValueCase{9.996f, 2, "10.00"}, ValueCase{0.996f, 2, "1.00"},
+                             ValueCase{99.9999f, 3, "100.000"}, ValueCase{19.95f, 1, "20.0"},
+                             // exponent forms: small ones written out, large ones kept
+                             ValueCase{1e-8f, 2, ".00"}, ValueCase{1e-8f, 0, "0"},
+                             ValueCase{1.5e7f, 2, "1.5E+07"}));
 
 // Rows of the text ------------------------------------------------------------
 

@@ -49,9 +49,9 @@ TEST_P(TextlessDimension, KeepsOnlyTheLineAndAsksAboutIt) {
     EXPECT_EQ(readLine(table, 11).from, (Point{100, 102}));
     bool asked = false;
     for (const RecordedCall& call : fs.engine.calls) {
-        asked = asked || (call.function == EngineFunction::showText &&
-                          call.args[0].starts_with(
-                              "\"F1=Accept or F9=Delete opposite dim line.. "));
+        asked =
+            asked || (call.function == EngineFunction::showText &&
+                      call.args[0].starts_with("\"F1=Accept or F9=Delete opposite dim line.. "));
     }
     EXPECT_TRUE(asked);
     if (t.kept) {
@@ -67,15 +67,17 @@ TEST_P(TextlessDimension, KeepsOnlyTheLineAndAsksAboutIt) {
     EXPECT_EQ(fs.common.drawMode, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, TextlessDimension,
-    testing::Values(TextlessCase{"F1Keeps", {key("F1")}, true, false},
-                    TextlessCase{"F9Deletes", {key("F9")}, false, false},
-                    // pointer events and other keys are passed over
-                    TextlessCase{"OtherInputWaits", {click(5, 5), key("A"), key("F4"), key("F9")},
-                                 false, false},
-                    TextlessCase{"AHandOverKeepsItAndLeaves", {handOver}, true, true}),
-    [](const auto& tested) { return std::string(tested.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, TextlessDimension,
+                         testing::Values(TextlessCase{"F1Keeps", {key("F1")}, true, false},
+                                         TextlessCase{"F9Deletes", {key("F9")}, false, false},
+                                         // pointer events and other keys are passed over
+                                         TextlessCase{"OtherInputWaits",
+                                                      {click(5, 5), key("A"), key("F4"), key("F9")},
+                                                      false,
+                                                      false},
+                                         TextlessCase{
+                                             "AHandOverKeepsItAndLeaves", {handOver}, true, true}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(TextlessDimensionLine, F9ErasesTheLineItAdded) {
     FrameSession fs;
