@@ -87,8 +87,6 @@ void moveText(Measln& m, const PickedDimension& d, const text& characters) {
     const real32 degrees = textReadingOf(vectorAngle(d.line.to.x - d.line.from.x,
                                                      d.line.to.y - d.line.from.y, c.piValue))
                                .degrees;
-    setStep(s, "MOVE TEXT", measlnLocation::edit);
-    showCommandPrompt(s, "Move dim text to new position");
     putCursor(m, d.text.start);
     c.drawMode = 2;
     f.showRubber = 1;
@@ -98,8 +96,7 @@ void moveText(Measln& m, const PickedDimension& d, const text& characters) {
         }
         drawDimension(s, d.row);
     };
-    f.pastFirstStep = false;
-    getPoint(s, f);
+    askForPoint(m, "MOVE TEXT", measlnLocation::edit, "Move dim text to new position", false);
     f.showRubber = 0;
     f.drawRubber = nullptr;
     writeText(c, d, characters, f.leaveFlag != 0 ? d.text.start : Point{c.cursorX, c.cursorY},

@@ -108,6 +108,11 @@ std::optional<int> pickDimension(Measln& m);
 void deleteDimension(Measln& m);
 void editDimension(Measln& m);
 
+// One step that asks for a point: its label and fault-log location, its
+// prompt, and the point input. False when the user left.
+bool askForPoint(Measln& m, const text& label, int16 location, const text& prompt,
+                 bool pastFirstStep);
+
 // Puts the cursor, the working point and the engine cursor on a point.
 void putCursor(Measln& m, Point at);
 

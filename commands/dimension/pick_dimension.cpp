@@ -13,11 +13,8 @@ namespace quelmar {
 std::optional<int> pickDimension(Measln& m) {
     Session& s = m.s;
     CommonBlock& c = s.common;
-    setStep(s, "PICK DIMENSION", measlnLocation::pick);
-    showCommandPrompt(s, "Digitize near to dimension line..");
-    m.frame.pastFirstStep = false;
-    getPoint(s, m.frame);
-    if (m.frame.leaveFlag != 0) {
+    if (!askForPoint(m, "PICK DIMENSION", measlnLocation::pick, "Digitize near to dimension line..",
+                     false)) {
         return std::nullopt;
     }
     EntitySearch search;

@@ -34,29 +34,19 @@ DimensionLine placeDimensionLine(Point p1, Point p2, Point reference, Point heig
     const real32 acrossRadians = toRadians(acrossDegrees, piValue);
     const Point across{std::cos(acrossRadians), std::sin(acrossRadians)};
 
-    DimensionLine line;
-    line.kind = kindOf(p1, p2, reference, height, across.y, piValue);
-    switch (line.kind) {
-    case DimensionKind::vertical:
-        line.across = {1, 0};
-        line.offset = height.x - reference.x;
-        line.d1 = {height.x, p1.y};
-        line.d2 = {height.x, p2.y};
-        break;
-    case DimensionKind::horizontal:
-        line.across = {0, 1};
-        line.offset = height.y - reference.y;
-        line.d1 = {p1.x, height.y};
-        line.d2 = {p2.x, height.y};
-        break;
-    case DimensionKind::aligned:
-        line.across = across;
-        line.offset = (height.y - reference.y) / across.y;
-        line.d1 = {p1.x + line.offset * across.x, p1.y + line.offset * across.y};
-        line.d2 = {p2.x + line.offset * across.x, p2.y + line.offset * across.y};
-        break;
+    const DimensionKind kind = kindOf(p1, p2, reference, height, across.y, piValue);
+    if (kind == DimensionKind::vertical) {
+        return {kind, height.x - reference.x, {1, 0}, {height.x, p1.y}, {height.x, p2.y}};
     }
-    return line;
+    if (kind == DimensionKind::horizontal) {
+        return {kind, height.y - reference.y, {0, 1}, {p1.x, height.y}, {p2.x, height.y}};
+    }
+    const real32 t = (height.y - reference.y) / across.y;
+    return {kind,
+            t,
+            across,
+            {p1.x + t * across.x, p1.y + t * across.y},
+            {p2.x + t * across.x, p2.y + t * across.y}};
 }
 
 } // namespace quelmar

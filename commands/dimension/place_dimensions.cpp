@@ -69,26 +69,18 @@ void switchReference(Measln& m) {
 }
 
 Step digitizeStart(Measln& m) {
-    Session& s = m.s;
-    setStep(s, "START", measlnLocation::start);
-    showCommandPrompt(s, "Digitize the START point of dimension ");
-    m.frame.pastFirstStep = false;
-    getPoint(s, m.frame);
-    if (m.frame.leaveFlag != 0) {
+    if (!askForPoint(m, "START", measlnLocation::start, "Digitize the START point of dimension ",
+                     false)) {
         return Step::leave;
     }
-    m.start = cursorPoint(s.common);
+    m.start = cursorPoint(m.s.common);
     fixPoint(m, m.start);
     return Step::end;
 }
 
 Step digitizeEnd(Measln& m) {
     Session& s = m.s;
-    setStep(s, "END", measlnLocation::end);
-    showCommandPrompt(s, "Digitize the END point of dimension");
-    m.frame.pastFirstStep = true;
-    getPoint(s, m.frame);
-    if (m.frame.leaveFlag != 0) {
+    if (!askForPoint(m, "END", measlnLocation::end, "Digitize the END point of dimension", true)) {
         return Step::leave;
     }
     if (m.frame.stepBack != 0) {
@@ -110,8 +102,6 @@ Step digitizeHeight(Measln& m) {
     Session& s = m.s;
     CommonBlock& c = s.common;
     Frame& f = m.frame;
-    setStep(s, "HEIGHT", measlnLocation::height);
-    showCommandPrompt(s, "Digitize a POINT for dimension height");
     f.showRubber = 1;
     f.drawRubber = [&m](bool shown) {
         if (shown == m.rubber.shown) {
@@ -119,11 +109,12 @@ Step digitizeHeight(Measln& m) {
         }
     };
     f.pointInput.secondButton = [&m] { switchReference(m); };
-    getPoint(s, f);
+    const bool given = askForPoint(m, "HEIGHT", measlnLocation::height,
+                                   "Digitize a POINT for dimension height", true);
     f.showRubber = 0;
     f.drawRubber = nullptr;
     f.pointInput.secondButton = nullptr;
-    if (f.leaveFlag != 0) {
+    if (!given) {
         return Step::leave;
     }
     if (f.stepBack != 0) {
@@ -159,6 +150,15 @@ void placeDimensions(Measln& m) {
             break;
         }
     }
+}
+
+bool askForPoint(Measln& m, const text& label, int16 location, const text& prompt,
+                 bool pastFirstStep) {
+    setStep(m.s, label, location);
+    showCommandPrompt(m.s, prompt);
+    m.frame.pastFirstStep = pastFirstStep;
+    getPoint(m.s, m.frame);
+    return m.frame.leaveFlag == 0;
 }
 
 void putCursor(Measln& m, Point at) {
