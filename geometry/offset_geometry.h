@@ -16,6 +16,10 @@ struct Segment {
 // A line of no length has no side; it stays where it is.
 Segment offsetLine(Point start, Point end, real32 d);
 
+// Whether the segment start->end has no length, as offsetLine and the entity
+// pick measure it (the squared length is 0): such a line has no sides.
+bool hasNoLength(Point start, Point end);
+
 // Two x values this close count as equal when three points are ordered along a
 // segment, so that a vertical segment is ordered by y despite rounding.
 inline constexpr real32 segmentOrderTolerance = 0.0001f;

@@ -3,6 +3,7 @@
 #include "commands/box/rectng.h"
 #include "commands/dimension/measln.h"
 #include "commands/dxf/dxf2qlm.h"
+#include "commands/fillet/fillet.h"
 #include "commands/line/tracr.h"
 #include "library/start_program.h"
 #include "platform/host/stand_ins.h"
@@ -24,9 +25,9 @@ const std::array<KnownProgram, 8>& commandPrograms() {
     static const std::array<KnownProgram, 8> programs{{
         {"OFSLINE", {}},
         {"MEASLN", [](Session& s) { runMeasln(s); }},
-        {"RNDSS", {}},
-        {"RNDCS", {}},
-        {"RNDCC", {}},
+        {"RNDSS", [](Session& s) { runRndss(s); }},
+        {"RNDCS", [](Session& s) { runRndcs(s); }},
+        {"RNDCC", [](Session& s) { runRndcc(s); }},
         {"TRACR", [](Session& s) { runTracr(s); }},
         {"RECTNG", [](Session& s) { runRectng(s); }},
         {"DXF2QLM", [](Session& s) { runDxf2qlm(s); }},

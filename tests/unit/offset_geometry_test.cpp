@@ -56,6 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
                       OffsetLineCase{"diagonal", {0, 0}, {30, 40}, 5, {4, -3}, {34, 37}}),
     caseName<OffsetLineCase>);
 
+TEST(HasNoLength, OnlyWhenTheSquaredLengthIsZero) {
+    EXPECT_TRUE(hasNoLength({20, 30}, {20, 30}));
+    EXPECT_FALSE(hasNoLength({20, 30}, {20, 30.001f}));
+    // so short that its square is below the smallest float: no length either
+    EXPECT_TRUE(hasNoLength({0, 0}, {1e-23f, 0}));
+}
+
 TEST(OffsetLine, LeavesALineOfNoLengthWhereItIs) {
     const Segment moved = offsetLine({20, 30}, {20, 30}, 5);
     EXPECT_TRUE(nearPoint(moved.start, {20, 30}));
