@@ -10,6 +10,20 @@ namespace {
 constexpr std::size_t textField = 16;
 constexpr int textRowsAtLeast = 3;
 
+// The settings in force come back when the edit ends, also through a failure
+// in one of its questions.
+class SettingsKept {
+public:
+    explicit SettingsKept(CommonBlock& block) : c(block), saved(settingsInForce(block)) {}
+    SettingsKept(const SettingsKept&) = delete;
+    SettingsKept& operator=(const SettingsKept&) = delete;
+    ~SettingsKept() { putSettings(c, saved); }
+
+private:
+    CommonBlock& c;
+    DimensionSettings saved;
+};
+
 // A picked dimension as its rows hold it.
 struct PickedDimension {
     int row = 0;
@@ -116,7 +130,7 @@ void editDimension(Measln& m) {
     CommonBlock& c = s.common;
     setStep(s, "EDIT DIMENSION", measlnLocation::edit);
     const PickedDimension d = readDimension(c, *row);
-    const DimensionSettings saved = settingsInForce(c);
+    const SettingsKept kept(c);
     takeSettingsOf(c, d);
     askDimensionSettings(s);
     const text characters = d.textRows == 0 ? text() : askNewText(s, d.text.characters);
@@ -137,7 +151,6 @@ void editDimension(Measln& m) {
     c.drawMode = 1;
     drawDimension(s, d.row);
     c.drawingChanged = 9;
-    putSettings(c, saved);
     c.drawMode = 2;
 }
 
