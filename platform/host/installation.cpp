@@ -1,6 +1,7 @@
 #include "platform/host/installation.h"
 
 #include "library/start_program.h"
+#include "platform/host/arrow_symbols.h"
 #include "runtime/dos_paths.h"
 #include "state/drawing_rows.h"
 
@@ -11,6 +12,9 @@
 namespace quelmar {
 
 namespace {
+static_assert(arrowSymbolsFirstRow + arrowSymbolRows - 1 <= entityTableRows,
+              "the arrow symbols lie within the entity table");
+
 void numberSelectors(CommonBlock& c) {
     for (int i = 0; i < engineFunctionCount; ++i) {
         selectorField(c, static_cast<EngineFunction>(i)) = static_cast<int16>(i + 1);
@@ -120,6 +124,7 @@ CommonBlock newInstallationBlock() {
     setDimensionDefaults(c);
     numberSelectors(c);
     setInstallationTexts(c);
+    placeArrowSymbols(c);
     return c;
 }
 

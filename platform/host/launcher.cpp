@@ -1,6 +1,7 @@
 #include "platform/host/launcher.h"
 
 #include "commands/box/rectng.h"
+#include "commands/dimension/measln.h"
 #include "commands/dxf/dxf2qlm.h"
 #include "commands/fillet/fillet.h"
 #include "commands/line/tracr.h"
@@ -24,7 +25,7 @@ struct KnownProgram {
 const std::array<KnownProgram, 8>& commandPrograms() {
     static const std::array<KnownProgram, 8> programs{{
         {"OFSLINE", [](Session& s) { runOfsline(s); }},
-        {"MEASLN", {}},
+        {"MEASLN", [](Session& s) { runMeasln(s); }},
         {"RNDSS", [](Session& s) { runRndss(s); }},
         {"RNDCS", [](Session& s) { runRndcs(s); }},
         {"RNDCC", [](Session& s) { runRndcc(s); }},

@@ -4,6 +4,7 @@
 #include "library/library.h"
 #include "library/start_program.h"
 #include "platform/engines/pc_keys.h"
+#include "platform/host/arrow_symbols.h"
 #include "platform/host/dump.h"
 #include "platform/host/installation.h"
 #include "platform/host/launcher.h"
@@ -425,6 +426,8 @@ void ScriptSession::hostDirective(const Directive& d) {
     } else if (d.name == "open") {
         expectWords(d, 1, 1, "the record NUMBER of a drawing in the user's job");
         openDrawing(*session, int16Word(d, 0));
+        // Opening clears every row beyond the drawing; the host loads its symbols again.
+        placeArrowSymbols(block);
     } else if (d.name == "dump") {
         expectWords(d, 1, 1, "a file name");
         writeDump(block, d.words[0].value);

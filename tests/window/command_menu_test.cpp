@@ -68,18 +68,16 @@ TEST(CommandMenuTest, EveryEntryNamesACommandProgramOfTheHost) {
     }
 }
 
-TEST(CommandMenuTest, TheOffsetEntriesAreLive) {
+TEST(CommandMenuTest, TheDimensionAndOffsetEntriesCanBeChosen) {
     const CommandMenu menu(commandEntries(), [](const std::string& program) {
         return static_cast<bool>(commandProgram(program));
     });
-    int offsetEntries = 0;
-    for (std::size_t i = 0; i < commandEntries().size(); ++i) {
-        if (std::string(commandEntries()[i].label).rfind("Offset", 0) == 0) {
-            ++offsetEntries;
-            EXPECT_TRUE(menu.enabled(i)) << commandEntries()[i].label;
-        }
+    for (const char* label : {"Dimension", "Delete dimension", "Edit dimension",
+                              "Dimension settings", "Offset contour", "Offset settings"}) {
+        const std::optional<std::size_t> index = menu.indexOf(label);
+        ASSERT_TRUE(index) << label;
+        EXPECT_TRUE(menu.enabled(*index)) << label;
     }
-    EXPECT_EQ(offsetEntries, 2);
 }
 
 } // namespace
