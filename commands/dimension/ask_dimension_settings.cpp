@@ -1,13 +1,15 @@
 #include "commands/dimension/measln_state.h"
 
 #include <cmath>
-#include <cstdint>
 
 namespace quelmar {
 
 namespace {
 // Wide enough for a number as the platform prints it.
 constexpr std::size_t numberWidth = 8;
+// A text row keeps 15 x font + pen in one byte: a higher font could not be
+// stored, and every dimension after it would fail.
+constexpr int16 highestStoredFont = 16;
 
 void askLength(Session& s, const text& prompt, real32& setting, real32 low, real32 high) {
     if (const std::optional<real32> value = askNumber(
@@ -32,8 +34,8 @@ void askDimensionSettings(Session& s) {
     c.penType = askSetting(s, "Type in pen type to use for Dimensions (1-8) ", 2, c.penType, 1, 8);
     askLength(s, "Type in width for dimension text ", c.dimTextWidth, 1, 100);
     c.dimTextPen = askSetting(s, "Type in pen for dimension text (1-8) ", 2, c.dimTextPen, 1, 8);
-    c.dimTextFont =
-        askSetting(s, "Type in dimension text font number ", 3, c.dimTextFont, 0, INT16_MAX);
+    c.dimTextFont = askSetting(s, "Type in dimension text font number ", 3, c.dimTextFont, 0,
+                               highestStoredFont);
     askLength(s, "Type in slant for dimension text (+ or - 30) ", c.dimTextSlant, -30, 30);
     c.dimDecimals = askSetting(s, "Type in no. of decimal places for dimension accuracy (0-5)", 2,
                                c.dimDecimals, 0, 5);
