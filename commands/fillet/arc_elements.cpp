@@ -1,9 +1,14 @@
 #include "commands/fillet/arc_fillet.h"
 
+#include "frame/draw_entity.h"
+#include "library/library.h"
+#include "library/sound.h"
+
 namespace quelmar {
 
 namespace {
 constexpr int16 arcClass = entityClass::circle; // with arcClassMerge, classes 2 to 4
+constexpr real32 refusalPause = 0.5f;
 
 // An offset circle carries line type 2 whatever the current one is.
 void writeOffsetCircle(Fillet& f, int row, const OffsetCircle& circle) {
@@ -25,6 +30,26 @@ int16 pickArc(Fillet& f, const text& step, const text& prompt, int16 location, b
     showCommandPrompt(f.s, prompt);
     c.arcClassMerge = 1;
     return pickRow(f, arcClass, cursorArcTolerance(c), firstStep);
+}
+
+bool acceptPick(Fillet& f, int16 row) {
+    if (f.frame.leaveFlag != 0) {
+        leaveArcProgram(f);
+    }
+    if (row == 0) {
+        playSound(f.s, Sound::refuse);
+        return false;
+    }
+    playSound(f.s, Sound::pick);
+    blinkEntity(f.s, row);
+    return true;
+}
+
+void refuseWithoutCandidates(Fillet& f, const text& prompt) {
+    ShowPrompt(f.s, prompt);
+    playSound(f.s, Sound::refuse);
+    Pause(f.s, refusalPause);
+    f.s.common.entityCount = f.firstNewRow;
 }
 
 int writeOffsetCircleAt(Fillet& f, int offset, const OffsetCircle& circle, OffsetCircleRows& rows) {

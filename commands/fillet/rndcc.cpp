@@ -2,8 +2,6 @@
 
 #include "commands/fillet/arc_fillet.h"
 #include "frame/draw_entity.h"
-#include "library/library.h"
-#include "library/sound.h"
 
 #include <cctype>
 
@@ -11,7 +9,6 @@ namespace quelmar {
 
 namespace {
 constexpr int recordCount = 8;
-constexpr real32 refusalPause = 0.5f;
 constexpr int arcSplitRows = 4;
 
 const ChoiceStyle choice{
@@ -25,29 +22,17 @@ struct TwoArcs {
 // Nothing when a pick found nothing or the same arc twice (the first arc is
 // asked again). Leaving while either is asked for leaves the program.
 std::optional<TwoArcs> pickTwoArcs(Fillet& f) {
-    Session& s = f.s;
     const int16 firstRow =
         pickArc(f, "LOC ARC 1", "Identify Arc 1  ", filletLocation::firstElement, true);
-    if (f.frame.leaveFlag != 0) {
-        leaveArcProgram(f);
-    }
-    if (firstRow == 0) {
-        playSound(s, Sound::refuse);
+    if (!acceptPick(f, firstRow)) {
         return std::nullopt;
     }
-    playSound(s, Sound::pick);
-    blinkEntity(s, firstRow);
     const int16 secondRow =
         pickArc(f, "LOC ARC 2", "Identify Arc 2  ", filletLocation::secondElement, false);
-    if (f.frame.leaveFlag != 0) {
-        leaveArcProgram(f);
-    }
-    if (secondRow == 0 || secondRow == firstRow) {
-        playSound(s, Sound::refuse);
+    // The same arc twice counts as nothing picked.
+    if (!acceptPick(f, secondRow == firstRow ? int16{0} : secondRow)) {
         return std::nullopt;
     }
-    playSound(s, Sound::pick);
-    blinkEntity(s, secondRow);
     return TwoArcs{pickedArc(f, firstRow), pickedArc(f, secondRow)};
 }
 
@@ -86,10 +71,7 @@ void filletOnce(Fillet& f) {
     const std::vector<Candidate> candidates =
         arcArcCandidates(f, arcs->first, arcs->second, *references);
     if (candidates.empty()) {
-        ShowPrompt(s, "No fillets possible between these arcs.");
-        playSound(s, Sound::refuse);
-        Pause(s, refusalPause);
-        c.entityCount = f.firstNewRow;
+        refuseWithoutCandidates(f, "No fillets possible between these arcs.");
         return;
     }
     addCandidates(f, candidates);

@@ -2,8 +2,6 @@
 
 #include "commands/fillet/arc_fillet.h"
 #include "frame/draw_entity.h"
-#include "library/library.h"
-#include "library/sound.h"
 
 #include <cctype>
 
@@ -13,7 +11,6 @@ namespace {
 constexpr int recordCount = 8;
 constexpr int16 lineClass = entityClass::line;
 constexpr real32 noArcTolerance = 0; // only lines are picked
-constexpr real32 refusalPause = 0.5f;
 constexpr int lineBreakRows = 1;
 constexpr int arcSplitRows = 4;
 
@@ -33,29 +30,17 @@ std::optional<ArcAndLine> pickArcAndLine(Fillet& f) {
     CommonBlock& c = s.common;
     const int16 arcRow =
         pickArc(f, "LOC ARC", "Identify Arc. ", filletLocation::firstElement, true);
-    if (f.frame.leaveFlag != 0) {
-        leaveArcProgram(f);
-    }
-    if (arcRow == 0) {
-        playSound(s, Sound::refuse);
+    if (!acceptPick(f, arcRow)) {
         return std::nullopt;
     }
-    playSound(s, Sound::pick);
-    blinkEntity(s, arcRow);
     ArcAndLine picked{pickedArc(f, arcRow), 0};
     showCommandPrompt(s, "Identify Line  ");
     setStep(s, "LOC LINE", filletLocation::secondElement);
     c.arcClassMerge = 0;
     picked.line = pickRow(f, lineClass, noArcTolerance, false);
-    if (f.frame.leaveFlag != 0) {
-        leaveArcProgram(f);
-    }
-    if (picked.line == 0) {
-        playSound(s, Sound::refuse);
+    if (!acceptPick(f, picked.line)) {
         return std::nullopt;
     }
-    playSound(s, Sound::pick);
-    blinkEntity(s, picked.line);
     return picked;
 }
 
@@ -91,10 +76,7 @@ void filletOnce(Fillet& f) {
     }
     const std::vector<Candidate> candidates = arcLineCandidates(f, picked->arc, line, *references);
     if (candidates.empty()) {
-        ShowPrompt(s, "No fillets possible. ");
-        playSound(s, Sound::refuse);
-        Pause(s, refusalPause);
-        c.entityCount = f.firstNewRow;
+        refuseWithoutCandidates(f, "No fillets possible. ");
         return;
     }
     addCandidates(f, candidates);
