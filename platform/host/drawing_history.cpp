@@ -78,9 +78,11 @@ bool DrawingHistory::holds(const DrawingSnapshot& drawing, const CommonBlock& c)
     return true;
 }
 
+// Rows past the drawing's reach (the working rows, the host's symbols) stay.
 void DrawingHistory::restore(const DrawingSnapshot& drawing, CommonBlock& c) {
     const int rows = std::clamp<int>(drawing.count, 0, c.entities.rows());
-    for (int row = 1; row <= c.entities.rows(); ++row) {
+    const int reach = std::clamp<int>(std::max<int>(c.entityCapacity, rows), 0, c.entities.rows());
+    for (int row = 1; row <= reach; ++row) {
         if (row <= rows) {
             const auto at = static_cast<std::size_t>(row - 1);
             c.entities.setRowBytes(row, (*drawing.blocks[at / rowsPerBlock])[at % rowsPerBlock]);

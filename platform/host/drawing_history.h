@@ -53,8 +53,10 @@ public:
     static DrawingSnapshot emptyDrawing();
     // Whether the table holds that drawing (whatever its change mark).
     static bool holds(const DrawingSnapshot& drawing, const CommonBlock& c);
-    // Puts the drawing into the table: its rows, cleared rows after them,
-    // entityCount, committedCount, freeEntities, name, title and drawingChanged.
+    // Puts the drawing into the table: its rows, cleared rows after them up to
+    // entityCapacity (the rows beyond, working rows and the host's symbols,
+    // stay), entityCount, committedCount, freeEntities, name, title and
+    // drawingChanged.
     static void restore(const DrawingSnapshot& drawing, CommonBlock& c);
 
     // After a command: when it changed the drawing, the drawing before it

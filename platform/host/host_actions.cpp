@@ -4,6 +4,7 @@
 #include "library/drawing_files.h"
 #include "library/library.h"
 #include "library/start_program.h"
+#include "platform/host/arrow_symbols.h"
 #include "platform/host/launcher.h"
 #include "runtime/number_forms.h"
 
@@ -55,7 +56,6 @@ void runFromHost(Session& s, DrawingHistory& history, const std::string& program
     s.os.trace.write("start " + quotedText(installationPath(c) + "\\" + program + ".EXE") + " " +
                      std::to_string(c.subCommand));
     c.committedCount = c.entityCount;
-    c.handOverFlag = 0;
     const bool import = program == importProgram;
     // After the run, 10 tells that the import wrote a drawing.
     if (import) {
@@ -118,6 +118,8 @@ void openDrawingRecord(Session& s, DrawingHistory& history, int16 record) {
     CommonBlock& c = s.common;
     DrawingSnapshot before = history.take(c);
     openDrawing(s, record);
+    // Opening clears every row beyond the drawing; the host puts its symbols back.
+    placeArrowSymbols(c);
     history.recordChange(std::move(before), c);
     c.drawingChanged = 0;
 }

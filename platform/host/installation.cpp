@@ -2,6 +2,7 @@
 
 #include "library/drawing_files.h"
 #include "library/start_program.h"
+#include "platform/host/arrow_symbols.h"
 #include "runtime/dos_paths.h"
 #include "state/drawing_rows.h"
 
@@ -19,6 +20,8 @@ namespace {
 constexpr int16 sheetWidth = 880, sheetHeight = 660;
 constexpr int16 unitsPerMillimetre = 32;
 static_assert(sheetFits(sheetWidth, sheetHeight, unitsPerMillimetre));
+static_assert(arrowSymbolsFirstRow + arrowSymbolRows - 1 <= entityTableRows,
+              "the arrow symbols lie within the entity table");
 
 void numberSelectors(CommonBlock& c) {
     for (int i = 0; i < engineFunctionCount; ++i) {
@@ -135,6 +138,7 @@ CommonBlock newInstallationBlock() {
     setDimensionDefaults(c);
     numberSelectors(c);
     setInstallationTexts(c);
+    placeArrowSymbols(c);
     return c;
 }
 

@@ -9,7 +9,8 @@
 
 namespace quelmar {
 
-inline constexpr int entityTableRows = 7000;
+// Room beyond the fillet programs' working rows for the host's arrow symbols.
+inline constexpr int entityTableRows = 7020;
 
 // Every field of a fresh block, as the README lists them.
 CommonBlock newInstallationBlock();

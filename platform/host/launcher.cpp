@@ -1,8 +1,11 @@
 #include "platform/host/launcher.h"
 
 #include "commands/box/rectng.h"
+#include "commands/dimension/measln.h"
 #include "commands/dxf/dxf2qlm.h"
+#include "commands/fillet/fillet.h"
 #include "commands/line/tracr.h"
+#include "commands/outline/ofsline.h"
 #include "library/start_program.h"
 #include "platform/host/stand_ins.h"
 #include "runtime/program_start.h"
@@ -21,11 +24,11 @@ struct KnownProgram {
 
 const std::array<KnownProgram, 8>& commandPrograms() {
     static const std::array<KnownProgram, 8> programs{{
-        {"OFSLINE", {}},
-        {"MEASLN", {}},
-        {"RNDSS", {}},
-        {"RNDCS", {}},
-        {"RNDCC", {}},
+        {"OFSLINE", [](Session& s) { runOfsline(s); }},
+        {"MEASLN", [](Session& s) { runMeasln(s); }},
+        {"RNDSS", [](Session& s) { runRndss(s); }},
+        {"RNDCS", [](Session& s) { runRndcs(s); }},
+        {"RNDCC", [](Session& s) { runRndcc(s); }},
         {"TRACR", [](Session& s) { runTracr(s); }},
         {"RECTNG", [](Session& s) { runRectng(s); }},
         {"DXF2QLM", [](Session& s) { runDxf2qlm(s); }},

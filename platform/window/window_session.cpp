@@ -130,6 +130,8 @@ void WindowSession::save() {
 void WindowSession::runOne(const std::string& program) {
     windowEngine->clearTextWindow();
     windowEngine->showRunning(program, block.subCommand);
+    // Set by the program when it hands over to the next one.
+    block.handOverFlag = 0;
     try {
         runFromHost(*session, history, program);
     } catch (const LaunchRefused& refused) {

@@ -137,14 +137,41 @@ TEST_P(DamagedStateFileTest, IsRefusedAndLeavesTheBlockAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedStateFileTest, ::testing::ValuesIn(damages),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
-TEST_F(StateFileTest, ATableOfAnotherShapeIsRefused) {
-    CommonBlock smaller = newInstallationBlock();
-    smaller.entities = EntityTable(100);
-    writeStateFile(file, smaller, {0, 0, 1, 1});
+TEST_F(StateFileTest, AnEntityTableLongerThanTheInstallationsIsRefused) {
+    CommonBlock larger = newInstallationBlock();
+    larger.entities = EntityTable(entityTableRows + 1);
+    writeStateFile(file, larger, {0, 0, 1, 1});
     CommonBlock target = newInstallationBlock();
     EngineWindow window;
     EXPECT_THROW(readStateFile(file, target, window), StateFileError);
     EXPECT_EQ(target.entities.rows(), entityTableRows);
+}
+
+// A session saved before the host kept its arrow symbols in the table, whose
+// table had 7000 rows and working rows where the symbols now lie.
+TEST_F(StateFileTest, AnOlderShorterEntityTableKeepsItsDrawingAndGetsTheSymbolsBack) {
+    constexpr int olderRows = 7000;
+    CommonBlock older = newInstallationBlock();
+    older.entities = EntityTable(olderRows);
+    older.entities.setWord(10, 1, packAttributes({entityClass::line, 3, 4, 5, 0, 1}));
+    older.entities.setReal(10, 4, 250.5f);
+    older.entities.setRowBytes(6995, {{{1, 2, 3, 4}, {5, 6, 7, 8}, {}, {}, {}}});
+    older.entityCount = 11;
+    older.segmentCount = 0;
+    writeStateFile(file, older, {0, 0, 32000, 22800});
+
+    CommonBlock read = newInstallationBlock();
+    EngineWindow window;
+    readStateFile(file, read, window);
+    const CommonBlock fresh = newInstallationBlock();
+    EXPECT_EQ(read.entities.rows(), entityTableRows);
+    EXPECT_EQ(read.entityCount, 11);
+    EXPECT_EQ(read.entities.rowBytes(10), older.entities.rowBytes(10));
+    for (int row = 6991; row <= entityTableRows; ++row) {
+        EXPECT_EQ(read.entities.rowBytes(row), fresh.entities.rowBytes(row)) << "row " << row;
+    }
+    EXPECT_EQ(read.segmentCount, fresh.segmentCount);
+    EXPECT_EQ(read.symbolRows(1, 1), fresh.symbolRows(1, 1));
 }
 
 TEST_F(StateFileTest, LoadingWithoutAFileStartsAFreshSession) {

@@ -81,5 +81,17 @@ TEST(CommandMenuTest, TheHostsActionsCanAlwaysBeChosen) {
     EXPECT_FALSE(menu.indexOf(HostAction::redo));
 }
 
+TEST(CommandMenuTest, TheDimensionAndOffsetEntriesCanBeChosen) {
+    const CommandMenu menu(commandEntries(), [](const std::string& program) {
+        return static_cast<bool>(commandProgram(program));
+    });
+    for (const char* label : {"Dimension", "Delete dimension", "Edit dimension",
+                              "Dimension settings", "Offset contour", "Offset settings"}) {
+        const std::optional<std::size_t> index = menu.indexOf(label);
+        ASSERT_TRUE(index) << label;
+        EXPECT_TRUE(menu.enabled(*index)) << label;
+    }
+}
+
 } // namespace
 } // namespace quelmar

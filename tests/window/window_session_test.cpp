@@ -11,7 +11,9 @@
 #include "platform/window/screen_painter.h"
 #include "platform/window/view_steps.h"
 #include "platform/window/window_session.h"
+#include "state/attribute_word.h"
 
+#include "tests/support/forty_units_block.h"
 #include "tests/support/temp_root.h"
 
 #include <gtest/gtest.h>
@@ -251,14 +253,27 @@ protected:
         return status;
     }
 
-    static Pixel pixelAt(const fs::path& png, SDL_Point p) {
-        cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
-        const unsigned char* data = cairo_image_surface_get_data(s);
-        std::uint32_t v = 0;
-        std::memcpy(&v, data + p.y * cairo_image_surface_get_stride(s) + 4 * p.x, 4);
-        cairo_surface_destroy(s);
-        return {((v >> 16) & 0xFF) / 255.0, ((v >> 8) & 0xFF) / 255.0, (v & 0xFF) / 255.0};
-    }
+    // A saved screen, read once for many pixels.
+    class Picture {
+    public:
+        explicit Picture(const fs::path& png)
+            : surface(cairo_image_surface_create_from_png(png.c_str())) {}
+        ~Picture() { cairo_surface_destroy(surface); }
+        Picture(const Picture&) = delete;
+        Picture& operator=(const Picture&) = delete;
+
+        Pixel at(SDL_Point p) const {
+            const unsigned char* data = cairo_image_surface_get_data(surface);
+            std::uint32_t v = 0;
+            std::memcpy(&v, data + p.y * cairo_image_surface_get_stride(surface) + 4 * p.x, 4);
+            return {((v >> 16) & 0xFF) / 255.0, ((v >> 8) & 0xFF) / 255.0, (v & 0xFF) / 255.0};
+        }
+
+    private:
+        cairo_surface_t* surface;
+    };
+
+    static Pixel pixelAt(const fs::path& png, SDL_Point p) { return Picture(png).at(p); }
     static double distanceTo(const Pixel& p, const Rgb& c) {
         return std::sqrt((p.r - c.r) * (p.r - c.r) + (p.g - c.g) * (p.g - c.g) +
                          (p.b - c.b) * (p.b - c.b));
@@ -273,6 +288,21 @@ protected:
             }
         }
         return false;
+    }
+
+    // The pixels of the pen's colour within a rectangle given in engine units.
+    static int penPixels(const WindowEngine& engine, const fs::path& png, EngineWindow area,
+                         int16 pen) {
+        const Picture picture(png);
+        const SDL_Point a = engine.windowPointOf(area.xMin, area.yMax);
+        const SDL_Point b = engine.windowPointOf(area.xMax, area.yMin);
+        int n = 0;
+        for (int y = a.y; y <= b.y; ++y) {
+            for (int x = a.x; x <= b.x; ++x) {
+                n += distanceTo(picture.at({x, y}), penColour(pen)) < 0.15 ? 1 : 0;
+            }
+        }
+        return n;
     }
 
     TempRoot temp;
@@ -922,6 +952,57 @@ TEST_F(WindowSessionTest, TheWindowsTraceIsTheTraceOfTheScriptThatReplaysIt) {
     EXPECT_EQ(outcome.status, 0) << outcome.message << "\n" << script;
     EXPECT_EQ(session.traceLines(), window);
     EXPECT_EQ(session.common().entityCount, 14);
+}
+
+TEST_F(WindowSessionTest, OffsetContourShowsTheQuestionMarkAtABranchAndBothOutlines) {
+    // A line running east to (200, 100) mm, where one line goes on east and one
+    // north; the view is 100 mm wide, ten pixels or so to the millimetre. The
+    // saved session is at 40 engine units a millimetre.
+    CommonBlock drawing = testing_support::fortyUnitsBlock();
+    const auto addLine = [&drawing](real32 x1, real32 y1, real32 x2, real32 y2) {
+        const int16 row = drawing.entityCount;
+        drawing.entities.setWord(row, 1, packAttributes({1, 1, 1, 1, 0, 1}));
+        drawing.entities.setReal(row, 2, x1);
+        drawing.entities.setReal(row, 3, y1);
+        drawing.entities.setReal(row, 4, x2);
+        drawing.entities.setReal(row, 5, y2);
+        drawing.entityCount = static_cast<int16>(row + 1);
+    };
+    addLine(100, 100, 200, 100);
+    addLine(200, 100, 260, 100);
+    addLine(200, 100, 200, 150);
+    writeStateFile(stateFilePath(temp.root), drawing, {5600, 3000, 9600, 6000});
+    const fs::path atBranch = temp.root / "branch.png", outlined = temp.root / "outlined.png";
+    // Where the "?" stands, 1 mm up and right of the branch, 3 by 5 mm: clear of
+    // the lines, the cross at the branch and the outlines.
+    const EngineWindow questionMark{8060, 4060, 8160, 4240};
+    int16 entityCount = 0;
+    WindowSession session(options());
+    WindowEngine& engine = session.engine();
+    runSteps(session, {
+                          [&] { click(*engine.windowPointOfCommand("Offset contour")); },
+                          [&] { click(engine.windowPointOf(6000, 4000)); },
+                          [&] {
+                              engine.saveScreen(atBranch);
+                              click(engine.windowPointOf(8000, 5000));
+                          },
+                          [&] {
+                              engine.saveScreen(outlined);
+                              press(SDLK_F8);
+                          },
+                          [&] { entityCount = session.common().entityCount; },
+                      });
+    EXPECT_GT(penPixels(engine, atBranch, questionMark, 1), 10);
+    EXPECT_EQ(penPixels(engine, outlined, questionMark, 1), 0) << "the \"?\" is erased";
+    // Outline 1 runs 5 mm right of the walk (y = 95, then x = 205), outline 2
+    // 5 mm left of it (y = 105, then x = 195).
+    for (const auto& [x, y] : {std::pair{6000, 3800}, std::pair{8200, 5000}, std::pair{6000, 4200},
+                               std::pair{7800, 5000}}) {
+        EXPECT_TRUE(penNear(outlined,
+                            engine.windowPointOf(static_cast<int16>(x), static_cast<int16>(y)), 1))
+            << x << ", " << y;
+    }
+    EXPECT_EQ(entityCount, 17);
 }
 
 } // namespace

@@ -1,0 +1,43 @@
+#include "commands/dimension/dimension_rules.h"
+
+#include "frame/number_text.h"
+#include "runtime/number_forms.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace quelmar {
+
+std::string dimensionValueText(real32 value, int decimals) {
+    std::string t = shortRealText(value);
+    // Values are lengths; a negative one only keeps its sign in front.
+    const std::string sign = t.starts_with("-") ? "-" : "";
+    t.erase(0, 1);
+    const std::size_t e = t.find('E');
+    if (e != std::string::npos) {
+        if (t[e + 1] == '+') {
+            return sign + t;
+        }
+        t = expandNegativeExponent(t.substr(0, e), std::atoi(t.c_str() + e + 2), false);
+    }
+
+    const auto places = static_cast<std::size_t>(std::max(decimals, 0));
+    const std::size_t point = t.find('.');
+    if (point == std::string::npos) {
+        return sign + (places == 0 ? t : t + "." + std::string(places, '0'));
+    }
+    const std::string whole = t.substr(0, point);
+    const std::string fraction = t.substr(point + 1);
+    if (places > fraction.size()) {
+        return sign + t + std::string(places - fraction.size(), '0');
+    }
+    const std::string digits =
+        roundedDigits(whole + fraction.substr(0, places), fraction.substr(places));
+    if (places == 0) {
+        return sign + (digits.empty() ? "0" : digits);
+    }
+    return sign + digits.substr(0, digits.size() - places) + "." +
+           digits.substr(digits.size() - places);
+}
+
+} // namespace quelmar
