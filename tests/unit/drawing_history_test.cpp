@@ -2,6 +2,7 @@
 // byte for byte, within the bound of steps and sharing what did not change;
 // and an import that fails leaving the drawing of before.
 
+#include "platform/host/arrow_symbols.h"
 #include "platform/host/drawing_history.h"
 #include "platform/host/host_actions.h"
 #include "platform/host/installation.h"
@@ -122,6 +123,19 @@ TEST(DrawingHistory, ADrawingGivenBackKeepsItsMarkOfChangesNotSaved) {
     ASSERT_TRUE(h.redo(c));
     ASSERT_TRUE(h.redo(c));
     EXPECT_EQ(c.drawingChanged, 9);
+}
+
+TEST(DrawingHistory, RowsBeyondTheDrawingsReachStay) {
+    CommonBlock c = newInstallationBlock();
+    const EntityRow symbol = c.entities.rowBytes(arrowSymbolsFirstRow);
+    ASSERT_FALSE(c.entities.isCleared(arrowSymbolsFirstRow)) << "the host's arrow symbols";
+    DrawingHistory h;
+    command(h, c, 1);
+    c.entities.setReal(c.scratchBase + 1, 2, 5); // a working row
+    ASSERT_TRUE(h.undo(c));
+    DrawingHistory::restore(DrawingHistory::emptyDrawing(), c);
+    EXPECT_EQ(c.entities.rowBytes(arrowSymbolsFirstRow), symbol);
+    EXPECT_EQ(c.entities.real(c.scratchBase + 1, 2), 5.0f);
 }
 
 TEST(DrawingHistory, NameAndTitleAreThePartOfTheDrawingTheyName) {
