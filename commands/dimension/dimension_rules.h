@@ -48,11 +48,12 @@ struct TextReading {
 TextReading textReadingOf(real32 lineDegrees);
 
 // The measured value v (not negative) with `decimals` places, from the shortest
-// text the platform prints for it; rounding is exact on that text, an exact
-// half going to the even neighbour, and a carry runs into the whole part
-// (9.996 with 2 places is 10.00). A value below 1 keeps the printed form
-// without a 0 before the point (.50); a value of 1E+07 or more keeps its
-// exponent form.
+// text the platform prints for it; rounding to places is exact on that text,
+// an exact half going to the even neighbour, and a carry runs into the whole
+// part (9.996 with 2 places is 10.00). With no places, a printed value with a
+// point becomes the nearest whole number to v itself. A value below 1 keeps
+// the printed form without a 0 before the point (.50); a value of 1E+07 or
+// more keeps its exponent form.
 std::string dimensionValueText(real32 value, int decimals);
 
 // Rows of a dimension's stored text of n characters, its two geometry rows

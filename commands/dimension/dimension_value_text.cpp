@@ -4,6 +4,7 @@
 #include "runtime/number_forms.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace quelmar {
@@ -26,6 +27,12 @@ std::string dimensionValueText(real32 value, int decimals) {
     if (point == std::string::npos) {
         return sign + (places == 0 ? t : t + "." + std::string(places, '0'));
     }
+    if (places == 0) {
+        // The value itself is rounded, not its printed digits: 1.4999999 prints
+        // as 1.5 but is nearer 1. An exact half goes to the even neighbour.
+        return sign + std::to_string(static_cast<long long>(
+                          std::nearbyint(std::fabs(static_cast<double>(value)))));
+    }
     const std::string whole = t.substr(0, point);
     const std::string fraction = t.substr(point + 1);
     if (places > fraction.size()) {
@@ -33,9 +40,6 @@ std::string dimensionValueText(real32 value, int decimals) {
     }
     const std::string digits =
         roundedDigits(whole + fraction.substr(0, places), fraction.substr(places));
-    if (places == 0) {
-        return sign + (digits.empty() ? "0" : digits);
-    }
     return sign + digits.substr(0, digits.size() - places) + "." +
            digits.substr(digits.size() - places);
 }

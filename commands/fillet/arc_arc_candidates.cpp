@@ -73,6 +73,7 @@ std::vector<Candidate> arcArcCandidates(Fillet& f, const PickedArc& first, const
                                         const ReferencePoints& references) {
     CommonBlock& c = f.s.common;
     const real32 radius = c.filletRadius;
+    makeRoomForWorkingRows(f);
     f.firstNewRow = c.entityCount;
     const std::array<OffsetCircle, 2> firstOffsets = offsetCirclesOf(first, radius, c.piValue);
     const std::array<OffsetCircle, 2> secondOffsets = offsetCirclesOf(second, radius, c.piValue);

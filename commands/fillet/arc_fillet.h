@@ -41,7 +41,8 @@ bool touchesArc(const PickedArc& arc, Point touch, real32 piValue);
 
 // RNDCS: where the line meets the arc's circle; when it misses, the foot of
 // the perpendicular from the centre, when it lies on the line segment or
-// within twice the radius of the centre.
+// within twice the radius of the centre. When the working rows reach into the
+// drawing, the program leaves with the table full instead.
 std::optional<ReferencePoints> lineArcReferences(Fillet& f, const PickedArc& arc,
                                                  const LineEntity& line);
 std::vector<Candidate> arcLineCandidates(Fillet& f, const PickedArc& arc, const LineEntity& line,
@@ -52,6 +53,7 @@ std::vector<Candidate> arcLineCandidates(Fillet& f, const PickedArc& arc, const 
 // radius.
 std::optional<ReferencePoints> arcArcReferences(Fillet& f, const PickedArc& first,
                                                 const PickedArc& second);
+// Leaves with the table full when the working rows reach into the drawing.
 std::vector<Candidate> arcArcCandidates(Fillet& f, const PickedArc& first, const PickedArc& second,
                                         const ReferencePoints& references);
 

@@ -66,6 +66,7 @@ void ArcLineMaking::tryCentre(Point centre, Point reference, bool enclosing) {
 std::optional<ReferencePoints> lineArcReferences(Fillet& f, const PickedArc& arc,
                                                  const LineEntity& line) {
     CommonBlock& c = f.s.common;
+    makeRoomForWorkingRows(f);
     const Point m = arc.circle.centre;
     const CandidatePair crossing =
         lineArcIntersection(line.from, line.to, m, arc.circle.radius, c.piValue);

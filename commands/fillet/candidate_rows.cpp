@@ -81,6 +81,8 @@ void keepChosen(Fillet& f, int16 chosenRow) {
     CommonBlock& c = f.s.common;
     EntityTable& table = c.entities;
     const int16 first = f.firstNewRow;
+    // Erasing, whether or not another candidate is left to erase.
+    c.drawMode = 3;
     if (chosenRow != first) {
         for (int k = 0; k < 2; ++k) {
             const EntityRow chosen = table.rowBytes(chosenRow + k);
@@ -119,6 +121,13 @@ bool sameCentreExists(const Fillet& f, int16 row) {
         }
     }
     return false;
+}
+
+void makeRoomForWorkingRows(Fillet& f) {
+    const CommonBlock& c = f.s.common;
+    if (c.scratchBase < c.entityCount) {
+        leaveTableFull(f);
+    }
 }
 
 void makeRoomToFinish(Fillet& f, int rows) {

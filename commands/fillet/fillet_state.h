@@ -121,6 +121,9 @@ std::optional<Point> touchPoint(const CandidatePair& pair, Point centre, real32 
 std::pair<Point, Point> referencesFor(Point centre, Point q1, Point q2);
 
 // Candidates.
+// Unless the working rows from scratchBase lie beyond the drawing, the program
+// leaves with the table full before any of them is written.
+void makeRoomForWorkingRows(Fillet& f);
 // Writes and draws the candidate arcs from entityCount and fills their records;
 // when they would not fit, the program leaves with the table full.
 void addCandidates(Fillet& f, const std::vector<Candidate>& candidates);

@@ -17,7 +17,8 @@ struct LineFillet {
 
 // Every arc of the fillet radius that touches both line segments, facing the
 // corner; the offset lines, the probe circle and the cleared records are left
-// in the working rows.
+// in the working rows. When the working rows reach into the drawing, the program
+// leaves with the table full instead.
 std::vector<Candidate> lineLineCandidates(LineFillet& r);
 
 // T truncates, B breaks, L leaves the lines (either case); any other key

@@ -20,6 +20,7 @@ std::vector<Candidate> lineLineCandidates(LineFillet& r) {
     Fillet& f = r.fillet;
     CommonBlock& c = f.s.common;
     const real32 radius = c.filletRadius;
+    makeRoomForWorkingRows(f);
     f.firstNewRow = c.entityCount;
     const LineEntity first = readLine(c.entities, r.line1);
     const LineEntity second = readLine(c.entities, r.line2);

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 20},
                   {100, 20}},
         // P2 - P1 = (30, 40): above P2 horizontal (30), right of it vertical
-        // (40), diagonal aligned (50) with across = (-0.6, 0.8)
+        // (40), diagonal aligned (50) with across = (-0.8, 0.6)
         PlaceCase{"AboveIsHorizontal",
                   {0, 0},
                   {30, 40},
@@ -222,6 +222,8 @@ INSTANTIATE_TEST_SUITE_P(Values, DimensionValueText,
                              ValueCase{7.05f, 0, "7"}, ValueCase{0.5f, 0, "0"},
                              ValueCase{1.5f, 0, "2"}, ValueCase{2.5f, 0, "2"},
                              ValueCase{0.4f, 0, "0"}, ValueCase{99.5f, 0, "100"},
+                             // ... of the value, not of its printed digits (1.5, 3.5)
+                             ValueCase{1.4999999f, 0, "1"}, ValueCase{3.4999998f, 0, "3"},
                              // rounded to the places asked, halves to the even one
                              ValueCase{12.3456f, 2, "12.35"}, ValueCase{12.345f, 2, "12.34"},
                              ValueCase{12.355f, 2, "12.36"}, ValueCase{3.93701f, 2, "3.94"},
