@@ -77,6 +77,11 @@ inline text jobFolder(const CommonBlock& c) {
     return c.usersRoot + "\\QUELMAR\\USERS\\" + c.userDir + "\\" + c.jobDir;
 }
 
+// segmentsRoot + "\QUELMAR\SEGMENTS", the folder of the symbol files.
+inline text symbolFolder(const CommonBlock& c) {
+    return c.segmentsRoot + "\\QUELMAR\\SEGMENTS";
+}
+
 inline std::filesystem::path directoryFilePath(const Session& s) {
     return mapDosPath(s.os.dataRoot, jobFolder(s.common) + "\\DIRECT.DAT");
 }
@@ -88,10 +93,10 @@ inline std::filesystem::path drawingFilePath(const Session& s, long record) {
 // A symbol file's header takes records 1 to 9; the symbol's rows follow.
 inline constexpr long symbolHeaderRecords = 9;
 
-// segmentsRoot + "\QUELMAR\SEGMENTS\" + name + ".SEG", the symbol file of a symbol.
+// The symbol file of a symbol: its name and ".SEG" in the symbols' folder.
 inline std::filesystem::path symbolFilePath(const std::filesystem::path& dataRoot,
                                             const CommonBlock& c, const text& symbolName) {
-    return mapDosPath(dataRoot, c.segmentsRoot + "\\QUELMAR\\SEGMENTS\\" + symbolName + ".SEG");
+    return mapDosPath(dataRoot, symbolFolder(c) + "\\" + symbolName + ".SEG");
 }
 
 // The directory record for a drawing, among records 2 to lastRecord: the one
@@ -120,6 +125,11 @@ private:
 
     RecordFile file;
 };
+
+// Fills the drawing's header rows 1 to 9 as every saved drawing carries them,
+// with entityCount in row 1 column 1 and row 9 column 2; the other header cells
+// stay as they are.
+void WriteDrawingHeader(CommonBlock& c);
 
 // Writes the drawing file of rows 1 to entityCount, then its record in the
 // directory: the record whose name and title match, else a free or a new one.

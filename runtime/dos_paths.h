@@ -1,7 +1,9 @@
 #pragma once
 // Drive mapping: a DOS path "X:\A\B" names <data root>/X/A/B; backslash and
-// slash both separate. A path without a drive letter is a native path, in which
-// a backslash separates too.
+// slash both separate. As on DOS, a name matches an existing file or folder
+// whatever the case of its letters (see nameOnDisc); a new one keeps its name as
+// written. A path without a drive letter is a native path, in which a backslash
+// separates too and case counts.
 
 #include <filesystem>
 #include <string>
@@ -13,6 +15,11 @@ namespace quelmar {
 // A path whose ".." components would leave the data root is the failure path
 // not found.
 std::filesystem::path mapDosPath(const std::filesystem::path& dataRoot, std::string_view dosPath);
+
+// The name under which `name` is found in `folder`: the entry of exactly that
+// name; else, of the entries whose names differ from it only in the case of
+// letters, the first in the order of character codes; else `name` itself.
+std::string nameOnDisc(const std::filesystem::path& folder, const std::string& name);
 
 // Appends lines, each ended by CR LF, to a text file in one write, creating the
 // file when it is missing (also for no lines), so that an entry is on disc whole

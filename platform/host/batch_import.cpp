@@ -1,12 +1,12 @@
 #include "platform/host/batch_import.h"
 
 #include "commands/dxf/dxf2qlm.h"
-#include "library/drawing_files.h"
 #include "library/library.h"
 #include "library/session.h"
 #include "platform/engines/scripted_engine.h"
+#include "platform/host/drawing_history.h"
+#include "platform/host/host_actions.h"
 #include "platform/host/installation.h"
-#include "platform/host/launcher.h"
 #include "platform/host/state_file.h"
 #include "runtime/number_forms.h"
 
@@ -19,7 +19,8 @@ constexpr std::string_view nameQuestion = "Enter DXF File name";
 constexpr std::string_view pathQuestion = "Enter Path where to find DXF File.";
 constexpr std::string_view scaleQuestion = "Calculated SCALE=";
 constexpr std::string_view scaleQuestionEnd = " Enter new scale if required.";
-constexpr std::string_view conversionError = "Convertion error.";
+constexpr std::string_view savingPrompt = "Saving drawing - ";
+constexpr std::string_view recordNumberMark = "File no.";
 
 std::string trimmed(const std::string& t) {
     const auto first = t.find_first_not_of(' ');
@@ -43,6 +44,7 @@ public:
     void call(EngineFunction function, const EngineArgs& args) override {
         if (function == EngineFunction::showText) {
             shown = trimmed(args.a1.toText());
+            noteSavedRecord();
         } else if (function == EngineFunction::inputLine) {
             args.a2.setText(answer(args.a1.toText()));
             return;
@@ -50,11 +52,25 @@ public:
         ScriptedEngine::call(function, args);
     }
 
-    std::string shown;        // on the prompt line last
-    std::string offeredScale; // in the scale question
+    std::string shown;               // on the prompt line last
+    std::string offeredScale;        // in the scale question
+    std::vector<int16> savedRecords; // of the parts, as each was saved
     bool nameAskedAgain = false;
 
 private:
+    // "Saving drawing - NAME  File no. N": the part goes to record N.
+    void noteSavedRecord() {
+        const auto mark = shown.rfind(recordNumberMark);
+        if (!startsWith(shown, savingPrompt) || mark == std::string::npos) {
+            return;
+        }
+        const auto digits = shown.find_first_not_of(' ', mark + recordNumberMark.size());
+        int record = 0;
+        if (digits != std::string::npos) {
+            std::from_chars(shown.data() + digits, shown.data() + shown.size(), record);
+        }
+        savedRecords.push_back(static_cast<int16>(record));
+    }
     text answer(const text& question) {
         if (startsWith(question, nameQuestion)) {
             nameAskedAgain = namesGiven++ > 0;
@@ -139,44 +155,30 @@ BatchImportOutcome runBatchImport(const BatchImportOptions& options) {
                       trace, options.dataRoot, loadInstallationSettings(options.dataRoot)};
     Session session(block, engine, platform);
 
+    // The installation's folders, the job's among them, are made on first use.
     prepareInstallation(options.dataRoot, block);
-    // The host makes the job's folder and the symbols' folder on first use.
-    std::filesystem::create_directories(mapDosPath(options.dataRoot, jobFolder(block)), error);
-    std::filesystem::create_directories(symbolFilePath(options.dataRoot, block, "$").parent_path(),
-                                        error);
+    DrawingHistory history;
+    std::string last;
     try {
         WriteUserLog(session, userLog::logedIn);
+        last = runFromHost(session, history, "DXF2QLM");
+        WriteUserLog(session, userLog::logedOff);
     } catch (const RunFailure& fault) {
         note(outcome, "the user log could not be written", fault);
     }
-    block.committedCount = block.entityCount;
-    block.importMarker = 0;
-    runUntilHost(session, "DXF2QLM");
 
-    outcome.drawingName = fileTheImportOpens(folder, name).filename().string();
+    outcome.drawingName = dxfDrawingName(name);
     outcome.scale = options.scale ? trimmed(shortRealText(*options.scale)) : engine.offeredScale;
-    const bool wrote = block.importMarker == 10;
-    // A conversion error may come after parts were saved: they stay, and are told.
-    if (!wrote || startsWith(engine.shown, conversionError)) {
+    // The k-th part saved is PART k; a conversion error after a part leaves
+    // the parts saved, and they are told.
+    for (std::size_t part = 0; part < engine.savedRecords.size(); ++part) {
+        outcome.drawings.push_back(
+            {engine.savedRecords[part], "PART" + integerText(static_cast<long>(part) + 1)});
+    }
+    if (last != redrawProgram) {
         outcome.status = 1;
         outcome.message =
             engine.nameAskedAgain ? "the import cannot open " + file.string() : engine.shown;
-    }
-    try {
-        if (wrote) {
-            // The parts are PART 1 up to the one saved last, each in the
-            // record that matches its name and title.
-            const DrawingDirectory directory(session);
-            const int parts = std::stoi(block.drawingTitle.substr(4));
-            for (int part = 1; part <= parts; ++part) {
-                const text title = "PART" + integerText(part);
-                outcome.drawings.push_back({directory.slotFor(block.drawingName, title), title});
-            }
-            WriteUserLog(session, userLog::opened);
-        }
-        WriteUserLog(session, userLog::logedOff);
-    } catch (const RunFailure& fault) {
-        note(outcome, "after the import", fault);
     }
     if (outcome.status == 0) {
         try {

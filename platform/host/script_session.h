@@ -5,6 +5,7 @@
 
 #include "library/session.h"
 #include "platform/engines/scripted_engine.h"
+#include "platform/host/drawing_history.h"
 #include "platform/host/script.h"
 #include "runtime/services.h"
 
@@ -75,6 +76,7 @@ private:
     ScriptedEngine engine;
     std::unique_ptr<Platform> platform;
     std::unique_ptr<Session> session;
+    DrawingHistory history;
 };
 
 // Reads the script file and runs it; a file that cannot be read is a usage fault (status 2).

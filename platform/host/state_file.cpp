@@ -1,5 +1,6 @@
 #include "platform/host/state_file.h"
 
+#include "platform/host/arrow_symbols.h"
 #include "platform/host/installation.h"
 #include "runtime/failure.h"
 #include "runtime/record_file.h"
@@ -162,8 +163,12 @@ public:
             cellBytes(f);
         } else if constexpr (std::is_same_v<Field, EntityTable>) {
             head(name, Tag::entityTable);
-            shape(name, size() == f.rows());
-            for (int row = 1; row <= f.rows(); ++row) {
+            // An older installation's table may be shorter: its rows are all
+            // kept, and the rows beyond them keep the new installation's.
+            const int storedRows = size();
+            shape(name, storedRows <= f.rows());
+            shorterEntityTable = storedRows < f.rows();
+            for (int row = 1; row <= storedRows; ++row) {
                 EntityRow bytes{};
                 for (Cell& cell : bytes) {
                     cellBytes(cell);
@@ -191,6 +196,8 @@ public:
     }
 
     bool atEnd() const { return at == in.size(); }
+
+    bool shorterEntityTable = false;
 
 private:
     void cellBytes(Cell& cell) {
@@ -284,6 +291,11 @@ void readStateFile(const fs::path& file, CommonBlock& common, EngineWindow& wind
     w.yMax = r.int16Value();
     if (!r.atEnd()) {
         throw StateFileError("the state file has bytes after its last field");
+    }
+    // A table from before the host held its symbols has working rows where
+    // they now lie.
+    if (r.shorterEntityTable) {
+        placeArrowSymbols(read);
     }
     common = std::move(read);
     window = w;

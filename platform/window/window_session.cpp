@@ -3,6 +3,9 @@
 #include "commands/dxf/dxf_export.h"
 #include "frame/frame.h"
 #include "library/library.h"
+#include "library/sound.h"
+#include "library/start_program.h"
+#include "platform/host/host_actions.h"
 #include "platform/host/installation.h"
 #include "platform/host/launcher.h"
 #include "platform/host/state_file.h"
@@ -57,6 +60,33 @@ private:
     WindowEngine& engine;
 };
 
+// The session's trace, written line by line to the trace file when there is
+// one, so that it is whole up to a fault. A refusal's sound, whoever plays it,
+// is also a note on the status line, so that it is seen with the sound off.
+class WindowSession::WindowTrace : public Trace {
+public:
+    WindowTrace(WindowEngine& e, const std::filesystem::path& file) : engine(e) {
+        if (!file.empty()) {
+            out.open(file, std::ios::binary);
+            if (!out) {
+                throw std::runtime_error("cannot write the trace to " + file.string());
+            }
+        }
+    }
+    void write(const std::string& line) override {
+        if (line == "sound soundRefuse") {
+            engine.noteRefusal();
+        }
+        if (out.is_open()) {
+            out << line << '\n' << std::flush;
+        }
+    }
+
+private:
+    WindowEngine& engine;
+    std::ofstream out;
+};
+
 // The window opens on a fresh block, so that nothing is read or moved before
 // it is known that there is a display; the saved session follows.
 WindowSession::WindowSession(const WindowSessionOptions& opts)
@@ -64,10 +94,12 @@ WindowSession::WindowSession(const WindowSessionOptions& opts)
       windowEngine(std::make_unique<WindowEngine>(block, startWindow(block), opts.window)),
       clock(std::make_unique<WindowClock>(*windowEngine)),
       keyboard(std::make_unique<WindowKeyboard>(*windowEngine)),
-      tunes(std::make_unique<SdlTunePlayer>(opts.sound && soundSetting(opts.dataRoot))) {
-    platform = std::make_unique<Platform>(Platform{*clock, *keyboard, *tunes, trace, opts.dataRoot,
+      tunes(std::make_unique<SdlTunePlayer>(opts.sound && soundSetting(opts.dataRoot))),
+      trace(std::make_unique<WindowTrace>(*windowEngine, opts.traceFile)) {
+    platform = std::make_unique<Platform>(Platform{*clock, *keyboard, *tunes, *trace, opts.dataRoot,
                                                    loadInstallationSettings(opts.dataRoot)});
     session = std::make_unique<Session>(block, *windowEngine, *platform);
+    windowEngine->setRefusalHook([this] { playSound(*session, Sound::refuse); });
 }
 
 WindowSession::~WindowSession() = default;
@@ -92,30 +124,63 @@ void WindowSession::save() {
 void WindowSession::runOne(const std::string& program) {
     windowEngine->clearTextWindow();
     windowEngine->showRunning(program, block.subCommand);
-    block.committedCount = block.entityCount;
+    // Set by the program when it hands over to the next one.
     block.handOverFlag = 0;
-    // After the run, 10 tells that the import wrote a drawing.
-    if (program == "DXF2QLM") {
-        block.importMarker = 0;
-    }
     try {
-        runUntilHost(*session, program);
+        runFromHost(*session, history, program);
     } catch (const LaunchRefused& refused) {
         tell(refused.what());
-    }
-    windowEngine->redrawDrawing();
-    try {
-        if (program == "DXF2QLM" && block.importMarker == 10) {
-            WriteUserLog(*session, userLog::opened);
-        }
     } catch (const RunFailure& fault) {
         tell(std::string("The user log could not be written: ") + fault.what());
     }
-    if (block.exitCode != 0) {
-        text message;
-        ShowErrorText(*session, block.exitCode, message);
-        block.exitCode = 0;
+    windowEngine->redrawDrawing();
+    save();
+}
+
+void WindowSession::hostAction(HostAction action) {
+    switch (action) {
+    case HostAction::undo:
+    case HostAction::redo: {
+        const bool undo = action == HostAction::undo;
+        if (!(undo ? history.undo(block) : history.redo(block))) {
+            windowEngine->showNote(undo ? "Nothing to undo" : "Nothing to redo");
+            return;
+        }
+        drawingChanged();
+        break;
     }
+    case HostAction::newDrawing:
+        startNewDrawing(*session, history);
+        drawingChanged();
+        break;
+    case HostAction::saveDrawing:
+    case HostAction::openDrawing:
+        try {
+            const bool done = action == HostAction::saveDrawing
+                                  ? askAndSaveDrawing(*session)
+                                  : askAndOpenDrawing(*session, history);
+            if (done) {
+                drawingChanged();
+            }
+        } catch (const RunFailure& fault) {
+            text message;
+            ShowErrorText(*session, fault.number, message);
+        }
+        break;
+    case HostAction::exportDxf:
+    case HostAction::plotPdf:
+        writeDrawingFile(action);
+        break;
+    case HostAction::wholeSheet: // the engine does these at once
+    case HostAction::keys:
+    case HostAction::quit:
+    case HostAction::none:
+        break;
+    }
+}
+
+void WindowSession::drawingChanged() {
+    windowEngine->redrawDrawing();
     save();
 }
 
@@ -136,12 +201,14 @@ void WindowSession::runChosen(const std::string& program) {
 }
 
 // Export DXF and Plot to PDF name their file on the prompt line, a DOS path
-// of the data root or a path of the machine; an empty answer writes nothing.
-void WindowSession::runHostAction(const std::string& action) {
-    const bool dxf = action == hostAction::exportDxf;
+// of the data root or a path of the machine: offered, EXPORT.DXF in the
+// folder of DXF files, where the import finds it, and PLOT.PDF in the
+// installation's. An empty answer writes nothing.
+void WindowSession::writeDrawingFile(HostAction action) {
+    const bool dxf = action == HostAction::exportDxf;
     const auto file = askPromptLine(
         *session, dxf ? "Export the drawing to the DXF file " : "Plot the drawing to the PDF file ",
-        60, dxf ? "C:\\QUELMAR\\EXPORT.DXF" : "C:\\QUELMAR\\PLOT.PDF", {});
+        60, dxf ? dxfFolder(block) + "\\EXPORT.DXF" : installationPath(block) + "\\PLOT.PDF", {});
     if (!file) {
         return;
     }
@@ -165,7 +232,10 @@ int WindowSession::run() {
     provideHostFields(block);
     windowEngine->showDrawing(loaded.window);
     try {
-        prepareInstallation(options.dataRoot, block);
+        if (prepareInstallation(options.dataRoot, block)) {
+            // So that a mistyped --root is seen at once.
+            windowEngine->showNote("New installation made in " + options.dataRoot.string());
+        }
         try {
             WriteUserLog(*session, userLog::logedIn);
         } catch (const RunFailure& fault) {
@@ -178,8 +248,8 @@ int WindowSession::run() {
                  "A new session has started.");
         }
         while (const auto choice = windowEngine->waitForCommand()) {
-            if (isHostAction(choice->program)) {
-                runHostAction(choice->program);
+            if (choice->action != HostAction::none) {
+                hostAction(choice->action);
                 continue;
             }
             if (choice->subCommand != 0) {

@@ -37,8 +37,9 @@ head -c 200 "$work/out.dxf" | tr -d '\r' | grep -qx "AC1009" || fail "the export
 
 run render --pdf "$work/sheet.pdf" --root "$work/root"
 [ "$status" -eq 0 ] || fail "render --pdf: status $status: $err"
-grep -aq "MediaBox \[ 0 0 2267.716535 1615.748031 \]" "$work/sheet.pdf" ||
-    fail "the plot's page is not the 800 x 570 mm sheet"
+# A new installation's sheet of 880 x 660 mm, in points.
+grep -aq "MediaBox \[ 0 0 2494.488189 1870.866142 \]" "$work/sheet.pdf" ||
+    fail "the plot's page is not the 880 x 660 mm sheet"
 run render --pdf "$work/a4.pdf" --paper A4 --root "$work/root"
 grep -aq "MediaBox \[ 0 0 595.275591 841.889764 \]" "$work/a4.pdf" || fail "the plot's page is not A4"
 run render --pdf "$work/x.pdf" --paper A5 --root "$work/root"
