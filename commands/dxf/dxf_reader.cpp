@@ -17,8 +17,10 @@ namespace quelmar {
 namespace {
 constexpr std::size_t window = 64;
 
+// Opened without blocking: a FIFO would otherwise wait in the open for a
+// writer that never comes. Only a regular file is read.
 int openForReading(const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         return -1;
     }

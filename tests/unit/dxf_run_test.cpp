@@ -8,7 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <numbers>
 #include <string>
 
@@ -103,6 +110,54 @@ TEST_F(DxfRunTest, AFileThatCannotBeOpenedAsksAgainWithoutAMessage) {
     EXPECT_EQ(d.count("selShowMessage"), 0);
     EXPECT_EQ(d.block.drawingName, "T.DXF");
 }
+
+// A FIFO, a device and a socket: each is refused as a file that cannot be
+// opened, and none may keep the import waiting in the open (the alarm ends a
+// test that hangs).
+struct SpecialFileCase {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+};
+
+class DxfSpecialFileTest : public DxfRunTest,
+                           public ::testing::WithParamInterface<SpecialFileCase> {};
+
+TEST_P(DxfSpecialFileTest, IsRefusedLikeAMissingFileWithoutWaiting) {
+    d.putDxf("T.DXF", oneLine);
+    GetParam().make(d.dxfFolder() / "SPECIAL.DXF");
+    ::alarm(20);
+    const std::string started = d.run({"SPECIAL", "C:\\DXF", "T", "C:\\DXF"});
+    ::alarm(0);
+    EXPECT_EQ(started, redraw);
+    EXPECT_EQ(d.count("selInputLine \"Enter DXF File name \""), 2);
+    EXPECT_EQ(d.count("selShowMessage"), 0);
+    EXPECT_EQ(d.block.drawingName, "T.DXF");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DxfSpecialFileTest,
+    ::testing::Values(SpecialFileCase{"fifo",
+                                      [](const std::filesystem::path& at) {
+                                          ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
+                                      }},
+                      SpecialFileCase{"device",
+                                      [](const std::filesystem::path& at) {
+                                          std::filesystem::create_symlink("/dev/zero", at);
+                                      }},
+                      SpecialFileCase{"socket",
+                                      [](const std::filesystem::path& at) {
+                                          const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                                          sockaddr_un address{};
+                                          address.sun_family = AF_UNIX;
+                                          ASSERT_LT(at.string().size(), sizeof address.sun_path);
+                                          std::strcpy(address.sun_path, at.c_str());
+                                          ASSERT_EQ(::bind(fd,
+                                                           reinterpret_cast<sockaddr*>(&address),
+                                                           sizeof address),
+                                                    0);
+                                          ::close(fd);
+                                      }}),
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(DxfRunTest, AnEmptyAnswerGoesBackToTheHostAndLeavesTheDrawing) {
     d.block.entityCount = 14;
