@@ -9,7 +9,8 @@ namespace quelmar {
 // drawing as it was.
 void ConvertFile(ImportRun& run) {
     CommonBlock& c = run.s.common;
-    run.file.open(mapDosPath(run.s.os.dataRoot, run.dxfFile));
+    run.file.open(mapDosPath(run.s.os.dataRoot, run.dxfFile),
+                  run.scanned ? &*run.scanned : nullptr);
     c.entityCount = firstDrawingRow;
     c.packedAttributes = Cell{};
     ShowPrompt(run.s, "Converting File " + run.drawingName);
@@ -28,9 +29,7 @@ void ConvertFile(ImportRun& run) {
             SavePart(run);
         }
     }
-    // The carried names are views into the file, which closes now.
-    run.carried.textString = {};
-    run.carried.insertName = {};
+    run.file.checkUnchanged();
     run.file.close();
 }
 

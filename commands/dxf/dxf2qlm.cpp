@@ -97,6 +97,9 @@ void askForFile(ImportRun& run) {
     } catch (const RunFailure&) {
     }
     refreshFreeEntities(s.common);
+    if (run.file.foundChanged()) {
+        ShowMessage(s, "The DXF file changed while it was read.");
+    }
     ShowPrompt(s,
                "Convertion error. System Stopped. Please note error." + integerText(fault.number));
     text key;

@@ -55,8 +55,7 @@ struct Extents {
 
 // Coordinates, heights, radii, ARC angles, the TEXT string and the INSERT
 // block name: an entity that lacks such a group keeps the value of the
-// previous entity of its kind. The two names are views into the file, which
-// stays mapped for the whole conversion pass.
+// previous entity of its kind.
 struct CarriedValues {
     Point lineStart, lineEnd;
     std::array<Point, 4> solid{}, trace{}, face{};
@@ -67,10 +66,10 @@ struct CarriedValues {
     double arcStart = 0, arcEnd = 0;
     Point textPoint;
     real32 textHeight = 0;
-    std::string_view textString;
+    text textString;
     Point vertex;
     Point insertPoint;
-    std::string_view insertName;
+    text insertName;
     Point blockBase;
 };
 
@@ -102,6 +101,8 @@ struct ImportRun {
     Extents fileExtents;
 
     DxfReader file;
+    // The DXF file as the scan found it: the conversion reads the same one.
+    std::optional<FileIdentity> scanned;
     std::string_view line;  // the line read last: a keyword or the code of a pair
     std::string_view value; // the value line of the last pair
     CarriedValues carried;

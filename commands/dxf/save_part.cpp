@@ -5,7 +5,9 @@
 
 namespace quelmar {
 
+// A part read from a file that has changed since is not saved.
 void SaveCurrentPart(ImportRun& run) {
+    run.file.checkUnchanged();
     WriteHeader(run);
     if (!run.directory) {
         run.directory.emplace(run.s);

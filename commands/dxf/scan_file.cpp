@@ -91,6 +91,8 @@ void ScanFile(ImportRun& run) {
     }
     run.blockTotal = run.blockCounter;
     run.blockCounter = 1;
+    run.file.checkUnchanged();
+    run.scanned = run.file.identity();
     run.file.close();
 }
 

@@ -13,8 +13,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -119,6 +121,20 @@ struct SpecialFileCase {
     std::function<void(const std::filesystem::path&)> make;
 };
 
+// Bound by its name within the folder, since a socket's path must be short.
+void bindSocket(const std::filesystem::path& at) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(at.parent_path());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, at.filename().c_str());
+    const int bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::close(fd);
+    std::filesystem::current_path(before);
+    ASSERT_EQ(bound, 0);
+}
+
 class DxfSpecialFileTest : public DxfRunTest,
                            public ::testing::WithParamInterface<SpecialFileCase> {};
 
@@ -134,30 +150,19 @@ TEST_P(DxfSpecialFileTest, IsRefusedLikeAMissingFileWithoutWaiting) {
     EXPECT_EQ(d.block.drawingName, "T.DXF");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, DxfSpecialFileTest,
-    ::testing::Values(SpecialFileCase{"fifo",
-                                      [](const std::filesystem::path& at) {
-                                          ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
-                                      }},
-                      SpecialFileCase{"device",
-                                      [](const std::filesystem::path& at) {
-                                          std::filesystem::create_symlink("/dev/zero", at);
-                                      }},
-                      SpecialFileCase{"socket",
-                                      [](const std::filesystem::path& at) {
-                                          const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-                                          sockaddr_un address{};
-                                          address.sun_family = AF_UNIX;
-                                          ASSERT_LT(at.string().size(), sizeof address.sun_path);
-                                          std::strcpy(address.sun_path, at.c_str());
-                                          ASSERT_EQ(::bind(fd,
-                                                           reinterpret_cast<sockaddr*>(&address),
-                                                           sizeof address),
-                                                    0);
-                                          ::close(fd);
-                                      }}),
-    [](const auto& tested) { return std::string(tested.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, DxfSpecialFileTest,
+                         ::testing::Values(SpecialFileCase{"fifo",
+                                                           [](const std::filesystem::path& at) {
+                                                               ASSERT_EQ(::mkfifo(at.c_str(), 0600),
+                                                                         0);
+                                                           }},
+                                           SpecialFileCase{"device",
+                                                           [](const std::filesystem::path& at) {
+                                                               std::filesystem::create_symlink(
+                                                                   "/dev/zero", at);
+                                                           }},
+                                           SpecialFileCase{"socket", bindSocket}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(DxfRunTest, AnEmptyAnswerGoesBackToTheHostAndLeavesTheDrawing) {
     d.block.entityCount = 14;
@@ -319,6 +324,65 @@ TEST_F(DxfRunTest, AFailureAfterAPartKeepsThePartAndItsRecord) {
     EXPECT_EQ(directoryRecord(2).substr(68, 8), "120020  ");
     EXPECT_EQ(fileBytes(d.jobFolder() / "2.DRW").size(), 20u * (10 + 5991));
 }
+
+// A file that another program shortens, lengthens or rewrites during the
+// import: the conversion error, with the message why, and the job's drawing
+// files as they were. The change is made at a step of the import: while a
+// block is converted, or at the scale question between the two passes.
+struct ChangedFileCase {
+    const char* name;
+    const char* step; // the start of the trace line at which the file changes
+    std::function<void(const std::filesystem::path&)> change;
+};
+
+class DxfChangedFileTest : public DxfRunTest,
+                           public ::testing::WithParamInterface<ChangedFileCase> {};
+
+TEST_P(DxfChangedFileTest, EndsInTheConversionErrorAndLeavesTheDrawingFiles) {
+    d.putDxf("T.DXF", oneLine);
+    ASSERT_EQ(d.run({"T", "C:\\DXF"}), redraw);
+    const std::string directoryBefore = fileBytes(d.jobFolder() / "DIRECT.DAT");
+    const std::string drawingBefore = fileBytes(d.jobFolder() / "2.DRW");
+
+    d.putDxf("BIG.DXF",
+             "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n"
+             "0\nENDBLK\n0\nENDSEC\n" +
+                 lines(40000));
+    bool changed = false;
+    d.trace.onLine = [&](const std::string& line) {
+        if (!changed && line.rfind(GetParam().step, 0) == 0) {
+            changed = true;
+            GetParam().change(d.dxfFolder() / "BIG.DXF");
+        }
+    };
+    EXPECT_EQ(d.run({"BIG", "C:\\DXF"}), frontdk);
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(d.prompts().back(), "Convertion error. System Stopped. Please note error." +
+                                      integerText(failure::deviceFault));
+    EXPECT_EQ(d.count("selShowMessage \"The DXF file changed while it was read.\""), 1);
+    EXPECT_EQ(fileBytes(d.jobFolder() / "DIRECT.DAT"), directoryBefore);
+    EXPECT_EQ(fileBytes(d.jobFolder() / "2.DRW"), drawingBefore);
+    EXPECT_FALSE(std::filesystem::exists(d.jobFolder() / "3.DRW"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, DxfChangedFileTest,
+    ::testing::Values(ChangedFileCase{"shortenedWhileConverted", "selShowText \"Making SYMBOL",
+                                      [](const std::filesystem::path& f) {
+                                          std::filesystem::resize_file(f, 2000);
+                                      }},
+                      ChangedFileCase{"lengthenedWhileConverted", "selShowText \"Making SYMBOL",
+                                      [](const std::filesystem::path& f) {
+                                          std::ofstream(f, std::ios::app) << lines(10);
+                                      }},
+                      ChangedFileCase{"rewrittenBeforeTheConversion",
+                                      "selInputLine \"Calculated SCALE=",
+                                      [](const std::filesystem::path& f) {
+                                          std::string bytes = fileBytes(f);
+                                          std::replace(bytes.begin(), bytes.end(), '5', '6');
+                                          testing_support::putFile(f, bytes);
+                                      }}),
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(DxfRunTest, AMissingJobFolderEndsInTheConversionErrorAndKeepsTheSymbols) {
     std::filesystem::remove_all(d.jobFolder());
