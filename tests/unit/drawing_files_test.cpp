@@ -221,10 +221,31 @@ TEST_P(SaveAgainTest, TheSameNameAndTitleReplaceTheirRecordAndFile) {
 
 INSTANTIATE_TEST_SUITE_P(Names, SaveAgainTest,
                          ::testing::Values(SaveAgainCase{"shortName", "PLAN.DXF"},
-                                           SaveAgainCase{"nameLongerThanItsField",
-                                                         "A-DRAWING-NAME-OF-35-CHARACTERS.DXF"},
+                                           SaveAgainCase{"nameFillingItsField",
+                                                         "A-DRAWING-NAME-OF-30-CHARS.DXF"},
                                            SaveAgainCase{"nameEndingInBlanks", "PLAN.DXF  "}),
                          [](const auto& tested) { return std::string(tested.param.name); });
+
+// Two names that share the 30 characters of the name field: the second takes
+// a record of its own and leaves the first one's record and drawing file; a
+// name longer than the field takes a new record each time it is saved.
+TEST_F(DrawingFilesTest, NamesLongerThanTheFieldNeverTakeAnotherDrawingsRecord) {
+    const std::string first = "PROJECT_ALPHA_GROUND_FLOOR_PLAN_V1.DXF";
+    const std::string second = "PROJECT_ALPHA_GROUND_FLOOR_PLAN_V2.DXF";
+    makeDrawing(20);
+    save(first, "PART 1");
+    const std::string firstDrawing = fileBytes(job / "2.DRW");
+    makeDrawing(12, 1);
+    save(second, "PART 1");
+    EXPECT_EQ(directoryRecord(2), directoryLine(first, "21-12-26", "PART 1", "400"));
+    EXPECT_EQ(directoryRecord(3), directoryLine(second, "21-12-26", "PART 1", "240"));
+    EXPECT_EQ(fileBytes(job / "2.DRW"), firstDrawing);
+    makeDrawing(11, 2);
+    save(first, "PART 1");
+    EXPECT_EQ(directoryRecord(1), headerLine("4"));
+    EXPECT_EQ(fileBytes(job / "2.DRW"), firstDrawing);
+    EXPECT_EQ(fileBytes(job / "4.DRW").size(), 220u);
+}
 
 struct SlotCase {
     const char* name;
