@@ -3,6 +3,9 @@
 #include "library/library.h"
 #include "runtime/number_forms.h"
 
+#include <string>
+#include <string_view>
+
 namespace quelmar {
 
 DrawingDirectory::DrawingDirectory(const Session& s)
@@ -28,8 +31,39 @@ void DrawingDirectory::setRecord(int16 slot, const RecordBytes& record) {
     }
 }
 
-void DrawingDirectory::commit() const {
-    file.commit(Durability::now);
+bool DrawingDirectory::inUse(int16 slot) const {
+    return slot <= lastRecord() &&
+           directory::fieldText(file.read(slot), directory::name).find_first_not_of(' ') !=
+               text::npos;
+}
+
+void DrawingDirectory::freeRecord(int16 slot) {
+    file.write(slot, RecordBytes(directory::recordLength, ' '));
+}
+
+std::vector<int16> DrawingDirectory::partsAfter(const text& drawingName, int lastPart) const {
+    constexpr std::string_view part = "PART ";
+    std::vector<int16> found;
+    for (int16 slot = directory::firstDrawingRecord; slot <= lastRecord(); ++slot) {
+        const RecordBytes bytes = file.read(slot);
+        text name = directory::fieldText(bytes, directory::name);
+        text title = directory::fieldText(bytes, directory::title);
+        TrimRight(name);
+        TrimRight(title);
+        if (name != drawingName || title.rfind(part, 0) != 0 || title.size() == part.size() ||
+            title.find_first_not_of("0123456789", part.size()) != text::npos ||
+            title.size() > part.size() + 5) {
+            continue;
+        }
+        if (std::stoi(title.substr(part.size())) > lastPart) {
+            found.push_back(slot);
+        }
+    }
+    return found;
+}
+
+void DrawingDirectory::commit(Durability durability) const {
+    file.commit(durability);
 }
 
 } // namespace quelmar

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace quelmar {
 
@@ -82,6 +84,15 @@ inline std::filesystem::path drawingFilePath(const Session& s, long record) {
     return mapDosPath(s.os.dataRoot, jobFolder(s.common) + "\\" + std::to_string(record) + ".DRW");
 }
 
+// segmentsRoot + "\QUELMAR\SEGMENTS", the folder of the symbol files.
+inline text symbolFolder(const CommonBlock& c) {
+    return c.segmentsRoot + "\\QUELMAR\\SEGMENTS";
+}
+
+// The lock file of a job folder or of the symbol folder: the program that
+// writes there holds it, so that one program at a time does.
+inline constexpr const char* lockFileName = "IMPORT.LCK";
+
 // The directory record for a drawing, among records 2 to lastRecord: the one
 // whose name and title match, else the first free one, else a new one after
 // lastRecord (record 2 in a new directory).
@@ -89,8 +100,7 @@ int16 FindDirectorySlot(const RecordFile& directoryFile, int16 lastRecord, const
                         const text& title);
 
 // The job's DIRECT.DAT while drawings are saved into it: read when opened,
-// changed record by record in memory, and written back whole by commit(). A
-// run that saves many drawings writes it once, after their files.
+// changed record by record in memory, and written back whole by commit().
 class DrawingDirectory {
 public:
     // A missing directory starts empty; a missing job folder is path not found.
@@ -98,10 +108,18 @@ public:
 
     // FindDirectorySlot among the records in use.
     int16 slotFor(const text& drawingName, const text& title) const;
+    RecordBytes record(int16 slot) const { return file.read(slot); }
+    // A record among those in use whose name field is not blank.
+    bool inUse(int16 slot) const;
     // Writes record `slot`; a slot beyond the last record in use becomes the
     // header's last record.
     void setRecord(int16 slot, const RecordBytes& record);
-    void commit() const;
+    // Blanks record `slot`, which makes it a free slot.
+    void freeRecord(int16 slot);
+    // The records of a drawing's parts numbered beyond lastPart (titles
+    // "PART n", as the import gives them).
+    std::vector<int16> partsAfter(const text& drawingName, int lastPart) const;
+    void commit(Durability durability = Durability::now) const;
 
 private:
     int16 lastRecord() const;
@@ -109,10 +127,28 @@ private:
     RecordFile file;
 };
 
-// Writes the drawing file of rows 1 to entityCount, then its record in the
-// directory: the record whose name and title match, else a free or a new one.
+// The steps of saving a drawing that a journal of the save notes, each just
+// before it is taken.
+enum class SaveStep {
+    freeingRecord, // the record in use at the slot is about to be freed
+    placingFile,   // the record is free; the new drawing file takes its place
+};
+
+// Saves the drawing into record `slot`: rows 1 to entityCount to the drawing
+// file, then the record, each written back to disc at once. The drawing file
+// is written aside first; a record that it replaces is freed on disc before
+// the file takes its place and written anew after, so a program stopped at
+// any moment leaves every record naming a whole drawing file of the size it
+// records. `noteStep` hears of each step before it is taken.
+void SaveDrawingAt(Session& s, DrawingDirectory& directory, int16 slot, const text& drawingName,
+                   const text& title, const std::function<void(SaveStep)>& noteStep = {});
+// SaveDrawingAt the record whose name and title match, else a free or a new one.
 void SaveDrawing(Session& s, DrawingDirectory& directory, const text& drawingName,
                  const text& title);
+// Frees the records of the drawing's parts beyond lastPart, then deletes their
+// drawing files: what an earlier import of the same file left beyond the parts
+// of this one.
+void FreePartsAfter(Session& s, DrawingDirectory& directory, const text& drawingName, int lastPart);
 
 // Writes the symbol file of symbolName: its header records with the base point
 // (in millimetres), then rows firstRow to entityCount - 1.

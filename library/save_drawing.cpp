@@ -27,21 +27,62 @@ RecordBytes directoryRecord(const text& drawingName, const text& title, const te
 }
 } // namespace
 
-// The drawing file is written before its record, so that a failure leaves no
-// record that describes a drawing file not written.
-void SaveDrawing(Session& s, DrawingDirectory& directory, const text& drawingName,
-                 const text& title) {
+void SaveDrawingAt(Session& s, DrawingDirectory& directory, int16 slot, const text& drawingName,
+                   const text& title, const std::function<void(SaveStep)>& noteStep) {
     CommonBlock& c = s.common;
     c.drawingName = drawingName;
     c.drawingTitle = title;
     const text date = savedDate(s.os.clock.today());
     const text size = std::to_string(static_cast<long>(rowRecordLength) * c.entityCount);
-    const int16 slot = directory.slotFor(drawingName, title);
     ShowPrompt(s, "Saving drawing - " + drawingName + "  File no. " + integerText(slot));
-    replaceFile(drawingFilePath(s, slot), c.entities.rowsBytes(1, c.entityCount),
-                Durability::later);
+    StagedFile drawing(drawingFilePath(s, slot), c.entities.rowsBytes(1, c.entityCount),
+                       Durability::later);
+    const RecordBytes replaced = directory.record(slot);
+    const bool replacing = directory.inUse(slot);
+    if (replacing) {
+        if (noteStep) {
+            noteStep(SaveStep::freeingRecord);
+        }
+        directory.freeRecord(slot);
+        directory.commit(Durability::later);
+    }
+    if (noteStep) {
+        noteStep(SaveStep::placingFile);
+    }
+    try {
+        drawing.install();
+    } catch (const RunFailure&) {
+        // The old drawing file is still there: so is its record again.
+        if (replacing) {
+            directory.setRecord(slot, replaced);
+            directory.commit(Durability::later);
+        }
+        throw;
+    }
     directory.setRecord(slot, directoryRecord(drawingName, title, date, size));
+    directory.commit(Durability::later);
     c.importMarker = 10;
+}
+
+void SaveDrawing(Session& s, DrawingDirectory& directory, const text& drawingName,
+                 const text& title) {
+    SaveDrawingAt(s, directory, directory.slotFor(drawingName, title), drawingName, title);
+}
+
+void FreePartsAfter(Session& s, DrawingDirectory& directory, const text& drawingName,
+                    int lastPart) {
+    const std::vector<int16> later = directory.partsAfter(drawingName, lastPart);
+    if (later.empty()) {
+        return;
+    }
+    for (const int16 slot : later) {
+        directory.freeRecord(slot);
+    }
+    directory.commit(Durability::later);
+    for (const int16 slot : later) {
+        std::error_code ignored;
+        std::filesystem::remove(drawingFilePath(s, slot), ignored);
+    }
 }
 
 } // namespace quelmar

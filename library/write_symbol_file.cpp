@@ -28,9 +28,8 @@ void WriteSymbolFile(Session& s, int16 firstRow, real32 baseX, real32 baseY) {
     const int16 lastRecord = checkedInt16(c.entityCount - firstRow + headerRecords);
     const auto n = static_cast<real32>(lastRecord);
     // An existing symbol file keeps whatever lies beyond lastRecord.
-    RecordFile symbolFile(
-        mapDosPath(s.os.dataRoot, c.segmentsRoot + "\\QUELMAR\\SEGMENTS\\" + c.symbolName + ".SEG"),
-        rowRecordLength, RecordFile::Opening::keepOrCreate);
+    RecordFile symbolFile(mapDosPath(s.os.dataRoot, symbolFolder(c) + "\\" + c.symbolName + ".SEG"),
+                          rowRecordLength, RecordFile::Opening::keepOrCreate);
     symbolFile.write(1, realsRecord({baseX, baseY, baseX - 10, baseY + 10, n}));
     symbolFile.write(2, realsRecord({baseY - 10, baseY + 10, n, n, n}));
     for (long record = 3; record <= headerRecords; ++record) {

@@ -60,6 +60,7 @@ void askForFile(ImportRun& run) {
 
 [[noreturn]] void startRedraw(ImportRun& run) {
     CommitDirectory(run);
+    EndJournal(run);
     refreshFreeEntities(run.s.common);
     startProgram(run.s, installationPath(run.s.common) + "\\REDRAW.EXE");
 }
@@ -88,12 +89,12 @@ void askForFile(ImportRun& run) {
 }
 
 // DXF2QLM's own error trap: every failure of the import ends here. Files
-// already written stay, and so do the records of the parts saved; should
-// even the directory fail to be written, the first failure is the one shown.
+// already written stay, and so do the records of the parts saved, each
+// written when its part was.
 [[noreturn]] void conversionError(ImportRun& run, const RunFailure& fault) {
     Session& s = run.s;
     try {
-        CommitDirectory(run);
+        EndJournal(run);
     } catch (const RunFailure&) {
     }
     refreshFreeEntities(s.common);
@@ -116,7 +117,12 @@ void runDxf2qlm(Session& s) {
             leaveToHost(s);
         }
         s.common.piValue = std::numbers::pi_v<real32>;
+        if (!TakeImportLocks(run)) {
+            leaveToHost(s);
+        }
+        ReportCutOffImport(run);
         askForFile(run);
+        NoteInJournal(run, "IMPORT " + run.drawingName);
         ScanFile(run);
         ComputeScale(run);
         ConvertFile(run);

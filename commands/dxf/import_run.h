@@ -8,6 +8,7 @@
 #include "commands/dxf/read_number.h"
 #include "library/drawing_files.h"
 #include "library/session.h"
+#include "runtime/lock_file.h"
 #include "state/attribute_word.h"
 #include "state/point.h"
 #include "state/table.h"
@@ -110,6 +111,11 @@ struct ImportRun {
     std::vector<EntityRow> savedPart;
     // The job's drawing directory, opened when the first part is saved.
     std::optional<DrawingDirectory> directory;
+    // Held for the whole run, so that one program at a time writes the job and
+    // the symbol folder. The job's lock file is also the run's journal: what
+    // the next run reads when this one was cut off.
+    LockFile jobLock;
+    LockFile symbolLock;
 
     // The shift and scale of every converted point, as ComputeScale left them.
     double originX = 0, originY = 0, scale = 1;
@@ -267,7 +273,30 @@ void WriteHeader(ImportRun& run);
 void SaveCurrentPart(ImportRun& run);
 // Saves the table as the next part and starts the table again.
 void SavePart(ImportRun& run);
-// Writes the directory with the records of the parts saved so far.
+// Makes the directory's last state reach the disc: the run's one wait for it.
 void CommitDirectory(ImportRun& run);
+
+// The journal in the job's lock file, one line a step: "IMPORT name" when the
+// conversion starts; for each part saved into record n, "FREE n" before the
+// record that it replaces is freed, "SLOT n" before its drawing file takes its
+// place in the free record, and "PART k n" once part k is saved there. It is
+// emptied when the run ends.
+inline void NoteInJournal(ImportRun& run, const text& line) {
+    if (run.jobLock.held()) {
+        run.jobLock.appendLine(line);
+    }
+}
+inline void EndJournal(ImportRun& run) {
+    if (run.jobLock.held()) {
+        run.jobLock.clear();
+    }
+}
+// Takes the locks of the job folder and of the symbol folder, where they
+// exist; false, after a message, when another program holds one.
+bool TakeImportLocks(ImportRun& run);
+// After a run that was cut off: says which parts it wrote, removes the drawing
+// file of a part it left without a record, and empties the journal. Leftover
+// temporary files of both folders are removed in any case.
+void ReportCutOffImport(ImportRun& run);
 
 } // namespace quelmar

@@ -3,6 +3,8 @@
 #include "library/library.h"
 #include "runtime/number_forms.h"
 
+#include <string>
+
 namespace quelmar {
 
 // A part read from a file that has changed since is not saved.
@@ -12,7 +14,13 @@ void SaveCurrentPart(ImportRun& run) {
     if (!run.directory) {
         run.directory.emplace(run.s);
     }
-    SaveDrawing(run.s, *run.directory, run.drawingName, "PART" + integerText(run.partNumber));
+    const text title = "PART" + integerText(run.partNumber);
+    const int16 slot = run.directory->slotFor(run.drawingName, title);
+    SaveDrawingAt(run.s, *run.directory, slot, run.drawingName, title, [&run, slot](SaveStep step) {
+        NoteInJournal(run,
+                      (step == SaveStep::freeingRecord ? "FREE " : "SLOT ") + std::to_string(slot));
+    });
+    NoteInJournal(run, "PART " + std::to_string(run.partNumber) + " " + std::to_string(slot));
 }
 
 void SavePart(ImportRun& run) {
@@ -31,7 +39,7 @@ void SavePart(ImportRun& run) {
 
 void CommitDirectory(ImportRun& run) {
     if (run.directory) {
-        run.directory->commit();
+        run.directory->commit(Durability::now);
     }
 }
 

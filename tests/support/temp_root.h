@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace quelmar::testing_support {
 
@@ -42,6 +43,18 @@ inline std::string fileBytes(const std::filesystem::path& file) {
 
 inline void putFile(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// The names of the temporary files in a folder (those ending in ".tmp").
+inline std::vector<std::string> temporaryFilesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0) {
+            found.push_back(name);
+        }
+    }
+    return found;
 }
 
 } // namespace quelmar::testing_support

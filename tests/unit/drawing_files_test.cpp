@@ -9,12 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace quelmar {
@@ -324,23 +326,45 @@ INSTANTIATE_TEST_SUITE_P(Folders, MissingFolderTest,
                                            MissingFolderCase{"usersFolder", "NOUSER", "JOB1"}),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
+// Writes past a few hundred bytes fail as on a full disc (the file size limit
+// gives EFBIG) while it lives.
+class FullDisc {
+public:
+    FullDisc() {
+        ::getrlimit(RLIMIT_FSIZE, &before);
+        previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = before;
+        small.rlim_cur = 500;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisc() {
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, previous);
+    }
+    FullDisc(const FullDisc&) = delete;
+    FullDisc& operator=(const FullDisc&) = delete;
+
+private:
+    rlimit before{};
+    void (*previous)(int) = nullptr;
+};
+
 TEST_F(DrawingFilesTest, AFullDiscKeepsTheOldDrawingAndItsRecord) {
-    ASSERT_TRUE(fs::exists("/dev/full")) << "the full disc is simulated with /dev/full";
     makeDrawing(20);
     save("PLAN.DXF", "PART 1");
     const std::string directoryBefore = directory();
     const std::string drawingBefore = fileBytes(job / "2.DRW");
 
-    // The new contents go to the temporary file first; every write to it fails
-    // as on a full disc.
-    fs::create_symlink("/dev/full", temporaryPath(job / "2.DRW"));
     makeDrawing(40, 3);
     common.importMarker = 0;
-    EXPECT_EQ(failureOf([&] { save("PLAN.DXF", "PART 1"); }), failure::discFull);
+    {
+        const FullDisc full;
+        EXPECT_EQ(failureOf([&] { save("PLAN.DXF", "PART 1"); }), failure::discFull);
+    }
     EXPECT_EQ(fileBytes(job / "2.DRW"), drawingBefore);
     EXPECT_EQ(directory(), directoryBefore) << "no record may describe the drawing not written";
     EXPECT_EQ(common.importMarker, 0);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(temporaryPath(job / "2.DRW"))));
+    EXPECT_TRUE(testing_support::temporaryFilesIn(job).empty());
 }
 
 // Symbol files ------------------------------------------------------------

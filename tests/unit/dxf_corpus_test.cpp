@@ -127,6 +127,9 @@ Tally tallyOutput(const DxfSession& d) {
         }
     }
     for (const auto& entry : fs::directory_iterator(d.segmentsFolder())) {
+        if (entry.path().extension() != ".SEG") {
+            continue; // the folder's lock file
+        }
         const std::string bytes = fileBytes(entry.path());
         ++tally.symbolFiles;
         countRows(bytes, 10, static_cast<long>(bytes.size() / 20), tally);

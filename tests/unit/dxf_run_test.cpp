@@ -3,6 +3,7 @@
 // the end with the redraw program or "Nothing found", and the conversion
 // error for every failure of the import.
 
+#include "runtime/lock_file.h"
 #include "runtime/number_forms.h"
 #include "tests/unit/dxf_test_session.h"
 
@@ -382,6 +383,41 @@ INSTANTIATE_TEST_SUITE_P(
                                           std::replace(bytes.begin(), bytes.end(), '5', '6');
                                           testing_support::putFile(f, bytes);
                                       }}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+// Another program holds the job's or the symbol folder's lock: the import
+// says so and goes back to the host before its first question, and writes
+// nothing.
+struct BusyFolderCase {
+    const char* name;
+    std::filesystem::path (*folder)(const DxfSession&);
+    const char* message;
+};
+
+class DxfBusyFolderTest : public DxfRunTest,
+                          public ::testing::WithParamInterface<BusyFolderCase> {};
+
+TEST_P(DxfBusyFolderTest, StopsTheImportAtOnceWithAMessage) {
+    d.putDxf("T.DXF", "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n0\nENDBLK\n0\nENDSEC\n" + oneLine);
+    LockFile other;
+    ASSERT_TRUE(other.take(GetParam().folder(d) / "IMPORT.LCK"));
+    EXPECT_EQ(d.run({"T", "C:\\DXF"}), frontdk);
+    EXPECT_TRUE(questions().empty());
+    EXPECT_EQ(d.count(std::string("selShowMessage \"") + GetParam().message + "\""), 1);
+    EXPECT_FALSE(std::filesystem::exists(d.jobFolder() / "DIRECT.DAT"));
+    EXPECT_FALSE(std::filesystem::exists(d.segmentsFolder() / "$1.SEG"));
+
+    other.release();
+    EXPECT_EQ(d.run({"T", "C:\\DXF"}), redraw);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, DxfBusyFolderTest,
+    ::testing::Values(
+        BusyFolderCase{"job", [](const DxfSession& s) { return s.jobFolder(); },
+                       "Job JOB1 is being written by another program. Try again later."},
+        BusyFolderCase{"symbols", [](const DxfSession& s) { return s.segmentsFolder(); },
+                       "The symbol folder is being written by another program. Try again later."}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(DxfRunTest, AMissingJobFolderEndsInTheConversionErrorAndKeepsTheSymbols) {
