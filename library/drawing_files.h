@@ -150,6 +150,14 @@ void SaveDrawing(Session& s, DrawingDirectory& directory, const text& drawingNam
 // of this one.
 void FreePartsAfter(Session& s, DrawingDirectory& directory, const text& drawingName, int lastPart);
 
+// Symbols are named "$" and a number; a reference holds the name in a word of
+// four characters, so the numbers end at 999.
+inline constexpr int lastSymbolNumber = 999;
+
+// The highest number of a symbol file "$n.SEG" in the symbol folder; 0 when
+// it holds none (or is missing).
+int highestSymbolNumber(const Session& s);
+
 // Writes the symbol file of symbolName: its header records with the base point
 // (in millimetres), then rows firstRow to entityCount - 1.
 void WriteSymbolFile(Session& s, int16 firstRow, real32 baseX, real32 baseY);

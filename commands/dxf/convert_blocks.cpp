@@ -15,7 +15,7 @@ bool readBlockHeader(ImportRun& run) {
     int code = 0;
     while (NextGroup(run, code)) {
         if (code == 2 && !named) {
-            c.symbolName = symbolNameOf(run.blockCounter);
+            c.symbolName = symbolNameOf(run.symbolBase + run.blockCounter);
             run.blockCounter = checkedInt16(run.blockCounter + 1);
             named = true;
         } else if (code == 10) {

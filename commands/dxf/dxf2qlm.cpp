@@ -98,8 +98,10 @@ void askForFile(ImportRun& run) {
     } catch (const RunFailure&) {
     }
     refreshFreeEntities(s.common);
-    if (run.file.foundChanged()) {
-        ShowMessage(s, "The DXF file changed while it was read.");
+    const text cause =
+        run.file.foundChanged() ? text("The DXF file changed while it was read.") : run.stopCause;
+    if (!cause.empty()) {
+        ShowMessage(s, cause);
     }
     ShowPrompt(s,
                "Convertion error. System Stopped. Please note error." + integerText(fault.number));

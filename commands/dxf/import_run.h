@@ -97,6 +97,9 @@ struct ImportRun {
     // One more than the blocks found: kept up to date while the scan finds
     // them, so that FindBlock searches exactly the rows filled.
     int16 blockTotal = 1;
+    // Symbols of earlier imports keep their numbers: block k of this run is
+    // the symbol "$" followed by symbolBase + k.
+    int symbolBase = 0;
     Table<text> blockNames;
     Table<Extents> blockExtents;
     Extents fileExtents;
@@ -116,6 +119,9 @@ struct ImportRun {
     // the next run reads when this one was cut off.
     LockFile jobLock;
     LockFile symbolLock;
+
+    // Why the run stopped, for a failure whose number alone does not say it.
+    text stopCause;
 
     // The shift and scale of every converted point, as ComputeScale left them.
     double originX = 0, originY = 0, scale = 1;
@@ -179,7 +185,7 @@ inline int codeOf(std::string_view line) {
     return code;
 }
 
-// "$" followed by the block number: the symbol name of the k-th block.
+// "$" followed by the number: the symbol name of a block.
 text symbolNameOf(int k);
 
 // The first pass.

@@ -1,4 +1,5 @@
 #include "commands/dxf/import_run.h"
+#include "library/drawing_files.h"
 #include "library/library.h"
 #include "runtime/dos_paths.h"
 #include "runtime/number_forms.h"
@@ -36,8 +37,14 @@ void scanBlockHeader(ImportRun& run) {
         }
     }
     const int k = run.blockCounter;
+    if (run.symbolBase + k > lastSymbolNumber) {
+        run.stopCause = "The symbol folder has no numbers left for this file's blocks ($" +
+                        std::to_string(lastSymbolNumber) + " is the last).";
+        raiseFailure(failure::overflow,
+                     "symbol numbers beyond $" + std::to_string(lastSymbolNumber));
+    }
     run.blockNames(k, 1) = text(run.value);
-    run.blockNames(k, 2) = symbolNameOf(k);
+    run.blockNames(k, 2) = symbolNameOf(run.symbolBase + k);
     run.blockCounter = checkedInt16(run.blockCounter + 1);
     run.blockTotal = run.blockCounter;
     Extents box;
@@ -67,6 +74,7 @@ void scanInsert(ImportRun& run) {
 
 void ScanFile(ImportRun& run) {
     run.fileExtents = Extents{};
+    run.symbolBase = highestSymbolNumber(run.s);
     run.file.open(mapDosPath(run.s.os.dataRoot, run.dxfFile));
     ShowPrompt(run.s, "Scaning file for Max Min coordinates & Block names.");
     while (run.file.next(run.line)) {

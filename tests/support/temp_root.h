@@ -21,8 +21,11 @@ public:
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(test->test_suite_name()) + "-" + test->name();
         std::replace(name.begin(), name.end(), '/', '_');
-        root = std::filesystem::temp_directory_path() /
-               ("quelmar-" + name + "-" + std::to_string(::getpid()));
+        // Numbered, so that two roots of one test are two folders.
+        static int made = 0;
+        root =
+            std::filesystem::temp_directory_path() /
+            ("quelmar-" + name + "-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
     }

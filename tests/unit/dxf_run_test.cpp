@@ -21,6 +21,7 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace quelmar {
 namespace {
@@ -419,6 +420,76 @@ INSTANTIATE_TEST_SUITE_P(
         BusyFolderCase{"symbols", [](const DxfSession& s) { return s.segmentsFolder(); },
                        "The symbol folder is being written by another program. Try again later."}),
     [](const auto& tested) { return std::string(tested.param.name); });
+
+std::string blocksAndInserts(std::initializer_list<const char*> names) {
+    std::string blocks = "0\nSECTION\n2\nBLOCKS\n";
+    std::string inserts;
+    for (const char* name : names) {
+        blocks += std::string("0\nBLOCK\n2\n") + name +
+                  "\n10\n0\n20\n0\n0\nLINE\n10\n0\n20\n0\n11\n" + "1\n21\n1\n0\nENDBLK\n";
+        inserts += std::string("0\nINSERT\n2\n") + name + "\n10\n5\n20\n5\n";
+    }
+    return blocks + "0\nENDSEC\n" + entitiesSection(inserts);
+}
+
+// A second drawing's blocks, in another job, take the numbers after the first
+// one's: the first drawing's references still find their own symbols.
+TEST_F(DxfRunTest, ASecondImportNumbersItsSymbolsAfterTheSymbolsThere) {
+    d.putDxf("ONE.DXF", blocksAndInserts({"A", "B"}));
+    ASSERT_EQ(d.run({"ONE", "C:\\DXF"}), redraw);
+    EXPECT_EQ(d.block.entities.characters(11, 1), "$1  ");
+    const std::string firstSymbol = fileBytes(d.segmentsFolder() / "$1.SEG");
+
+    d.block.jobDir = "JOB2";
+    std::filesystem::create_directories(d.jobFolder().parent_path() / "JOB2");
+    d.putDxf("TWO.DXF", blocksAndInserts({"A"}));
+    ASSERT_EQ(d.run({"TWO", "C:\\DXF"}), redraw);
+    EXPECT_EQ(d.block.entities.characters(11, 1), "$3  ");
+    EXPECT_TRUE(std::filesystem::exists(d.segmentsFolder() / "$3.SEG"));
+    EXPECT_EQ(fileBytes(d.segmentsFolder() / "$1.SEG"), firstSymbol);
+}
+
+struct SymbolFolderCase {
+    const char* name;
+    std::vector<std::string> files; // in the symbol folder before the import
+    const char* first;              // the name word of the first block's reference
+};
+
+class DxfSymbolNumberTest : public DxfRunTest,
+                            public ::testing::WithParamInterface<SymbolFolderCase> {};
+
+TEST_P(DxfSymbolNumberTest, FollowsTheHighestNumberOfASymbolFile) {
+    for (const std::string& file : GetParam().files) {
+        testing_support::putFile(d.segmentsFolder() / file, "x");
+    }
+    d.putDxf("T.DXF", blocksAndInserts({"A", "B"}));
+    ASSERT_EQ(d.run({"T", "C:\\DXF"}), redraw);
+    EXPECT_EQ(d.block.entities.characters(11, 1), GetParam().first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, DxfSymbolNumberTest,
+    ::testing::Values(SymbolFolderCase{"empty", {}, "$1  "},
+                      SymbolFolderCase{"highestOfSeveral", {"$7.SEG", "$12.SEG", "$3.SEG"}, "$13 "},
+                      SymbolFolderCase{"lowerCaseEnding", {"$20.seg"}, "$21 "},
+                      SymbolFolderCase{"leadingZeros", {"$0009.SEG"}, "$10 "},
+                      SymbolFolderCase{"otherFilesCountNot",
+                                       {"$A.SEG", "12.SEG", "$5.DRW", "$12345.SEG", "$.SEG"},
+                                       "$1  "}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_F(DxfRunTest, SymbolNumbersBeyondTheNameWordEndInTheConversionError) {
+    testing_support::putFile(d.segmentsFolder() / "$998.SEG", "x");
+    d.putDxf("T.DXF", blocksAndInserts({"A", "B"}));
+    EXPECT_EQ(d.run({"T", "C:\\DXF"}), frontdk);
+    EXPECT_EQ(d.prompts().back(), "Convertion error. System Stopped. Please note error." +
+                                      integerText(failure::overflow));
+    EXPECT_EQ(d.count("selShowMessage \"The symbol folder has no numbers left for this file's "
+                      "blocks ($999 is the last).\""),
+              1);
+    EXPECT_FALSE(std::filesystem::exists(d.segmentsFolder() / "$999.SEG"));
+    EXPECT_FALSE(std::filesystem::exists(d.jobFolder() / "DIRECT.DAT"));
+}
 
 TEST_F(DxfRunTest, AMissingJobFolderEndsInTheConversionErrorAndKeepsTheSymbols) {
     std::filesystem::remove_all(d.jobFolder());
