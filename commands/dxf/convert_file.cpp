@@ -15,16 +15,14 @@ void ConvertFile(ImportRun& run) {
     c.packedAttributes = Cell{};
     ShowPrompt(run.s, "Converting File " + run.drawingName);
     ClearTableRows(c.entities, firstDrawingRow, c.entityCapacity);
-    DxfKeyword section = DxfKeyword::other;
-    while (section != DxfKeyword::blocks && section != DxfKeyword::entities &&
-           run.file.next(run.line)) {
-        section = keywordOf(run.line);
-    }
-    if (section == DxfKeyword::blocks) {
+    run.keywordNext = false;
+    run.sawEndOfFile = false;
+    DxfKeyword keyword = DxfKeyword::other;
+    if (FindSection(run, keyword) && keyword == DxfKeyword::blocks) {
         ConvertBlocks(run);
     }
-    while (run.file.next(run.line)) {
-        ConvertEntity(run, keywordOf(run.line));
+    while (NextKeyword(run, keyword)) {
+        ConvertEntity(run, keyword);
         if (run.drawingFull == 1) {
             SavePart(run);
         }

@@ -107,8 +107,12 @@ struct ImportRun {
     DxfReader file;
     // The DXF file as the scan found it: the conversion reads the same one.
     std::optional<FileIdentity> scanned;
-    std::string_view line;  // the line read last: a keyword or the code of a pair
-    std::string_view value; // the value line of the last pair
+    std::string_view line;  // the code line of the last pair
+    std::string_view value; // the value line of the last pair: a keyword after the code 0
+    // A code line "0" was read last, so the next line is its keyword.
+    bool keywordNext = false;
+    // The conversion pass met the keyword EOF: the file was not cut short.
+    bool sawEndOfFile = false;
     CarriedValues carried;
     // The part saved last, kept for the redraw when nothing follows it.
     std::vector<EntityRow> savedPart;
@@ -153,9 +157,13 @@ enum class DxfKeyword {
     endsec,
     blocks,
     entities,
+    section,
+    endOfFile,
 };
 
 // keywordOf for a line of 3 to 8 characters that starts with a capital or 3.
+// A line is a keyword only as the value of a group code 0: a value line that
+// reads LINE or SOLID (a layer, a hatch pattern) starts no entity.
 DxfKeyword keywordOfWord(std::string_view line);
 // The keyword that a whole line is, or other.
 inline DxfKeyword keywordOf(std::string_view line) {
@@ -187,6 +195,41 @@ inline int codeOf(std::string_view line) {
 
 // "$" followed by the number: the symbol name of a block.
 text symbolNameOf(int k);
+
+// The next keyword: the value of the next pair whose code line is "0", or of
+// the code line "0" just read; pairs before it are passed over. False at the
+// end of the file.
+inline bool NextKeyword(ImportRun& run, DxfKeyword& keyword) {
+    if (!run.keywordNext) {
+        while (true) {
+            if (!run.file.next(run.line)) {
+                return false;
+            }
+            if (run.line == "0") {
+                break;
+            }
+            if (!run.file.skip()) {
+                return false;
+            }
+        }
+    }
+    run.keywordNext = false;
+    if (!run.file.next(run.value)) {
+        return false;
+    }
+    keyword = keywordOf(run.value);
+    run.sawEndOfFile = run.sawEndOfFile || keyword == DxfKeyword::endOfFile;
+    return true;
+}
+// The keyword just read comes again with the next NextKeyword.
+inline void GiveBackKeyword(ImportRun& run) {
+    run.file.giveBack();
+    run.keywordNext = true;
+}
+// Reads up to the first section BLOCKS or ENTITIES (a pair 0 SECTION followed
+// by a pair 2 and the section's name) and tells which; false when the file has
+// neither.
+bool FindSection(ImportRun& run, DxfKeyword& section);
 
 // The first pass.
 void ScanFile(ImportRun& run);
@@ -221,7 +264,7 @@ void ComputeScale(ImportRun& run);
 // The second pass.
 void ConvertFile(ImportRun& run);
 void ConvertBlocks(ImportRun& run);
-// Runs the converter of a keyword line; any other line is passed over.
+// Runs the converter of a keyword; any other keyword's pairs are passed over.
 void ConvertEntity(ImportRun& run, DxfKeyword keyword);
 void ConvertLine(ImportRun& run);
 void ConvertCircle(ImportRun& run);
@@ -233,13 +276,14 @@ void Convert3dFace(ImportRun& run);
 void ConvertPolyline(ImportRun& run);
 void ConvertInsert(ImportRun& run);
 // The next (code, value) pair of an entity: false at a code line "0", which
-// leaves the keyword after it unread, and at the end of the file.
+// leaves the keyword after it for NextKeyword, and at the end of the file.
 inline bool NextGroup(ImportRun& run, int& code) {
     if (!run.file.next(run.line)) {
         return false;
     }
     code = codeOf(run.line); // 0 only for the line "0"
     if (code == 0) {
+        run.keywordNext = true;
         return false;
     }
     // The drawing is flat: no converter reads a z coordinate, so its value

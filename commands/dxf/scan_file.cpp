@@ -9,17 +9,11 @@ namespace quelmar {
 namespace {
 constexpr double defaultMaxX = 1100, defaultMaxY = 800; // the sheet of a file without extents
 
-bool endsBlock(std::string_view line) {
-    const DxfKeyword keyword = keywordOf(line);
-    return keyword == DxfKeyword::endblk || keyword == DxfKeyword::endsec;
-}
-
 // From the keyword after a nameless block's header to its end.
 void skipBlock(ImportRun& run) {
-    if (endsBlock(run.value)) {
-        return;
-    }
-    while (run.file.next(run.line) && !endsBlock(run.line)) {
+    DxfKeyword keyword = keywordOf(run.value);
+    while (keyword != DxfKeyword::endblk && keyword != DxfKeyword::endsec &&
+           NextKeyword(run, keyword)) {
     }
 }
 
@@ -77,14 +71,11 @@ void ScanFile(ImportRun& run) {
     run.symbolBase = highestSymbolNumber(run.s);
     run.file.open(mapDosPath(run.s.os.dataRoot, run.dxfFile));
     ShowPrompt(run.s, "Scaning file for Max Min coordinates & Block names.");
-    while (run.file.next(run.line)) {
-        const DxfKeyword keyword = keywordOf(run.line);
-        if (keyword == DxfKeyword::blocks || keyword == DxfKeyword::entities) {
-            break;
-        }
+    DxfKeyword keyword = DxfKeyword::other;
+    if (!FindSection(run, keyword)) {
+        keyword = DxfKeyword::other;
     }
-    while (run.file.next(run.line)) {
-        const DxfKeyword keyword = keywordOf(run.line);
+    while (NextKeyword(run, keyword)) {
         if (keyword == DxfKeyword::block) {
             scanBlockHeader(run);
         } else if (keyword == DxfKeyword::insert) {

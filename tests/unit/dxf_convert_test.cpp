@@ -520,10 +520,14 @@ TEST_F(DxfConvertTest, ValuesBeyondTheRealRangeStopTheImportAndNeverBecomeRows) 
     }
 }
 
-TEST_F(DxfConvertTest, AKeywordInAValueLineStartsAConversionThere) {
-    convertEntities("0\nPOINT\n8\nLINE\n10\n1\n20\n2\n11\n3\n21\n4\n");
+// A layer named LINE and a hatch pattern named SOLID are values, not
+// keywords: only the value of a group code 0 starts an entity.
+TEST_F(DxfConvertTest, AKeywordInAValueLineStartsNoConversion) {
+    convertEntities("0\nPOINT\n8\nLINE\n10\n1\n20\n2\n11\n3\n21\n4\n"
+                    "0\nHATCH\n2\nSOLID\n10\n1\n20\n1\n11\n2\n21\n2\n"
+                    "0\nLINE\n8\nTEXT\n10\n5\n20\n6\n11\n7\n21\n8\n");
     ASSERT_EQ(rowsWritten(), 1);
-    expectValues(10, {1, 2, 3, 4});
+    expectValues(10, {5, 6, 7, 8});
 }
 
 } // namespace
