@@ -10,6 +10,7 @@
 #include "state/drawing_rows.h"
 
 #include <numbers>
+#include <string>
 
 namespace quelmar {
 
@@ -65,26 +66,40 @@ void askForFile(ImportRun& run) {
     startProgram(run.s, installationPath(run.s.common) + "\\REDRAW.EXE");
 }
 
+// A file cut short (in a copy, say) still imports as far as it goes, and the
+// user is told.
+void reportEarlyEnd(ImportRun& run, int partsWritten) {
+    if (!run.sawEndOfFile) {
+        ShowMessage(run.s, "The DXF file ended early, without its EOF line. Parts written: " +
+                               std::to_string(partsWritten));
+    }
+}
+
 // The last part is saved and the redraw started; when nothing followed the
-// part saved last, that part is the drawing the redraw gets.
+// part saved last, that part is the drawing the redraw gets. Parts that an
+// earlier import of the same file left beyond the last one go.
 [[noreturn]] void finishImport(ImportRun& run) {
     Session& s = run.s;
     CommonBlock& c = s.common;
-    if (c.entityCount == firstDrawingRow && run.partNumber > 1) {
-        for (std::size_t i = 0; i < run.savedPart.size(); ++i) {
-            c.entities.setRowBytes(static_cast<int>(i) + 1, run.savedPart[i]);
-        }
-        c.entityCount = static_cast<int16>(run.savedPart.size());
-        startRedraw(run);
-    }
-    if (c.entityCount == firstDrawingRow) {
+    if (c.entityCount == firstDrawingRow && run.partNumber == 1) {
+        reportEarlyEnd(run, 0);
         refreshFreeEntities(c);
         ShowPrompt(s, "Nothing found to convert. Press any key");
         text key;
         WaitKey(s, key);
         leaveToHost(s);
     }
-    SaveCurrentPart(run);
+    if (c.entityCount == firstDrawingRow) {
+        for (std::size_t i = 0; i < run.savedPart.size(); ++i) {
+            c.entities.setRowBytes(static_cast<int>(i) + 1, run.savedPart[i]);
+        }
+        c.entityCount = static_cast<int16>(run.savedPart.size());
+        run.partNumber = checkedInt16(run.partNumber - 1);
+    } else {
+        SaveCurrentPart(run);
+    }
+    FreePartsAfter(s, *run.directory, run.drawingName, run.partNumber);
+    reportEarlyEnd(run, run.partNumber);
     startRedraw(run);
 }
 

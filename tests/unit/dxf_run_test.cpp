@@ -279,6 +279,71 @@ TEST_F(DxfRunTest, APolylineLongerThanAPartGoesOnInTheNextPart) {
     EXPECT_EQ(d.block.entityCount, 10 + 1008);
 }
 
+// A file cut short before its EOF line imports as far as it goes, with a word
+// of it and of the parts written; a whole file gets no such word.
+struct EarlyEndCase {
+    const char* name;
+    std::string dxf;
+    const char* started;
+    const char* message; // empty: none
+};
+
+class DxfEarlyEndTest : public DxfRunTest, public ::testing::WithParamInterface<EarlyEndCase> {};
+
+TEST_P(DxfEarlyEndTest, SaysThatTheFileEndedEarlyAndHowManyPartsWereWritten) {
+    d.putDxf("T.DXF", GetParam().dxf);
+    EXPECT_EQ(d.run({"T", "C:\\DXF"}), GetParam().started);
+    const std::string said = GetParam().message;
+    EXPECT_EQ(d.count("selShowMessage \"The DXF file ended early"), said.empty() ? 0 : 1);
+    if (!said.empty()) {
+        EXPECT_EQ(d.count("selShowMessage \"" + said + "\""), 1);
+    }
+}
+
+std::string cutShort(int lineCount) {
+    return "  0\nSECTION\n  2\nENTITIES\n" + lineGroups(lineCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DxfEarlyEndTest,
+    ::testing::Values(
+        EarlyEndCase{"whole", lines(7000), testing_support::redraw.c_str(), ""},
+        EarlyEndCase{"cutInTheSecondPart", cutShort(7000), testing_support::redraw.c_str(),
+                     "The DXF file ended early, without its EOF line. Parts written: 2"},
+        EarlyEndCase{"cutWithinALine", cutShort(7000).substr(0, cutShort(7000).size() - 12),
+                     testing_support::redraw.c_str(),
+                     "The DXF file ended early, without its EOF line. Parts written: 2"},
+        EarlyEndCase{"cutInTheFirstPart", cutShort(3000), testing_support::redraw.c_str(),
+                     "The DXF file ended early, without its EOF line. Parts written: 1"},
+        EarlyEndCase{"cutBeforeAnyEntity", "  0\nSECTION\n  2\nENTITIES\n  0\nPOINT\n",
+                     testing_support::frontdk.c_str(),
+                     "The DXF file ended early, without its EOF line. Parts written: 0"},
+        EarlyEndCase{"eofValueIsNoEnd", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\nEOF\n",
+                     testing_support::redraw.c_str(),
+                     "The DXF file ended early, without its EOF line. Parts written: 1"}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+// Importing a file again that now gives fewer parts: the parts of the earlier
+// import beyond the new last one lose their records and files, also when the
+// new file was cut short.
+TEST_F(DxfRunTest, AReimportWithFewerPartsRemovesTheEarlierLaterParts) {
+    d.putDxf("T.DXF", lines(13000));
+    ASSERT_EQ(d.run({"T", "C:\\DXF"}), redraw);
+    ASSERT_TRUE(std::filesystem::exists(d.jobFolder() / "4.DRW"));
+    d.putDxf("OTHER.DXF", oneLine);
+    ASSERT_EQ(d.run({"OTHER", "C:\\DXF"}), redraw);
+
+    d.putDxf("T.DXF", cutShort(6500));
+    ASSERT_EQ(d.run({"T", "C:\\DXF"}), redraw);
+    EXPECT_EQ(directoryRecord(2).substr(38, 6), "PART 1");
+    EXPECT_EQ(directoryRecord(3).substr(38, 6), "PART 2");
+    EXPECT_EQ(directoryRecord(4), std::string(78, ' '));
+    EXPECT_EQ(directoryRecord(5).substr(0, 9), "OTHER.DXF");
+    EXPECT_FALSE(std::filesystem::exists(d.jobFolder() / "4.DRW"));
+    EXPECT_TRUE(std::filesystem::exists(d.jobFolder() / "5.DRW"));
+    EXPECT_EQ(d.block.drawingTitle, "PART 2");
+}
+
 struct FailureCase {
     const char* name;
     std::string dxf;
