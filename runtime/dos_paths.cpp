@@ -32,17 +32,25 @@ std::vector<std::string> splitComponents(std::string_view path) {
     return parts;
 }
 
+bool hasDrive(std::string_view path) {
+    return path.size() >= 2 && path[1] == ':' &&
+           std::isalpha(static_cast<unsigned char>(path[0])) != 0;
+}
+
+// NUL ends a name for the system, so a name with one would open another file.
+void refuseControlCharacters(std::string_view path) {
+    if (std::any_of(path.begin(), path.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
+        raiseFailure(failure::pathNotFound, "a control character in the path");
+    }
+}
 } // namespace
 
 std::filesystem::path mapDosPath(const std::filesystem::path& dataRoot, std::string_view dosPath) {
-    const bool hasDrive = dosPath.size() >= 2 && dosPath[1] == ':' &&
-                          std::isalpha(static_cast<unsigned char>(dosPath[0])) != 0;
-    if (!hasDrive) {
-        // A native path that the user typed: the import appends "\" to a folder,
-        // which here separates as "/" does.
-        std::string native(dosPath);
-        std::replace(native.begin(), native.end(), '\\', '/');
-        return std::filesystem::path(native);
+    refuseControlCharacters(dosPath);
+    if (!hasDrive(dosPath)) {
+        raiseFailure(failure::pathNotFound,
+                     "not a path of the data root (no drive letter): " + std::string(dosPath));
     }
     const char drive = static_cast<char>(std::toupper(static_cast<unsigned char>(dosPath[0])));
     std::vector<std::string> kept;
@@ -65,6 +73,26 @@ std::filesystem::path mapDosPath(const std::filesystem::path& dataRoot, std::str
         mapped /= part;
     }
     return mapped;
+}
+
+bool staysInDataRoot(std::string_view dosPath) {
+    try {
+        mapDosPath("/", dosPath);
+        return true;
+    } catch (const RunFailure&) {
+        return false;
+    }
+}
+
+std::filesystem::path mapTypedPath(const std::filesystem::path& dataRoot, std::string_view path) {
+    if (hasDrive(path)) {
+        return mapDosPath(dataRoot, path);
+    }
+    refuseControlCharacters(path);
+    // The import appends "\" to a folder, which here separates as "/" does.
+    std::string native(path);
+    std::replace(native.begin(), native.end(), '\\', '/');
+    return std::filesystem::path(native);
 }
 
 void appendTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {

@@ -1,7 +1,8 @@
 #pragma once
 // Drive mapping: a DOS path "X:\A\B" names <data root>/X/A/B; backslash and
-// slash both separate. A path without a drive letter is a native path, in which
-// a backslash separates too.
+// slash both separate. Every file the programs write is named so, which keeps
+// their writes inside the data root; only a file that the user types to be
+// read may be named by a native path.
 
 #include <filesystem>
 #include <string>
@@ -10,9 +11,15 @@
 
 namespace quelmar {
 
-// A path whose ".." components would leave the data root is the failure path
-// not found.
+// A path without a drive letter, one whose ".." components would leave the
+// data root, and one with a control character are the failure path not found.
 std::filesystem::path mapDosPath(const std::filesystem::path& dataRoot, std::string_view dosPath);
+// Whether mapDosPath maps the path (into whatever data root).
+bool staysInDataRoot(std::string_view dosPath);
+// A path that the user typed for a file to read: a DOS path as mapDosPath
+// maps it, or else a native path, in which a backslash separates too. A
+// control character is path not found here as well.
+std::filesystem::path mapTypedPath(const std::filesystem::path& dataRoot, std::string_view path);
 
 // Appends lines, each ended by CR LF, to a text file in one write, creating the
 // file when it is missing (also for no lines), so that an entry is on disc whole

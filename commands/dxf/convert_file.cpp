@@ -9,7 +9,7 @@ namespace quelmar {
 // drawing as it was.
 void ConvertFile(ImportRun& run) {
     CommonBlock& c = run.s.common;
-    run.file.open(mapDosPath(run.s.os.dataRoot, run.dxfFile),
+    run.file.open(mapTypedPath(run.s.os.dataRoot, run.dxfFile),
                   run.scanned ? &*run.scanned : nullptr);
     c.entityCount = firstDrawingRow;
     c.packedAttributes = Cell{};

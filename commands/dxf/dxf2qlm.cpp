@@ -27,9 +27,9 @@ text askFor(Session& s, const char* question, std::size_t field) {
 
 bool canOpen(const Session& s, const text& dosPath) {
     try {
-        return DxfReader::canOpen(mapDosPath(s.os.dataRoot, dosPath));
+        return DxfReader::canOpen(mapTypedPath(s.os.dataRoot, dosPath));
     } catch (const RunFailure&) {
-        return false; // a path that leaves the data root cannot be opened either
+        return false; // nor can a path that leaves the data root or holds a control character
     }
 }
 

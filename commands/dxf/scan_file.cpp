@@ -69,7 +69,7 @@ void scanInsert(ImportRun& run) {
 void ScanFile(ImportRun& run) {
     run.fileExtents = Extents{};
     run.symbolBase = highestSymbolNumber(run.s);
-    run.file.open(mapDosPath(run.s.os.dataRoot, run.dxfFile));
+    run.file.open(mapTypedPath(run.s.os.dataRoot, run.dxfFile));
     ShowPrompt(run.s, "Scaning file for Max Min coordinates & Block names.");
     DxfKeyword keyword = DxfKeyword::other;
     if (!FindSection(run, keyword)) {

@@ -1,6 +1,9 @@
 #include "platform/host/state_file.h"
 
+#include "library/drawing_files.h"
+#include "library/start_program.h"
 #include "platform/host/installation.h"
+#include "runtime/dos_paths.h"
 #include "runtime/failure.h"
 #include "runtime/record_file.h"
 
@@ -284,6 +287,15 @@ void readStateFile(const fs::path& file, CommonBlock& common, EngineWindow& wind
     w.yMax = r.int16Value();
     if (!r.atEnd()) {
         throw StateFileError("the state file has bytes after its last field");
+    }
+    // The checksum is anyone's to recompute: paths that would take the
+    // programs' writes out of the data root make the file unreadable.
+    for (const text& written :
+         {jobFolder(read), symbolFolder(read), userLogPath(read), faultLogPath(read)}) {
+        if (!staysInDataRoot(written)) {
+            throw StateFileError("the state file names the path \"" + written +
+                                 "\", which leaves the data root");
+        }
     }
     common = std::move(read);
     window = w;

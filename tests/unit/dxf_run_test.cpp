@@ -166,6 +166,20 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DxfSpecialFileTest,
                                            SpecialFileCase{"socket", bindSocket}),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
+// A NUL ends a name for the system, so "T", NUL would open the file T: a name
+// or path with a control character is refused like a file that cannot be
+// opened.
+TEST_F(DxfRunTest, ANameOrPathWithAControlCharacterIsAskedAgain) {
+    d.putDxf("T", "0\nSECTION\n2\nENTITIES\n0\nCIRCLE\n10\n0\n20\n0\n40\n5\n0\nENDSEC\n0\nEOF\n");
+    d.putDxf("T.DXF", oneLine);
+    ASSERT_EQ(d.run({text("T\0", 2), "C:\\DXF", "T\x1b", "C:\\DXF", "T", text("C:\\DXF\0", 7), "T",
+                     "C:\\DXF"}),
+              redraw);
+    EXPECT_EQ(d.count("selInputLine \"Enter DXF File name \""), 4);
+    EXPECT_EQ(d.block.drawingName, "T.DXF");
+    EXPECT_EQ(d.attributes(10).entityClass, entityClass::line);
+}
+
 TEST_F(DxfRunTest, AnEmptyAnswerGoesBackToTheHostAndLeavesTheDrawing) {
     d.block.entityCount = 14;
     d.block.entities.setReal(12, 2, 7);
@@ -555,6 +569,35 @@ TEST_F(DxfRunTest, SymbolNumbersBeyondTheNameWordEndInTheConversionError) {
     EXPECT_FALSE(std::filesystem::exists(d.segmentsFolder() / "$999.SEG"));
     EXPECT_FALSE(std::filesystem::exists(d.jobFolder() / "DIRECT.DAT"));
 }
+
+// usersRoot or segmentsRoot set to a native path (by a script, say) would put
+// the drawing files, the directory or the symbols outside the data root: the
+// import ends in the conversion error and writes nothing there.
+struct OutsideCase {
+    const char* name;
+    text CommonBlock::*field;
+};
+
+class DxfOutsideRootTest : public DxfRunTest, public ::testing::WithParamInterface<OutsideCase> {};
+
+TEST_P(DxfOutsideRootTest, EndsInTheConversionErrorAndWritesNothingThere) {
+    const testing_support::TempRoot outside;
+    std::filesystem::create_directories(outside.root / "QUELMAR" / "USERS" / "USER1" / "JOB1");
+    std::filesystem::create_directories(outside.root / "QUELMAR" / "SEGMENTS");
+    d.block.*(GetParam().field) = outside.root.string();
+    d.putDxf("T.DXF", "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n0\nENDBLK\n0\nENDSEC\n" + oneLine);
+    EXPECT_EQ(d.run({"T", "C:\\DXF"}), frontdk);
+    EXPECT_EQ(d.prompts().back(), "Convertion error. System Stopped. Please note error." +
+                                      integerText(failure::pathNotFound));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(outside.root)) {
+        EXPECT_TRUE(entry.is_directory()) << entry.path() << " was written";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, DxfOutsideRootTest,
+                         ::testing::Values(OutsideCase{"usersRoot", &CommonBlock::usersRoot},
+                                           OutsideCase{"segmentsRoot", &CommonBlock::segmentsRoot}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(DxfRunTest, AMissingJobFolderEndsInTheConversionErrorAndKeepsTheSymbols) {
     std::filesystem::remove_all(d.jobFolder());

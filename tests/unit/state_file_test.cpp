@@ -137,6 +137,44 @@ TEST_P(DamagedStateFileTest, IsRefusedAndLeavesTheBlockAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedStateFileTest, ::testing::ValuesIn(damages),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
+// Paths that take the programs' writes out of the data root, in a file whose
+// checksum is right: refused, and set aside when a session loads it.
+struct EscapeCase {
+    const char* name;
+    text CommonBlock::*field;
+    const char* value;
+};
+
+class EscapingStateFileTest : public StateFileTest,
+                              public ::testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(EscapingStateFileTest, IsRefusedAndSetAside) {
+    CommonBlock escaping = usedBlock();
+    escaping.*(GetParam().field) = GetParam().value;
+    writeStateFile(file, escaping, {1, 2, 3, 4});
+    CommonBlock target = newInstallationBlock();
+    EngineWindow window;
+    EXPECT_THROW(readStateFile(file, target, window), StateFileError);
+    EXPECT_EQ(differingFields(newInstallationBlock(), target), std::vector<std::string>{});
+
+    const LoadedState loaded = loadSessionState(temp.root);
+    EXPECT_NE(loaded.problem.find("leaves the data root"), std::string::npos) << loaded.problem;
+    EXPECT_EQ(loaded.keptAside, fs::path(file.string() + ".unreadable"));
+    EXPECT_EQ(loaded.common.usersRoot, "C:");
+    EXPECT_FALSE(fs::exists(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, EscapingStateFileTest,
+    ::testing::Values(EscapeCase{"usersRootNative", &CommonBlock::usersRoot, "/tmp/elsewhere"},
+                      EscapeCase{"segmentsRootNative", &CommonBlock::segmentsRoot, "/tmp"},
+                      EscapeCase{"homeDriveNative", &CommonBlock::homeDrive, "/tmp/x"},
+                      EscapeCase{"homeDirClimbing", &CommonBlock::homeDirA, "\\..\\..\\etc"},
+                      EscapeCase{"jobClimbing", &CommonBlock::jobDir, "..\\..\\..\\..\\.."},
+                      EscapeCase{"userNumberClimbing", &CommonBlock::userNumber,
+                                 "\\..\\..\\..\\x"}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
 TEST_F(StateFileTest, ATableOfAnotherShapeIsRefused) {
     CommonBlock smaller = newInstallationBlock();
     smaller.entities = EntityTable(100);

@@ -114,5 +114,22 @@ TEST_F(UserLogTest, AMissingInstallationFolderIsPathNotFound) {
     EXPECT_FALSE(fs::exists(temp.root / "C" / "ELSEWHERE"));
 }
 
+// An installation directory named by a native path (a homeDrive set to one by
+// a script or a crafted state file) lies outside the data root: the log is
+// not written there.
+TEST_F(UserLogTest, AnInstallationOutsideTheDataRootIsPathNotFound) {
+    const TempRoot outside;
+    fs::create_directories(outside.root / "QUELMAR");
+    common.homeDrive = outside.root.string();
+    try {
+        WriteUserLog(session, 1);
+        ADD_FAILURE() << "no failure raised";
+    } catch (const RunFailure& failed) {
+        EXPECT_EQ(failed.number, failure::pathNotFound);
+    }
+    EXPECT_TRUE(fs::is_empty(outside.root / "QUELMAR"));
+    EXPECT_FALSE(fs::exists(outside.root.string() + ":"));
+}
+
 } // namespace
 } // namespace quelmar
