@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace quelmar {
@@ -100,15 +101,21 @@ void appendTextLines(const std::filesystem::path& file, const std::vector<std::s
     for (const std::string& line : lines) {
         entry += line + "\r\n";
     }
-    std::FILE* handle = std::fopen(file.c_str(), "ab");
-    if (handle == nullptr) {
+    // Never through a symbolic link: one planted at the log's name could
+    // point anywhere.
+    const int fd =
+        ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
         raiseFileFailure(errno, file);
     }
-    const bool written = std::fwrite(entry.data(), 1, entry.size(), handle) == entry.size();
-    const int writeError = errno;
-    const bool closed = std::fclose(handle) == 0;
-    if (!written || !closed) {
-        raiseFileFailure(written ? errno : writeError, file);
+    const ssize_t written = ::write(fd, entry.data(), entry.size());
+    const int writeError = written < 0 ? errno : EIO;
+    const bool closed = ::close(fd) == 0;
+    if (written != static_cast<ssize_t>(entry.size())) {
+        raiseFileFailure(writeError, file);
+    }
+    if (!closed) {
+        raiseFileFailure(errno, file);
     }
 }
 

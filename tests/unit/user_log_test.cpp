@@ -131,5 +131,21 @@ TEST_F(UserLogTest, AnInstallationOutsideTheDataRootIsPathNotFound) {
     EXPECT_FALSE(fs::exists(outside.root.string() + ":"));
 }
 
+// A link planted at the log's name is not followed: its target, outside the
+// data root, stays as it was.
+TEST_F(UserLogTest, ALinkAtTheLogsNameIsNotFollowed) {
+    const TempRoot outside;
+    const fs::path target = outside.root / "target.txt";
+    testing_support::putFile(target, "keep");
+    fs::create_symlink(target, log("1"));
+    try {
+        WriteUserLog(session, 1);
+        ADD_FAILURE() << "no failure raised";
+    } catch (const RunFailure& failed) {
+        EXPECT_EQ(failed.number, failure::writeProtected);
+    }
+    EXPECT_EQ(fileBytes(target), "keep");
+}
+
 } // namespace
 } // namespace quelmar
