@@ -205,19 +205,22 @@ int runRender(const Arguments& args) {
         return sizeUsageError(args);
     }
     const std::filesystem::path root = quelmar::chooseDataRoot(args.root);
-    const std::filesystem::path stateFile = quelmar::stateFilePath(root);
-    if (!std::filesystem::exists(stateFile)) {
+    std::error_code missing;
+    if (!std::filesystem::exists(quelmar::stateFilePath(root), missing)) {
         std::cerr << "quelmar: no saved session in " << root.string() << '\n';
         return 1;
     }
-    quelmar::CommonBlock common = quelmar::newInstallationBlock();
-    quelmar::EngineWindow window = quelmar::startWindow(common);
-    try {
-        quelmar::readStateFile(stateFile, common, window);
-    } catch (const quelmar::StateFileError& unreadable) {
-        std::cerr << "quelmar: " << unreadable.what() << '\n';
-        return 1;
+    // As a session start does: a state file that cannot be read is kept aside
+    // and a fresh session is drawn.
+    const quelmar::LoadedState loaded = quelmar::loadSessionState(root);
+    if (!loaded.problem.empty()) {
+        std::cerr << "quelmar: the saved session could not be read: " << loaded.problem
+                  << (loaded.keptAside.empty() ? ""
+                                               : "; it was kept as " + loaded.keptAside.string())
+                  << "; a fresh session is drawn\n";
     }
+    const quelmar::CommonBlock& common = loaded.common;
+    const quelmar::EngineWindow window = loaded.window;
     const auto [format, file] = !args.png.empty() ? std::pair{quelmar::PictureFormat::png, args.png}
                                 : !args.svg.empty()
                                     ? std::pair{quelmar::PictureFormat::svg, args.svg}

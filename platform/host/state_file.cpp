@@ -8,11 +8,13 @@
 #include "runtime/record_file.h"
 
 #include <bit>
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
 #include <span>
+#include <sys/stat.h>
 #include <type_traits>
+#include <unistd.h>
 
 namespace quelmar {
 
@@ -207,15 +209,32 @@ private:
     std::size_t at = 0;
 };
 
+// Opened without blocking and read only when it is a regular file: a folder
+// or a FIFO at the state file's name is an unreadable state file too.
 std::string fileContent(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         throw StateFileError("the state file " + file.string() + " cannot be opened");
     }
-    std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        throw StateFileError("the state file " + file.string() + " cannot be read");
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw StateFileError("the state file " + file.string() + " is not a regular file");
     }
+    std::string content;
+    char buffer[1 << 16];
+    ssize_t got = 0;
+    while ((got = ::read(fd, buffer, sizeof buffer)) != 0) {
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            ::close(fd);
+            throw StateFileError("the state file " + file.string() + " cannot be read");
+        }
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
     return content;
 }
 
