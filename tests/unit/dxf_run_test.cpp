@@ -599,6 +599,19 @@ INSTANTIATE_TEST_SUITE_P(Fields, DxfOutsideRootTest,
                                            OutsideCase{"segmentsRoot", &CommonBlock::segmentsRoot}),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
+// The first save of a job without a directory fails (a folder stands where
+// the drawing file goes): the conversion error, and no directory is made,
+// not even an empty one.
+TEST_F(DxfRunTest, AFirstSaveThatFailsLeavesTheJobWithoutADirectory) {
+    std::filesystem::create_directories(d.jobFolder() / "2.DRW" / "in the way");
+    d.putDxf("T.DXF", oneLine);
+    EXPECT_EQ(d.run({"T", "C:\\DXF"}), frontdk);
+    EXPECT_EQ(d.prompts().back(), "Convertion error. System Stopped. Please note error." +
+                                      integerText(failure::deviceFault));
+    EXPECT_FALSE(std::filesystem::exists(d.jobFolder() / "DIRECT.DAT"));
+    EXPECT_TRUE(testing_support::temporaryFilesIn(d.jobFolder()).empty());
+}
+
 TEST_F(DxfRunTest, AMissingJobFolderEndsInTheConversionErrorAndKeepsTheSymbols) {
     std::filesystem::remove_all(d.jobFolder());
     d.putDxf("T.DXF", "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n0\nENDBLK\n0\nENDSEC\n" + oneLine);

@@ -72,6 +72,15 @@ TEST_F(RecordFileTest, AMissingFileIsCreatedOnlyByCommit) {
     EXPECT_EQ(fileBytes(file), "    two.");
 }
 
+// No bytes to write: the writer is given no data pointer to pass on (the
+// sanitizer build stops at a null pointer handed to fwrite).
+TEST_F(RecordFileTest, ACommitOfNoRecordsWritesAnEmptyFile) {
+    const RecordFile records(file, 4, RecordFile::Opening::replace);
+    records.commit();
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_EQ(fileBytes(file), "");
+}
+
 TEST_F(RecordFileTest, RefusesRecordsOfTheWrongLengthOrNumber) {
     RecordFile records(file, 4, RecordFile::Opening::keepOrCreate);
     EXPECT_EQ(failureOf([&] { records.write(1, recordOf("12345")); }),
