@@ -18,6 +18,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace quelmar {
@@ -101,6 +102,9 @@ struct ImportRun {
     // the symbol "$" followed by symbolBase + k.
     int symbolBase = 0;
     Table<text> blockNames;
+    // Each name of blockNames to the first row that holds it; the keys are
+    // views into blockNames, whose rows stay where they are.
+    std::unordered_map<std::string_view, int> blockRows;
     Table<Extents> blockExtents;
     Extents fileExtents;
 
@@ -257,7 +261,12 @@ inline bool ReadPairsUntil(ImportRun& run, std::string_view code) {
     }
     return false;
 }
-// The row of the first block named `name` (0 for none) and its symbol name.
+// Enters the block that the scan found next, as row blockCounter: its name,
+// its symbol name, and the lookup of its name. Symbol numbers beyond what a
+// reference's name word holds are the failure overflow.
+int NoteBlock(ImportRun& run, std::string_view name);
+// The row of the first block named `name` (0 for none) and its symbol name,
+// looked up by hash.
 int FindBlock(const ImportRun& run, std::string_view name, std::string_view& symbol);
 void ComputeScale(ImportRun& run);
 

@@ -30,17 +30,7 @@ void scanBlockHeader(ImportRun& run) {
             return;
         }
     }
-    const int k = run.blockCounter;
-    if (run.symbolBase + k > lastSymbolNumber) {
-        run.stopCause = "The symbol folder has no numbers left for this file's blocks ($" +
-                        std::to_string(lastSymbolNumber) + " is the last).";
-        raiseFailure(failure::overflow,
-                     "symbol numbers beyond $" + std::to_string(lastSymbolNumber));
-    }
-    run.blockNames(k, 1) = text(run.value);
-    run.blockNames(k, 2) = symbolNameOf(run.symbolBase + k);
-    run.blockCounter = checkedInt16(run.blockCounter + 1);
-    run.blockTotal = run.blockCounter;
+    const int k = NoteBlock(run, run.value);
     Extents box;
     ScanBlock(run, box);
     run.blockExtents(k) = box;

@@ -59,11 +59,7 @@ protected:
         EXPECT_EQ((std::array<int, 4>{w[0], w[1], w[2], w[3]}), bytes) << "row " << row;
     }
     // A block known to the conversion as the scan would have found it.
-    void knowBlock(const std::string& name) {
-        run.blockNames(run.blockTotal, 1) = name;
-        run.blockNames(run.blockTotal, 2) = symbolNameOf(run.blockTotal);
-        ++run.blockTotal;
-    }
+    void knowBlock(const std::string& name) { NoteBlock(run, name); }
 
     DxfSession d;
     ImportRun run{d.session};
@@ -413,6 +409,31 @@ TEST_F(DxfConvertTest, AnInsertKeepsItsDefaultsAndThePreviousInsertsNameAndPoint
     expectValues(12, {10, 12, 1, 1});
     // The box is 10 drawing units of the scale around the point.
     expectValues(13, {-10, -8, 30, 32});
+}
+
+// All 500 rows: every name finds its first row and the symbol of that row,
+// names that differ in case or a blank are other names, and no row beyond the
+// blocks entered is found.
+TEST_F(DxfConvertTest, EveryBlockNameFindsTheFirstRowThatHoldsIt) {
+    for (int k = 1; k <= importLimit::blocks; ++k) {
+        knowBlock(k % 100 == 0 ? "B" + std::to_string(k / 100) : "BLOCK" + std::to_string(k));
+    }
+    std::string_view symbol;
+    EXPECT_EQ(FindBlock(run, "BLOCK499", symbol), 499);
+    EXPECT_EQ(symbol, "$499");
+    EXPECT_EQ(FindBlock(run, "B1", symbol), 100);
+    EXPECT_EQ(FindBlock(run, "BLOCK1", symbol), 1);
+    EXPECT_EQ(symbol, "$1");
+    for (const char* other : {"block1", "BLOCK1 ", " BLOCK1", "BLOCK", "", "BLOCK501"}) {
+        EXPECT_EQ(FindBlock(run, other, symbol), 0) << other;
+        EXPECT_EQ(symbol, "") << other;
+    }
+    ImportRun again{d.session};
+    for (const char* name : {"SAME", "OTHER", "SAME"}) {
+        NoteBlock(again, name);
+    }
+    EXPECT_EQ(FindBlock(again, "SAME", symbol), 1);
+    EXPECT_EQ(symbol, "$1");
 }
 
 TEST_F(DxfConvertTest, AnInsertOfAnUnknownBlockWritesNothing) {
