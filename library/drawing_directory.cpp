@@ -5,11 +5,13 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quelmar {
 
-DrawingDirectory::DrawingDirectory(const Session& s)
-    : file(directoryFilePath(s), directory::recordLength, RecordFile::Opening::keepOrCreate, ' ') {}
+DrawingDirectory::DrawingDirectory(const Session& s, Journal noted)
+    : file(directoryFilePath(s), directory::recordLength, RecordFile::Opening::keepOrCreate, ' '),
+      journal(std::move(noted)) {}
 
 // The header's size field: the number of the last record in use, 0 when it
 // holds no number.
@@ -23,12 +25,35 @@ int16 DrawingDirectory::slotFor(const text& drawingName, const text& title) cons
 
 void DrawingDirectory::setRecord(int16 slot, const RecordBytes& record) {
     const bool beyondLast = slot > lastRecord();
-    file.write(slot, record);
+    store(slot, record);
     if (beyondLast) {
         RecordBytes header = file.read(1);
         directory::setField(header, directory::size, std::to_string(slot));
-        file.write(1, header);
+        store(1, header);
     }
+}
+
+void DrawingDirectory::restoreRecord(long record, const RecordBytes& bytes) {
+    file.store(record, bytes);
+}
+
+void DrawingDirectory::note(const text& step) const {
+    if (journal) {
+        journal(step);
+    }
+}
+
+void DrawingDirectory::store(long record, const RecordBytes& bytes) {
+    if (journal) {
+        static constexpr char digits[] = "0123456789ABCDEF";
+        text line = "RECORD " + std::to_string(record) + " ";
+        for (const std::uint8_t byte : bytes) {
+            line += digits[byte >> 4];
+            line += digits[byte & 0xF];
+        }
+        journal(line);
+    }
+    file.store(record, bytes);
 }
 
 bool DrawingDirectory::inUse(int16 slot) const {
@@ -38,7 +63,7 @@ bool DrawingDirectory::inUse(int16 slot) const {
 }
 
 void DrawingDirectory::freeRecord(int16 slot) {
-    file.write(slot, RecordBytes(directory::recordLength, ' '));
+    store(slot, RecordBytes(directory::recordLength, ' '));
 }
 
 std::vector<int16> DrawingDirectory::partsAfter(const text& drawingName, int lastPart) const {
@@ -62,8 +87,8 @@ std::vector<int16> DrawingDirectory::partsAfter(const text& drawingName, int las
     return found;
 }
 
-void DrawingDirectory::commit(Durability durability) const {
-    file.commit(durability);
+void DrawingDirectory::commit() const {
+    file.sync();
 }
 
 } // namespace quelmar

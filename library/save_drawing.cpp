@@ -28,7 +28,7 @@ RecordBytes directoryRecord(const text& drawingName, const text& title, const te
 } // namespace
 
 void SaveDrawingAt(Session& s, DrawingDirectory& directory, int16 slot, const text& drawingName,
-                   const text& title, const std::function<void(SaveStep)>& noteStep) {
+                   const text& title) {
     CommonBlock& c = s.common;
     c.drawingName = drawingName;
     c.drawingTitle = title;
@@ -39,28 +39,22 @@ void SaveDrawingAt(Session& s, DrawingDirectory& directory, int16 slot, const te
                        Durability::later);
     const RecordBytes replaced = directory.record(slot);
     const bool replacing = directory.inUse(slot);
+    const text number = std::to_string(slot);
     if (replacing) {
-        if (noteStep) {
-            noteStep(SaveStep::freeingRecord);
-        }
+        directory.note("FREE " + number);
         directory.freeRecord(slot);
-        directory.commit(Durability::later);
     }
-    if (noteStep) {
-        noteStep(SaveStep::placingFile);
-    }
+    directory.note("SLOT " + number);
     try {
         drawing.install();
     } catch (const RunFailure&) {
         // The old drawing file is still there: so is its record again.
         if (replacing) {
             directory.setRecord(slot, replaced);
-            directory.commit(Durability::later);
         }
         throw;
     }
     directory.setRecord(slot, directoryRecord(drawingName, title, date, size));
-    directory.commit(Durability::later);
     c.importMarker = 10;
 }
 
@@ -76,9 +70,9 @@ void FreePartsAfter(Session& s, DrawingDirectory& directory, const text& drawing
         return;
     }
     for (const int16 slot : later) {
+        directory.note("FREE " + std::to_string(slot));
         directory.freeRecord(slot);
     }
-    directory.commit(Durability::later);
     for (const int16 slot : later) {
         std::error_code ignored;
         std::filesystem::remove(drawingFilePath(s, slot), ignored);

@@ -170,8 +170,49 @@ RecordFile::RecordFile(std::filesystem::path file, std::size_t bytesPerRecord, O
         raiseFailure(failure::pathNotFound, "path not found: " + path.parent_path().string());
     }
     if (opening != Opening::replace) {
+        std::error_code missing;
+        onDisc = std::filesystem::exists(path, missing);
         image = readWholeFile(path, opening == Opening::existing);
+        discBytes = image.size();
     }
+}
+
+void RecordFile::store(long first, std::span<const std::uint8_t> bytes) {
+    writeRecords(first, bytes);
+    if (!onDisc) {
+        commit(Durability::later);
+        onDisc = true;
+        discBytes = image.size();
+        return;
+    }
+    const std::size_t end = offsetOf(first) + bytes.size();
+    const std::size_t from = std::min(offsetOf(first), discBytes);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        raiseFileFailure(errno, path);
+    }
+    const ssize_t written = ::pwrite(fd, image.data() + from, end - from, static_cast<off_t>(from));
+    const int error = written < 0 ? errno : EIO;
+    ::close(fd);
+    if (written != static_cast<ssize_t>(end - from)) {
+        raiseFileFailure(error, path);
+    }
+    discBytes = std::max(discBytes, end);
+}
+
+void RecordFile::sync() const {
+    if (!onDisc) {
+        return;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        const int error = errno;
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        raiseFileFailure(error, path);
+    }
+    ::close(fd);
 }
 
 std::size_t RecordFile::offsetOf(long record) const {

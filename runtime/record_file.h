@@ -95,6 +95,16 @@ public:
     // Replaces the file on disc by the records as they are now (replaceFile).
     void commit(Durability durability = Durability::now) const;
 
+    // Writes records as write() does and at once into the file on disc, in
+    // place: only their bytes (and a gap before them) change there, which is
+    // far cheaper than replacing the file. A file not yet on disc is written
+    // whole through a staged file. A program stopped in the middle of the
+    // write may leave the records torn, so a caller that must survive that
+    // notes them beforehand.
+    void store(long first, std::span<const std::uint8_t> bytes);
+    // Waits until what store() wrote is on the disc.
+    void sync() const;
+
 private:
     std::size_t offsetOf(long record) const;
 
@@ -103,6 +113,8 @@ private:
     std::uint8_t fillByte;
     FileWriter writeBytes;
     RecordBytes image;
+    bool onDisc = false; // the file exists and holds the first discBytes of image
+    std::size_t discBytes = 0;
 };
 
 } // namespace quelmar

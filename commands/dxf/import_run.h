@@ -336,10 +336,9 @@ void SavePart(ImportRun& run);
 void CommitDirectory(ImportRun& run);
 
 // The journal in the job's lock file, one line a step: "IMPORT name" when the
-// conversion starts; for each part saved into record n, "FREE n" before the
-// record that it replaces is freed, "SLOT n" before its drawing file takes its
-// place in the free record, and "PART k n" once part k is saved there. It is
-// emptied when the run ends.
+// conversion starts, the steps that the directory notes while each part is
+// saved (DrawingDirectory), and "PART k n" once part k is saved into record
+// n. It is emptied when the run ends.
 inline void NoteInJournal(ImportRun& run, const text& line) {
     if (run.jobLock.held()) {
         run.jobLock.appendLine(line);
@@ -353,9 +352,9 @@ inline void EndJournal(ImportRun& run) {
 // Takes the locks of the job folder and of the symbol folder, where they
 // exist; false, after a message, when another program holds one.
 bool TakeImportLocks(ImportRun& run);
-// After a run that was cut off: says which parts it wrote, removes the drawing
-// file of a part it left without a record, and empties the journal. Leftover
-// temporary files of both folders are removed in any case.
+// After a run that was cut off: finishes its directory writes from the
+// journal (FinishCutOffSaves), says which parts it wrote, and empties the
+// journal. Leftover temporary files of both folders are removed in any case.
 void ReportCutOffImport(ImportRun& run);
 
 } // namespace quelmar

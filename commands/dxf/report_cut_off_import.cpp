@@ -10,27 +10,23 @@ namespace quelmar {
 namespace {
 struct CutOffRun {
     text drawingName;
-    int lastPart = 0;     // the last part whose record was written
-    int16 pending = 0;    // the record that a part was being saved into
-    bool placing = false; // its old record, if any, was freed by then
+    int lastPart = 0;  // the last part whose step "PART" was noted
+    int16 placing = 0; // the record that a part's file was placed into after it
 };
 
 CutOffRun readJournal(const std::string& journal) {
     CutOffRun run;
-    std::istringstream lines(journal);
-    std::string line;
-    while (std::getline(lines, line)) {
+    for (const std::string& line : journalLines(journal)) {
         std::istringstream words(line);
         std::string step;
         words >> step;
         if (step == "IMPORT") {
             std::getline(words >> std::ws, run.drawingName);
-        } else if (step == "FREE" || step == "SLOT") {
-            words >> run.pending;
-            run.placing = step == "SLOT";
+        } else if (step == "SLOT") {
+            words >> run.placing;
         } else if (step == "PART") {
             words >> run.lastPart;
-            run.pending = 0;
+            run.placing = 0;
         }
     }
     return run;
@@ -45,20 +41,6 @@ text partsWritten(int lastPart) {
     }
     return "after it wrote parts 1 to " + std::to_string(lastPart) + ".";
 }
-
-// The part being saved when the run stopped. A record in use is the old one
-// until the record was free, and the new part after: that part was written
-// whole. A free record leaves its drawing file, old or new, without a record.
-void settlePendingPart(ImportRun& run, CutOffRun& cut) {
-    Session& s = run.s;
-    const DrawingDirectory directory(s);
-    if (directory.inUse(cut.pending)) {
-        cut.lastPart += cut.placing ? 1 : 0;
-        return;
-    }
-    std::error_code ignored;
-    std::filesystem::remove(drawingFilePath(s, cut.pending), ignored);
-}
 } // namespace
 
 void ReportCutOffImport(ImportRun& run) {
@@ -66,9 +48,12 @@ void ReportCutOffImport(ImportRun& run) {
     if (run.jobLock.held()) {
         const std::string journal = run.jobLock.contents();
         if (!journal.empty()) {
+            FinishCutOffSaves(s, journal);
             CutOffRun cut = readJournal(journal);
-            if (cut.pending != 0) {
-                settlePendingPart(run, cut);
+            // The record was free when the part's file took its place: in use
+            // now, it is that part's.
+            if (cut.placing != 0 && DrawingDirectory(s).inUse(cut.placing)) {
+                ++cut.lastPart;
             }
             ShowMessage(s, "The import of " + cut.drawingName + " was cut off " +
                                partsWritten(cut.lastPart));

@@ -12,14 +12,11 @@ void SaveCurrentPart(ImportRun& run) {
     run.file.checkUnchanged();
     WriteHeader(run);
     if (!run.directory) {
-        run.directory.emplace(run.s);
+        run.directory.emplace(run.s, [&run](const text& line) { NoteInJournal(run, line); });
     }
     const text title = "PART" + integerText(run.partNumber);
     const int16 slot = run.directory->slotFor(run.drawingName, title);
-    SaveDrawingAt(run.s, *run.directory, slot, run.drawingName, title, [&run, slot](SaveStep step) {
-        NoteInJournal(run,
-                      (step == SaveStep::freeingRecord ? "FREE " : "SLOT ") + std::to_string(slot));
-    });
+    SaveDrawingAt(run.s, *run.directory, slot, run.drawingName, title);
     NoteInJournal(run, "PART " + std::to_string(run.partNumber) + " " + std::to_string(slot));
 }
 
@@ -39,7 +36,7 @@ void SavePart(ImportRun& run) {
 
 void CommitDirectory(ImportRun& run) {
     if (run.directory) {
-        run.directory->commit(Durability::now);
+        run.directory->commit();
     }
 }
 

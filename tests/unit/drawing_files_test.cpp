@@ -249,6 +249,34 @@ TEST_F(DrawingFilesTest, NamesLongerThanTheFieldNeverTakeAnotherDrawingsRecord) 
     EXPECT_EQ(fileBytes(job / "4.DRW").size(), 220u);
 }
 
+// A run cut off: its journal holds every record written, so a record torn by
+// the cut is whole again; a freed record's drawing file goes; a last line cut
+// short is passed over.
+TEST_F(DrawingFilesTest, ACutOffRunsJournalFinishesItsDirectory) {
+    std::string journal;
+    DrawingDirectory noted(session, [&journal](const text& line) { journal += line + "\n"; });
+    makeDrawing(20);
+    SaveDrawing(session, noted, "PLAN.DXF", "PART 1");
+    makeDrawing(12, 1);
+    SaveDrawing(session, noted, "PLAN.DXF", "PART 2");
+    const std::string whole = directory();
+    EXPECT_NE(journal.find("RECORD 3 "), std::string::npos);
+
+    std::string torn = whole;
+    torn.replace(2 * 78 + 40, 38, std::string(38, 'X'));
+    putFile(job / "DIRECT.DAT", torn);
+    putFile(job / "4.DRW", "a drawing file left without its record");
+    std::string cutShort = "RECORD 2 ";
+    for (int i = 0; i < 78; ++i) {
+        cutShort += "5A";
+    }
+    FinishCutOffSaves(session, journal + "FREE 4\n" + cutShort);
+    EXPECT_EQ(directory(), whole);
+    EXPECT_FALSE(fs::exists(job / "4.DRW"));
+    EXPECT_TRUE(fs::exists(job / "2.DRW"));
+    EXPECT_TRUE(fs::exists(job / "3.DRW"));
+}
+
 struct SlotCase {
     const char* name;
     long matchingRecord; // 0: no record holds the drawing yet
