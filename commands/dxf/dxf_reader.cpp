@@ -9,14 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace quelmar {
 
 namespace {
-constexpr std::size_t window = 64;
 // Small enough that a block is still in the core's cache while it is split.
 constexpr std::size_t blockBytes = std::size_t{256} << 10;
 // A longer line is read as its first longestLine bytes; the rest is passed over.
@@ -49,7 +44,7 @@ FileIdentity identityOf(const struct stat& info) {
 
 // The newline bits of a window from `from` on.
 std::uint64_t bitsFrom(std::uint64_t bits, std::size_t from) {
-    return from >= window ? 0 : bits & ~((std::uint64_t{1} << from) - 1);
+    return from >= 64 ? 0 : bits & ~((std::uint64_t{1} << from) - 1);
 }
 } // namespace
 
@@ -131,11 +126,35 @@ void DxfReader::start(const char* text, std::size_t length) {
     position = 0;
     chunk = 0;
     pending = length > 0 ? newlinesAt(0) : 0;
-    cut = 0;
     atEnd = true;
     discarding = false;
-    last = {};
-    givenBack = false;
+    givenBack = {};
+    heldPending = 0;
+    heldChunk = 0;
+    hasGivenBack = false;
+}
+
+bool DxfReader::nextSlowly(std::string_view& line) {
+    if (hasGivenBack) {
+        hasGivenBack = false;
+        pending = heldPending;
+        chunk = heldChunk;
+        line = givenBack;
+        return true;
+    }
+    if (position >= size && !refill()) {
+        return false;
+    }
+    std::size_t newline = nextNewline();
+    std::size_t cut = 0;
+    if (newline == size && !atEnd) {
+        newline = lineAcrossBuffers(cut);
+    }
+    const char* begin = data + position;
+    const char* end = data + (cut != 0 ? position + cut : newline);
+    position = newline + 1;
+    line = trimmed(begin, end);
+    return true;
 }
 
 std::uint64_t DxfReader::newlinesAt(std::size_t offset) const {
@@ -160,7 +179,7 @@ std::uint64_t DxfReader::newlinesAt(std::size_t offset) const {
     return bits;
 }
 
-// The first newline of the following windows, once the current one has none left.
+// The first newline not yet taken: in the current window, else in the following ones.
 std::size_t DxfReader::nextNewline() {
     while (pending == 0) {
         chunk += window;
@@ -242,7 +261,7 @@ void DxfReader::passOverRestOfLine() {
 // The line from `position` goes on past the bytes held: its start moves to the
 // other buffer, the next block is read after it, and a line longer than the
 // buffer makes the buffer grow, up to longestLine.
-std::size_t DxfReader::lineAcrossBuffers() {
+std::size_t DxfReader::lineAcrossBuffers(std::size_t& cut) {
     const std::size_t tail = size - position;
     Buffer& into = buffers[1 - current];
     if (into.capacity < tail + blockBytes) {
@@ -256,7 +275,7 @@ std::size_t DxfReader::lineAcrossBuffers() {
     chunk = 0;
     pending = newlinesAt(0);
     while (true) {
-        const std::size_t newline = nextNewlineAfterLine();
+        const std::size_t newline = nextNewline();
         if (newline != size || atEnd) {
             cut = newline > longestLine ? longestLine : 0;
             return newline;

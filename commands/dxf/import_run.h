@@ -227,7 +227,7 @@ inline bool NextKeyword(ImportRun& run, DxfKeyword& keyword) {
 }
 // The keyword just read comes again with the next NextKeyword.
 inline void GiveBackKeyword(ImportRun& run) {
-    run.file.giveBack();
+    run.file.giveBack(run.value);
     run.keywordNext = true;
 }
 // Reads up to the first section BLOCKS or ENTITIES (a pair 0 SECTION followed

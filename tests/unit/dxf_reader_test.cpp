@@ -101,7 +101,7 @@ TEST(DxfReaderTest, ALineGivenBackComesAgainOnce) {
     reader.openText("A\nB\n");
     std::string_view line;
     ASSERT_TRUE(reader.next(line));
-    reader.giveBack();
+    reader.giveBack(line);
     ASSERT_TRUE(reader.next(line));
     EXPECT_EQ(line, "A");
     ASSERT_TRUE(reader.next(line));
@@ -152,7 +152,7 @@ TEST(DxfReaderTest, SkippingPassesOverExactlyOneLine) {
     reader.openText("A\nB\n");
     std::string_view line;
     ASSERT_TRUE(reader.next(line));
-    reader.giveBack();
+    reader.giveBack(line);
     ASSERT_TRUE(reader.skip());
     ASSERT_TRUE(reader.next(line));
     EXPECT_EQ(line, "B");
