@@ -24,7 +24,7 @@ namespace {
 
 constexpr const char* usageText =
     R"(Usage:
-  quelmar [window] [--root DIR] [--no-sound]
+  quelmar [window] [--root DIR] [--no-sound] [--trace OUT.trace]
       Opens the window session, which goes on from the session saved in the data
       root. Without a display it says so and runs the demo session instead.
   quelmar script FILE [--root DIR] [--dump OUT.json] [--trace OUT.trace] [--clock "YYYY-MM-DD HH:MM:SS"]
@@ -43,7 +43,8 @@ Options:
   --root DIR     the data root (else $QUELMAR_ROOT, else $XDG_DATA_HOME/quelmar or
                  ~/.local/share/quelmar); DOS drive X: is the folder DIR/X
   --dump FILE    write the session dump (JSON) there when the session ends
-  --trace FILE   write the trace of engine calls and platform events there
+  --trace FILE   write the trace of engine calls and platform events there (in the
+                 window as in a script, line by line as the session goes)
   --clock TIME   the date and time at which the scripted session starts
   --png, --svg, --pdf FILE
                  the picture to write: the drawing in the last visible window
@@ -158,7 +159,8 @@ int runDemo(const Arguments& args) {
     const int status = report(quelmar::runScriptFile(QUELMAR_DEMO_SCRIPT, options));
     const std::string pictureLine = "none (this build has no window)";
 #endif
-    std::cout << "The demo session drew a house with the box command.\n"
+    std::cout << "The demo session drew a house: boxes, a rounded corner, dimensions and framed "
+                 "windows.\n"
               << "  dump:    " << options.dumpFile.string() << '\n'
               << "  trace:   " << options.traceFile.string() << '\n'
               << "  picture: " << pictureLine << '\n';
@@ -170,6 +172,7 @@ int runWindow(const Arguments& args) {
     quelmar::WindowSessionOptions options;
     options.dataRoot = quelmar::chooseDataRoot(args.root);
     options.sound = !args.noSound;
+    options.traceFile = args.trace;
     std::optional<quelmar::WindowSession> session;
     try {
         session.emplace(options);

@@ -5,14 +5,18 @@
 namespace quelmar {
 
 void blinkEntity(Session& s, int row) {
+    blinkDrawing(s, [&s, row] { drawEntity(s, row); });
+}
+
+void blinkDrawing(Session& s, const std::function<void()>& draw) {
     CommonBlock& c = s.common;
     constexpr real32 blinkSeconds = 0.5f;
     c.drawMode = 3;
-    drawEntity(s, row);
+    draw();
     markPoint(s, c.cursorX, c.cursorY);
     Pause(s, blinkSeconds);
     c.drawMode = 1;
-    drawEntity(s, row);
+    draw();
 }
 
 } // namespace quelmar

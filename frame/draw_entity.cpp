@@ -1,11 +1,9 @@
 #include "frame/draw_entity.h"
 
-#include "geometry/plane_geometry.h"
-#include "library/library.h"
+#include "frame/symbol_copies.h"
 #include "state/entity_rows.h"
 #include "state/stored_text.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -13,24 +11,6 @@ namespace quelmar {
 
 namespace {
 constexpr int textRowsAtLeast = 3; // the base line, the top line and one row of characters
-
-// The rows of an entity whose columns 2 to 5 hold two points.
-int pointRows(const Attributes& a) {
-    switch (a.entityClass) {
-    case entityClass::line:
-        return 1;
-    case entityClass::circle:
-    case entityClass::arc3:
-    case entityClass::arc:
-        return 2;
-    case entityClass::text:
-        return std::min(a.size, 2);
-    case entityClass::dimensionLine:
-        return std::min(a.size, 3); // the line, and the base and top lines of its text
-    default:
-        return 0;
-    }
-}
 
 class EntityDrawer {
 public:
@@ -156,63 +136,27 @@ private:
     }
 
     void drawSymbolFromTable(int row);
-    bool copyMapped(const SymbolFromTable& symbol, int from, const Attributes& a);
 
     Session& s;
     CommonBlock& c;
     DrawOptions options;
 };
 
-// Each entity of the symbol, rows symbolRows[s, 1] to symbolRows[s, 2], is
-// copied into the working rows with its points mapped from the symbol's base
-// point to the insertion point, and the copy is drawn.
+// Each entity of the symbol is copied into the working rows from
+// scratchBase + 1, its points mapped to the insertion point, and the copy is
+// drawn. A copy whose rows do not fit there is not drawn.
 void EntityDrawer::drawSymbolFromTable(int row) {
-    const SymbolFromTable symbol = readSymbolFromTable(c.entities, row);
-    if (symbol.symbol < 1 || symbol.symbol > c.symbolRows.rows()) {
-        return;
-    }
-    const int last = std::min<int>(c.symbolRows(symbol.symbol, 2), c.entities.rows());
-    int e = std::max<int>(1, c.symbolRows(symbol.symbol, 1));
-    while (e <= last) {
-        if (c.entities.isCleared(e)) {
-            ++e;
+    const int to = c.scratchBase + 1;
+    for (const SymbolCopy& copy : symbolCopies(c, readSymbolFromTable(c.entities, row))) {
+        const int size = static_cast<int>(copy.rows.size());
+        if (to < 1 || to + size - 1 > c.entities.rows()) {
             continue;
         }
-        const Attributes a = decodeAttributes(c.entities.word(e, 1));
-        if (copyMapped(symbol, e, a)) {
-            draw(c.scratchBase + 1);
+        for (int k = 0; k < size; ++k) {
+            c.entities.setRowBytes(to + k, copy.rows[static_cast<std::size_t>(k)]);
         }
-        e += std::max(1, a.size);
+        draw(to);
     }
-}
-
-// False when the entity has no points to map (a symbol within a symbol, whose
-// copy would overwrite the working rows) or its rows do not fit.
-bool EntityDrawer::copyMapped(const SymbolFromTable& symbol, int from, const Attributes& a) {
-    EntityTable& table = c.entities;
-    const int to = c.scratchBase + 1;
-    const int size = std::max(1, a.size);
-    const int points = pointRows(a);
-    if (points == 0 || to < 1 || from + size - 1 > table.rows() || to + size - 1 > table.rows()) {
-        return false;
-    }
-    const real32 angle = toRadians(symbol.degrees, c.piValue);
-    const real32 mode =
-        symbol.degrees == 0 && symbol.xScale == 1 && symbol.yScale == 1 ? 0.0f : 1.0f;
-    for (int k = 0; k < size; ++k) {
-        table.setRowBytes(to + k, table.rowBytes(from + k));
-    }
-    for (int k = 0; k < points; ++k) {
-        for (int column : {2, 4}) {
-            real32 x = table.real(to + k, column);
-            real32 y = table.real(to + k, column + 1);
-            TransformPoint(symbol.base.x, symbol.base.y, symbol.insertion.x, symbol.insertion.y,
-                           angle, symbol.xScale, symbol.yScale, mode, x, y);
-            table.setReal(to + k, column, x);
-            table.setReal(to + k, column + 1, y);
-        }
-    }
-    return true;
 }
 
 void EntityDrawer::draw(int row) {

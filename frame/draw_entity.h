@@ -6,6 +6,8 @@
 #include "library/session.h"
 #include "state/point.h"
 
+#include <functional>
+
 namespace quelmar {
 
 struct DrawOptions {
@@ -28,6 +30,9 @@ void drawEntity(Session& s, int row, const DrawOptions& options = {});
 // Erases the entity, marks the cursor point, waits half a second and draws it
 // again with drawMode 1.
 void blinkEntity(Session& s, int row);
+// The same for what `draw` draws with the drawMode in force (an entity with
+// figures of its own, such as a dimension with its arrows).
+void blinkDrawing(Session& s, const std::function<void()>& draw);
 
 // A small temporary cross through the point, a hundredth of the window's width
 // to each side; drawing it again removes it. The pen is then set back to

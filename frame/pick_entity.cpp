@@ -12,7 +12,7 @@ real32 lineBoxHalfSize(Session& s) {
 }
 } // namespace
 
-void pickEntity(Session& s, Frame& f, int16 pickClass, real32 arcTolerance, int16 endRow,
+void pickEntity(Session& s, Frame& f, const int16& pickClass, real32 arcTolerance, int16 endRow,
                 EntityPick& picked, const std::function<void()>& pointInput) {
     CommonBlock& c = s.common;
     // The window is read as the pick starts and again once a point is digitized;

@@ -12,8 +12,10 @@ namespace quelmar {
 // first). Otherwise rows 10 .. endRow - 1 are searched around the cursor, with
 // lines found within a box of one hundredth of the window's width and arcs within
 // arcTolerance (mm) outside their circle; `picked` gets the result.
+// The class is read once the point is digitized, so that a key of the cursor
+// loop may change it (OFSLINE's F8 switches between lines and arcs).
 // A command with a point input of its own passes it; the frame's getPoint otherwise.
-void pickEntity(Session& s, Frame& f, int16 pickClass, real32 arcTolerance, int16 endRow,
+void pickEntity(Session& s, Frame& f, const int16& pickClass, real32 arcTolerance, int16 endRow,
                 EntityPick& picked, const std::function<void()>& pointInput = {});
 
 } // namespace quelmar

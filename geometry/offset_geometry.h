@@ -1,7 +1,8 @@
 #pragma once
 // The offsets and on-element tests that the fillet and outline commands share:
 // a line moved sideways, a circle grown or shrunk about its centre, whether a
-// point lies within a segment, and whether a direction lies within an arc's sweep.
+// point lies within a segment, whether a direction lies within an arc's sweep,
+// and an arc's counterpart at a gap.
 // Lengths are millimetres, angles degrees (0..360).
 
 #include "geometry/plane_geometry.h"
@@ -15,6 +16,10 @@ struct Segment {
 // The line start->end moved by d to its right-hand side (d < 0: to its left).
 // A line of no length has no side; it stays where it is.
 Segment offsetLine(Point start, Point end, real32 d);
+
+// Whether the segment start->end has no length, as offsetLine and the entity
+// pick measure it (the squared length is 0): such a line has no sides.
+bool hasNoLength(Point start, Point end);
 
 // Two x values this close count as equal when three points are ordered along a
 // segment, so that a vertical segment is ordered by y despite rounding.
@@ -41,6 +46,11 @@ struct OffsetCircle {
 OffsetCircle offsetCircle(Point centre, real32 radius, real32 startDegrees, real32 endDegrees,
                           real32 d, real32 piValue);
 
+// An arc whose end is its start: equal angles, or the end a whole turn on.
+inline bool fullSweep(real32 startDegrees, real32 endDegrees) {
+    return endDegrees - 360.0f == startDegrees || startDegrees == endDegrees;
+}
+
 // Whether the direction theta lies within the sweep of an arc that runs
 // counter-clockwise from startDegrees to endDegrees. The test is strict for an
 // arc below 0 degrees' crossing; an arc through 0 degrees is refused only
@@ -48,5 +58,27 @@ OffsetCircle offsetCircle(Point centre, real32 radius, real32 startDegrees, real
 // within. An arc whose end is its start (equal angles, or the end a whole turn
 // on) is a full circle and holds every direction.
 bool withinSweep(real32 theta, real32 startDegrees, real32 endDegrees);
+
+// An offset radius that comes out nearer 0 than this is 0: such an arc would draw
+// as a dot, and a gap equal to the radius must vanish the arc whatever the
+// rounding of radius + gap makes of it.
+inline constexpr real32 vanishTolerance = 0.001f;
+
+// The radius of an arc's circle moved outwards by gap (inwards for a negative
+// gap): radius + gap, or 0 within vanishTolerance of 0. At 0 or below the arc has
+// no counterpart on that side.
+real32 offsetRadius(real32 radius, real32 gap);
+
+// An arc's counterpart at a signed gap: same centre and angles, the offset
+// radius, start and end on the new circle at the arc's start and end angles; a
+// full circle's end is its start, exactly. It does not exist where the radius
+// vanishes (see offsetRadius).
+struct ArcOffset {
+    bool exists = false;
+    real32 radius = 0;
+    Point start, end;
+};
+ArcOffset offsetArc(Point centre, real32 radius, real32 startDegrees, real32 endDegrees, real32 gap,
+                    real32 piValue);
 
 } // namespace quelmar

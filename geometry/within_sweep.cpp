@@ -3,7 +3,7 @@
 namespace quelmar {
 
 bool withinSweep(real32 theta, real32 startDegrees, real32 endDegrees) {
-    if (endDegrees - 360.0f == startDegrees || startDegrees == endDegrees) {
+    if (fullSweep(startDegrees, endDegrees)) {
         return true;
     }
     if (endDegrees < startDegrees) {

@@ -76,17 +76,17 @@ inline text jobFolder(const CommonBlock& c) {
     return c.usersRoot + "\\QUELMAR\\USERS\\" + c.userDir + "\\" + c.jobDir;
 }
 
+// segmentsRoot + "\QUELMAR\SEGMENTS", the folder of the symbol files.
+inline text symbolFolder(const CommonBlock& c) {
+    return c.segmentsRoot + "\\QUELMAR\\SEGMENTS";
+}
+
 inline std::filesystem::path directoryFilePath(const Session& s) {
     return mapDosPath(s.os.dataRoot, jobFolder(s.common) + "\\DIRECT.DAT");
 }
 
 inline std::filesystem::path drawingFilePath(const Session& s, long record) {
     return mapDosPath(s.os.dataRoot, jobFolder(s.common) + "\\" + std::to_string(record) + ".DRW");
-}
-
-// segmentsRoot + "\QUELMAR\SEGMENTS", the folder of the symbol files.
-inline text symbolFolder(const CommonBlock& c) {
-    return c.segmentsRoot + "\\QUELMAR\\SEGMENTS";
 }
 
 // The lock file of a job folder or of the symbol folder: the program that
@@ -140,6 +140,11 @@ private:
     RecordFile file;
     Journal journal;
 };
+
+// Fills the drawing's header rows 1 to 9 as every saved drawing carries them,
+// with entityCount in row 1 column 1 and row 9 column 2; the other header cells
+// stay as they are.
+void WriteDrawingHeader(CommonBlock& c);
 
 // Saves the drawing into record `slot`: rows 1 to entityCount to the drawing
 // file, then the record. The drawing file is written aside first; a record

@@ -69,9 +69,9 @@ std::filesystem::path mapDosPath(const std::filesystem::path& dataRoot, std::str
         }
         kept.push_back(part);
     }
-    std::filesystem::path mapped = dataRoot / std::string(1, drive);
+    std::filesystem::path mapped = dataRoot / nameOnDisc(dataRoot, std::string(1, drive));
     for (const std::string& part : kept) {
-        mapped /= part;
+        mapped /= nameOnDisc(mapped, part);
     }
     return mapped;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Drive mapping: a DOS path "X:\A\B" names <data root>/X/A/B; backslash and
-// slash both separate. Every file the programs write is named so, which keeps
-// their writes inside the data root; only a file that the user types to be
-// read may be named by a native path.
+// slash both separate. As on DOS, a name matches an existing file or folder
+// whatever the case of its letters (see nameOnDisc); a new one keeps its name as
+// written. Every file the programs write is named so, which keeps their writes
+// inside the data root; only a file that the user types to be read may be
+// named by a native path, in which a backslash separates too and case counts.
 
 #include <filesystem>
 #include <string>
@@ -20,6 +22,11 @@ bool staysInDataRoot(std::string_view dosPath);
 // maps it, or else a native path, in which a backslash separates too. A
 // control character is path not found here as well.
 std::filesystem::path mapTypedPath(const std::filesystem::path& dataRoot, std::string_view path);
+
+// The name under which `name` is found in `folder`: the entry of exactly that
+// name; else, of the entries whose names differ from it only in the case of
+// letters, the first in the order of character codes; else `name` itself.
+std::string nameOnDisc(const std::filesystem::path& folder, const std::string& name);
 
 // Appends lines, each ended by CR LF, to a text file in one write, creating the
 // file when it is missing (also for no lines), so that an entry is on disc whole

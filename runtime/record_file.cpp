@@ -15,8 +15,9 @@
 namespace quelmar {
 
 int writeAllBytes(std::FILE* file, std::span<const std::uint8_t> bytes) {
+    // An empty file has no bytes to put, and fwrite may not be given their null pointer.
     if (bytes.empty()) {
-        return 0; // an empty span may have no data pointer, which fwrite must not get
+        return 0;
     }
     errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size()) {

@@ -11,6 +11,7 @@ namespace quelmar {
 // A rectangle in engine units, as selGetWindow gives it and selSetWindow takes it.
 struct EngineWindow {
     int16 xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    bool operator==(const EngineWindow&) const = default;
 };
 
 // What selReadInput reads back: for a pointer event the position and the
@@ -42,6 +43,9 @@ namespace scanCode {
 inline constexpr int16 f1 = 59;
 inline constexpr int16 f4 = 62;
 inline constexpr int16 f6 = 64;
+inline constexpr int16 f7 = 65;
+inline constexpr int16 f8 = 66;
+inline constexpr int16 f9 = 67;
 inline constexpr int16 f10 = 68;
 inline constexpr int16 up = 72;
 inline constexpr int16 left = 75;

@@ -5,42 +5,42 @@
 namespace quelmar {
 
 namespace {
-int16 half(int value) {
+int half(int value) {
     return nearestInt16(value / 2.0);
 }
-int16 quarter(int value) {
+int quarter(int value) {
     return nearestInt16(value / 4.0);
 }
 } // namespace
 
-bool windowOfDigitKey(char digit, int16& xMin, int16& yMin, int16& xMax, int16& yMax) {
-    const int w = xMax - xMin;
-    const int h = yMax - yMin;
-    int dxMin = 0, dyMin = 0, dxMax = 0, dyMax = 0;
+std::optional<WindowChange> windowChangeOfDigitKey(char digit, int w, int h) {
     switch (digit) {
     case '1':
-        dxMin = -quarter(w), dxMax = quarter(w), dyMin = -quarter(h), dyMax = quarter(h);
-        break;
+        return WindowChange{-quarter(w), -quarter(h), quarter(w), quarter(h)};
     case '7':
-        dxMin = quarter(w), dxMax = -quarter(w), dyMin = quarter(h), dyMax = -quarter(h);
-        break;
+        return WindowChange{quarter(w), quarter(h), -quarter(w), -quarter(h)};
     case '2':
-        dyMin = dyMax = -half(h);
-        break;
+        return WindowChange{0, -half(h), 0, -half(h)};
     case '8':
-        dyMin = dyMax = half(h);
-        break;
+        return WindowChange{0, half(h), 0, half(h)};
     case '4':
-        dxMin = dxMax = -half(w);
-        break;
+        return WindowChange{-half(w), 0, -half(w), 0};
     case '6':
-        dxMin = dxMax = half(w);
-        break;
+        return WindowChange{half(w), 0, half(w), 0};
     default:
+        return std::nullopt;
+    }
+}
+
+bool windowOfDigitKey(char digit, int16& xMin, int16& yMin, int16& xMax, int16& yMax) {
+    const auto change = windowChangeOfDigitKey(digit, xMax - xMin, yMax - yMin);
+    if (!change) {
         return false;
     }
-    const int16 newXMin = checkedInt16(xMin + dxMin), newYMin = checkedInt16(yMin + dyMin);
-    const int16 newXMax = checkedInt16(xMax + dxMax), newYMax = checkedInt16(yMax + dyMax);
+    const int16 newXMin = checkedInt16(xMin + change->xMin);
+    const int16 newYMin = checkedInt16(yMin + change->yMin);
+    const int16 newXMax = checkedInt16(xMax + change->xMax);
+    const int16 newYMax = checkedInt16(yMax + change->yMax);
     xMin = newXMin, yMin = newYMin, xMax = newXMax, yMax = newYMax;
     return true;
 }

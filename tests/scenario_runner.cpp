@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -139,7 +140,9 @@ bool isSetUp(const Expectation& e) {
 ScenarioRun runScenario(const fs::path& script, const std::vector<Expectation>& expectations,
                         const std::string& name) {
     ScenarioRun run;
-    run.folder = fs::temp_directory_path() / ("quelmar-scenario-" + name);
+    // The process id keeps runs of two working copies at the same time apart.
+    run.folder =
+        fs::temp_directory_path() / ("quelmar-scenario-" + std::to_string(getpid()) + "-" + name);
     fs::remove_all(run.folder);
     fs::create_directories(run.folder / "root");
     std::string clock = "2026-12-22 12:00:00";

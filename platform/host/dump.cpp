@@ -3,6 +3,7 @@
 #include "runtime/trace.h"
 #include "state/attribute_word.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -38,6 +39,18 @@ template <class T> nlohmann::json tableValue(const Table<T>& table) {
         rows.push_back(columns);
     }
     return rows;
+}
+
+// A row of one of the symbols that the host holds in the table (symbols 1 to
+// segmentCount of symbolRows).
+bool heldSymbolRow(const CommonBlock& c, int row) {
+    const int held = std::min<int>(c.segmentCount, c.symbolRows.rows());
+    for (int s = 1; s <= held; ++s) {
+        if (row >= c.symbolRows(s, 1) && row <= c.symbolRows(s, 2)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 nlohmann::json rowValue(const EntityTable& table, int row) {
@@ -87,12 +100,13 @@ nlohmann::json dumpSession(const CommonBlock& common) {
         }
     });
     nlohmann::json rows = nlohmann::json::array();
+    nlohmann::json symbols = nlohmann::json::array();
     for (int row = 1; row <= common.entities.rows(); ++row) {
         if (!common.entities.isCleared(row)) {
-            rows.push_back(rowValue(common.entities, row));
+            (heldSymbolRow(common, row) ? symbols : rows).push_back(rowValue(common.entities, row));
         }
     }
-    return {{"common", fields}, {"rows", rows}};
+    return {{"common", fields}, {"rows", rows}, {"symbols", symbols}};
 }
 
 void writeDump(const CommonBlock& common, const std::filesystem::path& file) {

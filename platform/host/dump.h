@@ -1,6 +1,7 @@
 #pragma once
 // The session dump: every COMMON field by name, and every row of the entity
-// table that is not cleared, decoded.
+// table that is not cleared, decoded: under "symbols" the rows of the symbols
+// that the host holds (symbolRows 1 to segmentCount), under "rows" the others.
 
 #include "state/common_block.h"
 

@@ -1,6 +1,8 @@
 #include "platform/host/installation.h"
 
+#include "library/drawing_files.h"
 #include "library/start_program.h"
+#include "platform/host/arrow_symbols.h"
 #include "runtime/dos_paths.h"
 #include "state/drawing_rows.h"
 
@@ -11,6 +13,16 @@
 namespace quelmar {
 
 namespace {
+// The sheet holds a drawing that the import places at its calculated scale,
+// from 50 to 830 mm in x and 50 to 610 mm in y, with 50 mm to spare on each
+// side; at 32 engine units a millimetre it lies within the engine's range of
+// 1023 mm, with room to look past its edges.
+constexpr int16 sheetWidth = 880, sheetHeight = 660;
+constexpr int16 unitsPerMillimetre = 32;
+static_assert(sheetFits(sheetWidth, sheetHeight, unitsPerMillimetre));
+static_assert(arrowSymbolsFirstRow + arrowSymbolRows - 1 <= entityTableRows,
+              "the arrow symbols lie within the entity table");
+
 void numberSelectors(CommonBlock& c) {
     for (int i = 0; i < engineFunctionCount; ++i) {
         selectorField(c, static_cast<EngineFunction>(i)) = static_cast<int16>(i + 1);
@@ -27,8 +39,6 @@ void shapeTables(CommonBlock& c) {
     for (int row = 2; row <= 8; ++row) {
         c.windowTable(row, 1) = 9999;
     }
-    c.windowTable(1, 3) = 32000;
-    c.windowTable(1, 4) = 22800;
     c.symbolRows = Table<int16>::matrix(100, 2);
     c.symbolTable = Table<real32>::matrix(100, 4);
     c.contourElements = Table<real32>::vector(1000);
@@ -53,12 +63,7 @@ void setDrawingDefaults(CommonBlock& c) {
     c.entityCapacity = 6945;
     c.scratchBase = 6960;
     refreshFreeEntities(c);
-    c.engineScale = 40;
-    c.sheetMinX = c.sheetMinY = 0;
-    c.sheetMaxX = c.cursorLimitX = c.viewMaxX = 800;
-    c.sheetMaxY = c.cursorLimitY = c.viewMaxY = 570;
-    c.cursorX = 400;
-    c.cursorY = 285;
+    setSheet(c, sheetWidth, sheetHeight, unitsPerMillimetre);
     c.piValue = 3.141593f;
     c.drawMode = 1;
     c.inputState = 1;
@@ -113,6 +118,19 @@ void setInstallationTexts(CommonBlock& c) {
 }
 } // namespace
 
+void setSheet(CommonBlock& c, int16 width, int16 height, int16 scale) {
+    c.engineScale = scale;
+    c.sheetMinX = c.sheetMinY = 0;
+    c.sheetMaxX = c.cursorLimitX = c.viewMaxX = width;
+    c.sheetMaxY = c.cursorLimitY = c.viewMaxY = height;
+    c.cursorX = static_cast<real32>(width) / 2;
+    c.cursorY = static_cast<real32>(height) / 2;
+    c.windowTable(1, 1) = 0;
+    c.windowTable(1, 2) = 0;
+    c.windowTable(1, 3) = static_cast<int16>(width * scale);
+    c.windowTable(1, 4) = static_cast<int16>(height * scale);
+}
+
 CommonBlock newInstallationBlock() {
     CommonBlock c;
     shapeTables(c);
@@ -120,6 +138,7 @@ CommonBlock newInstallationBlock() {
     setDimensionDefaults(c);
     numberSelectors(c);
     setInstallationTexts(c);
+    placeArrowSymbols(c);
     return c;
 }
 
@@ -154,8 +173,18 @@ std::filesystem::path chooseDataRoot(const std::string& rootOption) {
     return std::filesystem::path(home != nullptr ? home : ".") / ".local" / "share" / "quelmar";
 }
 
-void prepareInstallation(const std::filesystem::path& dataRoot, const CommonBlock& common) {
-    std::filesystem::create_directories(mapDosPath(dataRoot, installationPath(common)));
+text dxfFolder(const CommonBlock& common) {
+    return installationPath(common) + "\\DXF";
+}
+
+bool prepareInstallation(const std::filesystem::path& dataRoot, const CommonBlock& common) {
+    const std::filesystem::path installation = mapDosPath(dataRoot, installationPath(common));
+    const bool fresh = !std::filesystem::exists(installation);
+    for (const text& folder :
+         {installationPath(common), jobFolder(common), symbolFolder(common), dxfFolder(common)}) {
+        std::filesystem::create_directories(mapDosPath(dataRoot, folder));
+    }
+    return fresh;
 }
 
 } // namespace quelmar

@@ -1,8 +1,11 @@
 #include "platform/host/launcher.h"
 
 #include "commands/box/rectng.h"
+#include "commands/dimension/measln.h"
 #include "commands/dxf/dxf2qlm.h"
+#include "commands/fillet/fillet.h"
 #include "commands/line/tracr.h"
+#include "commands/outline/ofsline.h"
 #include "library/start_program.h"
 #include "platform/host/stand_ins.h"
 #include "runtime/program_start.h"
@@ -21,11 +24,11 @@ struct KnownProgram {
 
 const std::array<KnownProgram, 8>& commandPrograms() {
     static const std::array<KnownProgram, 8> programs{{
-        {"OFSLINE", {}},
-        {"MEASLN", {}},
-        {"RNDSS", {}},
-        {"RNDCS", {}},
-        {"RNDCC", {}},
+        {"OFSLINE", [](Session& s) { runOfsline(s); }},
+        {"MEASLN", [](Session& s) { runMeasln(s); }},
+        {"RNDSS", [](Session& s) { runRndss(s); }},
+        {"RNDCS", [](Session& s) { runRndcs(s); }},
+        {"RNDCC", [](Session& s) { runRndcc(s); }},
         {"TRACR", [](Session& s) { runTracr(s); }},
         {"RECTNG", [](Session& s) { runRectng(s); }},
         {"DXF2QLM", [](Session& s) { runDxf2qlm(s); }},
@@ -83,20 +86,22 @@ bool isCommandProgram(const std::string& name) {
                        [&name](const KnownProgram& p) { return name == p.name; });
 }
 
-void runUntilHost(Session& s, const std::string& program) {
+std::string runUntilHost(Session& s, const std::string& program) {
     ProgramBody body = commandProgram(program);
     if (!body) {
         throw LaunchRefused("the program " + program + " is not part of this installation yet");
     }
+    std::string running = program + ".EXE";
     while (true) {
         try {
             body(s);
-            return; // a program that ends on its own is back at the host too
+            return running; // a program that ends on its own is back at the host too
         } catch (const ProgramStart& start) {
             const std::string file = programFile(s, start.path);
             if (file == "FRONTDK.EXE") {
-                return;
+                return running;
             }
+            running = file;
             body = programOfFile(file);
             if (!body) {
                 throw LaunchRefused("cannot start \"" + start.path + "\": no such program");

@@ -27,7 +27,8 @@ bool isCommandProgram(const std::string& name);
 ProgramBody programOfFile(const std::string& file);
 
 // Runs `program` (a command program's name) and what it starts, until the host
-// is started again.
-void runUntilHost(Session& s, const std::string& program);
+// is started again. Returns the file of the program that started the host
+// ("RECTNG.EXE", "REDRAW.EXE").
+std::string runUntilHost(Session& s, const std::string& program);
 
 } // namespace quelmar

@@ -1,10 +1,10 @@
 #include "platform/host/script_session.h"
 
-#include "library/drawing_files.h"
 #include "library/library.h"
 #include "library/start_program.h"
 #include "platform/engines/pc_keys.h"
 #include "platform/host/dump.h"
+#include "platform/host/host_actions.h"
 #include "platform/host/installation.h"
 #include "platform/host/launcher.h"
 #include "runtime/number_forms.h"
@@ -102,7 +102,7 @@ std::string programAsking(const std::string& program) {
 // kept in memory, so a long session takes no more room than a short one.
 class ScriptSession::SessionTrace : public Trace {
 public:
-    explicit SessionTrace(const std::filesystem::path& file) {
+    SessionTrace(const std::filesystem::path& file, Trace* also) : alsoTo(also) {
         if (!file.empty()) {
             out.open(file, std::ios::binary);
             if (!out) {
@@ -114,6 +114,9 @@ public:
         if (out.is_open()) {
             out << line << '\n';
         }
+        if (alsoTo != nullptr) {
+            alsoTo->write(line);
+        }
     }
     void flush() {
         if (out.is_open()) {
@@ -123,6 +126,7 @@ public:
 
 private:
     std::ofstream out;
+    Trace* alsoTo;
 };
 
 class ScriptSession::ScriptKeyboard : public Keyboard {
@@ -136,7 +140,7 @@ private:
 
 ScriptSession::ScriptSession(std::vector<Directive> script, const ScriptOptions& opts)
     : directives(std::move(script)), options(opts), block(newInstallationBlock()),
-      trace(std::make_unique<SessionTrace>(opts.traceFile)),
+      trace(std::make_unique<SessionTrace>(opts.traceFile, opts.alsoTraceTo)),
       keyboard(std::make_unique<ScriptKeyboard>(*this)), clock(opts.date, opts.timeOfDay),
       engine(*this, startWindow(block)) {
     platform = std::make_unique<Platform>(Platform{clock, *keyboard, tunes, *trace, opts.dataRoot,
@@ -383,27 +387,13 @@ void ScriptSession::runProgram(const Directive& d) {
     if (d.words.size() == 2) {
         block.subCommand = int16Word(d, 1);
     }
-    block.committedCount = block.entityCount;
-    // After the run, 10 tells the host that this import wrote a drawing.
-    if (program == "DXF2QLM") {
-        block.importMarker = 0;
-    }
     runningProgram = program;
-    trace->write("start " + quotedText(installationPath(block) + "\\" + program + ".EXE"));
     try {
-        runUntilHost(*session, program);
+        runFromHost(*session, history, program);
     } catch (const LaunchRefused& refused) {
         scriptError(d, refused.what());
     }
     runningProgram.clear();
-    if (program == "DXF2QLM" && block.importMarker == 10) {
-        WriteUserLog(*session, userLog::opened);
-    }
-    if (block.exitCode != 0) {
-        text message;
-        ShowErrorText(*session, block.exitCode, message);
-        block.exitCode = 0;
-    }
     if (next < directives.size() && isInputDirective(directives[next].name)) {
         scriptError(directives[next], "input left over: " + program +
                                           " went back to the host before \"" +
@@ -420,6 +410,16 @@ void ScriptSession::hostDirective(const Directive& d) {
     }
     if (d.name == "set") {
         setField(d);
+    } else if (d.name == "sheet") {
+        expectWords(d, 3, 3, "WIDTH HEIGHT in millimetres and SCALE in engine units a millimetre");
+        const int16 width = int16Word(d, 0), height = int16Word(d, 1), scale = int16Word(d, 2);
+        if (!sheetFits(width, height, scale)) {
+            scriptError(d, "a sheet of " + d.words[0].value + " x " + d.words[1].value + " mm at " +
+                               d.words[2].value +
+                               " units a millimetre does not lie within the engine's range");
+        }
+        setSheet(block, width, height, scale);
+        engine.setVisibleWindow(startWindow(block));
     } else if (d.name == "window") {
         expectWords(d, 4, 4, "XMIN YMIN XMAX YMAX in engine units");
         engine.setVisibleWindow(
@@ -436,9 +436,21 @@ void ScriptSession::hostDirective(const Directive& d) {
         writeRowHex(d);
     } else if (d.name == "run") {
         runProgram(d);
+    } else if (d.name == "undo" || d.name == "redo") {
+        expectWords(d, 0, 0, "no words");
+        const bool done = d.name == "undo" ? history.undo(block) : history.redo(block);
+        if (!done) {
+            scriptError(d, "there is no command to " + d.name);
+        }
     } else if (d.name == "open") {
         expectWords(d, 1, 1, "the record NUMBER of a drawing in the user's job");
-        openDrawing(*session, int16Word(d, 0));
+        openDrawingRecord(*session, history, int16Word(d, 0));
+    } else if (d.name == "save") {
+        expectWords(d, 1, 1, "the drawing's TITLE in quotes");
+        saveDrawingTitled(*session, d.words[0].value);
+    } else if (d.name == "new") {
+        expectWords(d, 0, 0, "no words");
+        startNewDrawing(*session, history);
     } else if (d.name == "dump") {
         expectWords(d, 1, 1, "a file name");
         try {

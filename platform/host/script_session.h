@@ -5,6 +5,7 @@
 
 #include "library/session.h"
 #include "platform/engines/scripted_engine.h"
+#include "platform/host/drawing_history.h"
 #include "platform/host/script.h"
 #include "runtime/services.h"
 
@@ -21,6 +22,7 @@ struct ScriptOptions {
     std::filesystem::path dataRoot;
     std::filesystem::path dumpFile;  // empty: no dump
     std::filesystem::path traceFile; // empty: no trace is written
+    Trace* alsoTraceTo = nullptr;    // another trace that sees every line (a test's, say)
     CalendarDate date{2026, 12, 22};
     double timeOfDay = 12 * 3600.0;
 };
@@ -73,6 +75,7 @@ private:
     ScriptedEngine engine;
     std::unique_ptr<Platform> platform;
     std::unique_ptr<Session> session;
+    DrawingHistory history;
 };
 
 // A script line may be as long as this.

@@ -2,6 +2,7 @@
 
 #include "library/drawing_files.h"
 #include "library/start_program.h"
+#include "platform/host/arrow_symbols.h"
 #include "platform/host/installation.h"
 #include "runtime/dos_paths.h"
 #include "runtime/failure.h"
@@ -167,8 +168,12 @@ public:
             cellBytes(f);
         } else if constexpr (std::is_same_v<Field, EntityTable>) {
             head(name, Tag::entityTable);
-            shape(name, size() == f.rows());
-            for (int row = 1; row <= f.rows(); ++row) {
+            // An older installation's table may be shorter: its rows are all
+            // kept, and the rows beyond them keep the new installation's.
+            const int storedRows = size();
+            shape(name, storedRows <= f.rows());
+            shorterEntityTable = storedRows < f.rows();
+            for (int row = 1; row <= storedRows; ++row) {
                 EntityRow bytes{};
                 for (Cell& cell : bytes) {
                     cellBytes(cell);
@@ -196,6 +201,8 @@ public:
     }
 
     bool atEnd() const { return at == in.size(); }
+
+    bool shorterEntityTable = false;
 
 private:
     void cellBytes(Cell& cell) {
@@ -315,6 +322,11 @@ void readStateFile(const fs::path& file, CommonBlock& common, EngineWindow& wind
             throw StateFileError("the state file names the path \"" + written +
                                  "\", which leaves the data root");
         }
+    }
+    // A table from before the host held its symbols has working rows where
+    // they now lie.
+    if (r.shorterEntityTable) {
+        placeArrowSymbols(read);
     }
     common = std::move(read);
     window = w;

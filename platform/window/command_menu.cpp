@@ -5,7 +5,7 @@
 namespace quelmar {
 
 namespace {
-constexpr std::array<CommandEntry, 21> entries{{
+constexpr std::array<CommandEntry, 29> entries{{
     {"Box", "RECTNG", 0},
     {"Lines", "TRACR", 1},
     {"Delete line", "TRACR", 2},
@@ -27,6 +27,14 @@ constexpr std::array<CommandEntry, 21> entries{{
     {"Edit dimension", "MEASLN", 3},
     {"Dimension settings", "MEASLN", 4},
     {"Import DXF", "DXF2QLM", 0},
+    {"New drawing", "", 0, HostAction::newDrawing, "Ctrl+N"},
+    {"Open drawing", "", 0, HostAction::openDrawing, "Ctrl+O"},
+    {"Save drawing", "", 0, HostAction::saveDrawing, "Ctrl+S"},
+    {"Undo", "", 0, HostAction::undo, "Ctrl+Z"},
+    {"Redo", "", 0, HostAction::redo, "Ctrl+Y"},
+    {"Whole sheet", "", 0, HostAction::wholeSheet, "Home"},
+    {"Keys", "", 0, HostAction::keys, "F1"},
+    {"Quit", "", 0, HostAction::quit, "Ctrl+Q"},
 }};
 } // namespace
 
@@ -37,13 +45,22 @@ std::span<const CommandEntry> commandEntries() {
 CommandMenu::CommandMenu(std::span<const CommandEntry> list,
                          const std::function<bool(const std::string&)>& built) {
     for (const CommandEntry& e : list) {
-        items.push_back({e, built(e.program)});
+        items.push_back({e, e.action != HostAction::none || built(e.program)});
     }
 }
 
 std::optional<std::size_t> CommandMenu::indexOf(const std::string& label) const {
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (label == items[i].entry.label) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> CommandMenu::indexOf(HostAction action) const {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (action == items[i].entry.action) {
             return i;
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The host's command menu: what the command programs offer, in words, with
-// the program and function each entry starts. Entries of programs that are not
-// built are shown but cannot be chosen. The menu keeps the highlighted entry
-// for keyboard users.
+// the program and function each entry starts, and the host's own actions.
+// Entries of programs that are not built are shown but cannot be chosen. The
+// menu keeps the highlighted entry for keyboard users.
 
 #include "state/common_block.h"
 
@@ -14,13 +14,29 @@
 
 namespace quelmar {
 
-struct CommandEntry {
-    const char* label;
-    const char* program;
-    int16 subCommand; // 0: the program has one function and keeps subCommand as it is
+// The host's own entries: they change or keep the drawing, or the view.
+enum class HostAction {
+    none,
+    newDrawing,
+    openDrawing,
+    saveDrawing,
+    undo,
+    redo,
+    wholeSheet,
+    keys,
+    quit
 };
 
-// Every entry, in the order the menu shows them.
+struct CommandEntry {
+    const char* label;
+    const char* program; // empty for an action of the host
+    int16 subCommand;    // 0: the program has one function and keeps subCommand as it is
+    HostAction action = HostAction::none;
+    const char* key = ""; // the key that does the same, shown beside the label
+};
+
+// Every entry, in the order the menu shows them: the commands, then the host's
+// actions.
 std::span<const CommandEntry> commandEntries();
 
 class CommandMenu {
@@ -33,6 +49,7 @@ public:
     const CommandEntry& entry(std::size_t index) const { return items[index].entry; }
     bool enabled(std::size_t index) const { return items[index].enabled; }
     std::optional<std::size_t> indexOf(const std::string& label) const;
+    std::optional<std::size_t> indexOf(HostAction action) const;
 
     std::optional<std::size_t> highlighted() const { return highlightIndex; }
     // Only an entry that can be chosen takes the highlight.

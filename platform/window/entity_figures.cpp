@@ -1,5 +1,7 @@
 #include "platform/window/entity_figures.h"
 
+#include "commands/dimension/dimension_rules.h"
+#include "frame/symbol_copies.h"
 #include "state/drawing_rows.h"
 #include "state/entity_rows.h"
 #include "state/stored_text.h"
@@ -28,13 +30,13 @@ Figure lineOf(const CommonBlock& c, Point from, Point to, int lineType, int pen)
     return f;
 }
 
-Figure lineOf(const CommonBlock& c, int row) {
-    const LineEntity line = readLine(c.entities, row);
+Figure lineOf(const CommonBlock& c, const EntityTable& t, int row) {
+    const LineEntity line = readLine(t, row);
     return lineOf(c, line.from, line.to, line.attributes.lineType, line.attributes.pen);
 }
 
-Figure arcOf(const CommonBlock& c, int row) {
-    const ArcEntity arc = readArc(c.entities, row);
+Figure arcOf(const CommonBlock& c, const EntityTable& t, int row) {
+    const ArcEntity arc = readArc(t, row);
     const bool fullCircle = isFullCircle(arc);
     Figure f;
     f.kind = fullCircle ? FigureKind::circle : FigureKind::arc;
@@ -52,8 +54,8 @@ Figure arcOf(const CommonBlock& c, int row) {
     return f;
 }
 
-Figure textOf(const CommonBlock& c, int row, const Attributes& a) {
-    const StoredText stored = readStoredText(c.entities, row, a.byte2, a.size);
+Figure textOf(const CommonBlock& c, const EntityTable& t, int row, const Attributes& a) {
+    const StoredText stored = readStoredText(t, row, a.byte2, a.size);
     const TextDirection d = directionOf(stored);
     Figure f;
     f.kind = FigureKind::lettering;
@@ -70,18 +72,41 @@ Figure textOf(const CommonBlock& c, int row, const Attributes& a) {
     return f;
 }
 
-void addEntity(std::vector<Figure>& out, const CommonBlock& c, int row, const Attributes& a) {
+void addEntity(std::vector<Figure>& out, const CommonBlock& c, const EntityTable& t, int row,
+               const Attributes& a);
+
+// The arrows of a dimension line: the host's symbols, as MEASLN draws them.
+void addArrows(std::vector<Figure>& out, const CommonBlock& c, const LineEntity& line) {
+    for (const DimensionArrow& arrow :
+         arrowsOfCode(line.attributes.byte2, line.from, line.to, c.piValue)) {
+        const std::optional<SymbolFromTable> insert =
+            arrowInsertOf(c, arrow, line.attributes.level);
+        if (!insert) {
+            continue;
+        }
+        for (const SymbolCopy& copy : symbolCopies(c, *insert)) {
+            EntityTable rows(static_cast<int>(copy.rows.size()));
+            for (int k = 1; k <= rows.rows(); ++k) {
+                rows.setRowBytes(k, copy.rows[static_cast<std::size_t>(k - 1)]);
+            }
+            addEntity(out, c, rows, 1, copy.attributes);
+        }
+    }
+}
+
+void addEntity(std::vector<Figure>& out, const CommonBlock& c, const EntityTable& t, int row,
+               const Attributes& a) {
     switch (a.entityClass) {
     case entityClass::line:
-        out.push_back(lineOf(c, row));
+        out.push_back(lineOf(c, t, row));
         break;
     case entityClass::circle:
     case entityClass::arc3:
     case entityClass::arc:
-        out.push_back(arcOf(c, row));
+        out.push_back(arcOf(c, t, row));
         break;
     case entityClass::symbolInsert: {
-        const SymbolReference symbol = readSymbolReference(c.entities, row);
+        const SymbolReference symbol = readSymbolReference(t, row);
         const Point low = symbol.boxLow, high = symbol.boxHigh;
         out.push_back(lineOf(c, low, {high.x, low.y}, 1, 1));
         out.push_back(lineOf(c, {high.x, low.y}, high, 1, 1));
@@ -91,18 +116,20 @@ void addEntity(std::vector<Figure>& out, const CommonBlock& c, int row, const At
     }
     case entityClass::text:
         if (a.size >= textRowsAtLeast) {
-            out.push_back(textOf(c, row, a));
+            out.push_back(textOf(c, t, row, a));
         }
         break;
     case entityClass::dimensionLine: {
-        out.push_back(lineOf(c, row));
-        if (a.size <= 1) {
-            break;
-        }
+        out.push_back(lineOf(c, t, row));
         // The text rows that follow are laid out as a text's.
-        const Attributes t = decodeAttributes(c.entities.word(row + 1, 1));
-        if (t.size >= textRowsAtLeast && t.size <= a.size - 1) {
-            out.push_back(textOf(c, row + 1, t));
+        const Attributes text = a.size > 1 ? decodeAttributes(t.word(row + 1, 1)) : Attributes{};
+        if (text.size >= textRowsAtLeast && text.size <= a.size - 1) {
+            out.push_back(textOf(c, t, row + 1, text));
+        }
+        // A dimension line within a symbol has no arrows of its own, so that
+        // no symbol can draw itself again.
+        if (&t == &c.entities) {
+            addArrows(out, c, readLine(t, row));
         }
         break;
     }
@@ -114,7 +141,8 @@ void addEntity(std::vector<Figure>& out, const CommonBlock& c, int row, const At
 
 std::vector<Figure> entityFigures(const CommonBlock& c) {
     std::vector<Figure> out;
-    forEachShownEntity(c, [&](int row, const Attributes& a) { addEntity(out, c, row, a); });
+    forEachShownEntity(
+        c, [&](int row, const Attributes& a) { addEntity(out, c, c.entities, row, a); });
     return out;
 }
 

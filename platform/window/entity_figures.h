@@ -1,7 +1,8 @@
 #pragma once
 // The drawing in the entity table as figures, the way the commands draw their
-// entities: lines, circles, arcs, texts, dimension lines with their texts, and
-// symbol references as the box of their second row.
+// entities: lines, circles, arcs, texts, dimension lines with their texts and
+// their arrows (drawn from the host's symbols), and symbol references as the
+// box of their second row.
 
 #include "platform/window/figure.h"
 

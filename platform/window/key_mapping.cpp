@@ -53,11 +53,23 @@ std::optional<PcKey> pcKeyOfTypedText(std::string_view utf8) {
     return pcKeyByName(utf8);
 }
 
-std::optional<PcKey> pcKeyOfWheel(int y) {
-    if (y == 0) {
+std::optional<HostAction> hostActionOfCtrlKey(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_n:
+        return HostAction::newDrawing;
+    case SDLK_o:
+        return HostAction::openDrawing;
+    case SDLK_s:
+        return HostAction::saveDrawing;
+    case SDLK_z:
+        return HostAction::undo;
+    case SDLK_y:
+        return HostAction::redo;
+    case SDLK_q:
+        return HostAction::quit;
+    default:
         return std::nullopt;
     }
-    return pcKeyByName(y > 0 ? "7" : "1");
 }
 
 std::optional<PcKey> pcKeyOfEvent(const SDL_Event& e) {

@@ -4,6 +4,7 @@
 // code.
 
 #include "platform/engines/pc_keys.h"
+#include "platform/window/command_menu.h"
 
 #include <SDL.h>
 
@@ -23,8 +24,9 @@ std::optional<PcKey> pcKeyOfTypedText(std::string_view utf8);
 // The key that a key-down or typed-text event gives, if any.
 std::optional<PcKey> pcKeyOfEvent(const SDL_Event& e);
 
-// The wheel zooms as the digit keys do: away from the user (y > 0) is 7, zoom
-// in; towards the user is 1, zoom out.
-std::optional<PcKey> pcKeyOfWheel(int y);
+// The host's actions on the Ctrl keys, in every wait: Ctrl+N new drawing,
+// Ctrl+O open, Ctrl+S save, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Q quit.
+// The frame reads no Ctrl key, so these take nothing from a program.
+std::optional<HostAction> hostActionOfCtrlKey(SDL_Keycode key);
 
 } // namespace quelmar

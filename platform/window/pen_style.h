@@ -12,6 +12,8 @@ struct Rgb {
 };
 
 inline constexpr Rgb drawingBackground{0.07, 0.08, 0.11};
+// The edge of the sheet in the window, where the paper ends.
+inline constexpr Rgb sheetEdge{0.30, 0.42, 0.62};
 
 // Pens 1 to 8: white, red, green, blue, yellow, magenta, cyan, orange; any
 // other pen draws as pen 1.

@@ -104,9 +104,27 @@ void Scene::paintDrawing(cairo_t* cr, std::span<const cairo_rectangle_int_t> cli
     p.paintAll(cr, run, &pixels);
 }
 
+void Scene::paintSheetEdge(cairo_t* cr) const {
+    if (!sheet) {
+        return;
+    }
+    const double left = std::floor(transform.deviceX(sheet->xMin)) + 0.5;
+    const double right = std::floor(transform.deviceX(sheet->xMax)) + 0.5;
+    const double top = std::floor(transform.deviceY(sheet->yMax)) + 0.5;
+    const double bottom = std::floor(transform.deviceY(sheet->yMin)) + 0.5;
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, sheetEdge.r, sheetEdge.g, sheetEdge.b);
+    cairo_set_line_width(cr, 1);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_rectangle(cr, left, top, right - left, bottom - top);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 void Scene::paintEverything() {
     cairo_t* cr = cairo_create(permanent);
     fillBackground(cr);
+    paintSheetEdge(cr);
     const cairo_rectangle_int_t whole = wholeSurface();
     paintDrawing(cr, {&whole, 1}, nullptr);
     cairo_destroy(cr);
@@ -128,6 +146,7 @@ void Scene::repaintUnder(const Figure& figure) {
     cairo_t* cr = cairo_create(permanent);
     clipTo(cr, area);
     fillBackground(cr);
+    paintSheetEdge(cr);
     paintDrawing(cr, area.rectangles(), &reach);
     cairo_destroy(cr);
     cairo_region_union(changed.get(), area.get());

@@ -66,6 +66,8 @@ public:
     void showWindow(EngineWindow window, const std::vector<Figure>& figures);
     // The drawing becomes these figures.
     void replaceDrawing(const std::vector<Figure>& figures);
+    // The sheet whose edge is drawn under the drawing, from the next painting on.
+    void setSheet(std::optional<EngineWindow> edge) { sheet = edge; }
     // A new surface size; the drawing is painted again from what it holds.
     void resize(int width, int height);
     void draw(const Figure& figure, int16 mode);
@@ -93,6 +95,7 @@ private:
     void paintDrawing(cairo_t* cr, std::span<const cairo_rectangle_int_t> clip,
                       const DeviceBox* reach);
     void paintEverything();
+    void paintSheetEdge(cairo_t* cr) const;
     void repaintUnder(const Figure& figure);
     void addCursorCoverage();
     void paintOverlays(cairo_t* cr) const;
@@ -103,6 +106,7 @@ private:
     cairo_surface_t* permanent = nullptr;
     std::vector<Entry> drawing;
     std::vector<Figure> temporaries;
+    std::optional<EngineWindow> sheet;
     std::optional<EnginePoint> cursor;
     std::optional<EnginePoint> mark;
     int16 markStyle = 1;

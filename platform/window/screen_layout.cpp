@@ -10,6 +10,8 @@ constexpr int lineHeight = 22;
 constexpr int stripPadding = 6;
 constexpr int menuTitleHeight = 34;
 constexpr int entryHeight = 24;
+constexpr int smallestEntryHeight = 16;
+constexpr int menuBottomGap = 6;
 constexpr double largestTextSize = 15;
 constexpr double monospaceAdvance = 0.602; // of the font size
 constexpr int promptColumns = 80;
@@ -17,7 +19,7 @@ constexpr int dialogPadding = 16;
 constexpr int buttonWidth = 90;
 } // namespace
 
-ScreenLayout layoutScreen(int width, int height) {
+ScreenLayout layoutScreen(int width, int height, std::size_t menuEntries) {
     ScreenLayout l;
     const int menu = std::min(menuWidth, width / 3);
     const int strip = 3 * lineHeight + stripPadding;
@@ -30,7 +32,9 @@ ScreenLayout layoutScreen(int width, int height) {
     l.statusLine = {0, stripTop + lineHeight, drawingWidth, lineHeight};
     l.functionBar = {0, stripTop + 2 * lineHeight, drawingWidth, lineHeight};
     l.menuTop = menuTitleHeight;
-    l.menuEntryHeight = entryHeight;
+    const int room =
+        (height - menuTitleHeight - menuBottomGap) / std::max(1, static_cast<int>(menuEntries));
+    l.menuEntryHeight = std::clamp(room, smallestEntryHeight, entryHeight);
     l.textSize = std::min(largestTextSize, drawingWidth / (promptColumns * monospaceAdvance));
     return l;
 }

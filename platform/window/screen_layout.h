@@ -27,7 +27,8 @@ struct ScreenLayout {
     std::optional<int> functionSlotAt(int x, int y) const;
 };
 
-ScreenLayout layoutScreen(int width, int height);
+// The command menu's entries share its height, each at most a comfortable line.
+ScreenLayout layoutScreen(int width, int height, std::size_t menuEntries);
 
 // The message box or question: the text broken into lines, its box, and for a
 // question the two buttons.

@@ -4,6 +4,7 @@
 #include "platform/window/screen_text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quelmar {
 
@@ -12,6 +13,9 @@ constexpr Rgb panelText{0.86, 0.87, 0.89};
 constexpr Rgb dimText{0.45, 0.47, 0.52};
 constexpr Rgb accent{0.24, 0.40, 0.66};
 constexpr Rgb runningMark{0.97, 0.90, 0.22};
+constexpr Rgb noteBackground{0.55, 0.16, 0.12};
+constexpr Rgb keyText{0.62, 0.78, 1.0};
+constexpr Rgb noteText{1.0, 0.95, 0.85};
 constexpr const char* monospace = "DejaVu Sans Mono";
 constexpr const char* proportional = "DejaVu Sans";
 constexpr int slotWidth = 8;
@@ -110,6 +114,12 @@ void paintStatusLine(cairo_t* cr, const ScreenLayout& layout, const ScreenTexts&
     const PixelRect& r = layout.statusLine;
     fillRect(cr, r, panelBackground);
     useFont(cr, monospace, layout.textSize);
+    if (!texts.note.empty()) {
+        fillRect(cr, r, noteBackground);
+        setColour(cr, noteText);
+        showIn(cr, r, r.x + 4, texts.note);
+        return;
+    }
     setColour(cr, panelText);
     // The fields come named and padded: "Xd=" and ten characters each.
     showScreenTextIn(cr, r, r.x + 4,
@@ -143,7 +153,7 @@ void paintCommandMenu(cairo_t* cr, const ScreenLayout& layout, const CommandMenu
     setColour(cr, focused ? runningMark : panelText);
     showIn(cr, {r.x + 10, 4, r.w - 20, layout.menuTop - 8}, r.x + 10,
            focused ? "Commands (arrows, Enter)" : "Commands (F12)");
-    useFont(cr, proportional, 14);
+    useFont(cr, proportional, std::min(14.0, layout.menuEntryHeight * 0.6));
     for (std::size_t i = 0; i < menu.size(); ++i) {
         const PixelRect e = layout.menuEntry(i);
         if (menu.highlighted() == i) {
@@ -152,8 +162,22 @@ void paintCommandMenu(cairo_t* cr, const ScreenLayout& layout, const CommandMenu
         if (running == i) {
             fillRect(cr, {e.x, e.y + 3, 4, e.h - 6}, runningMark);
         }
+        const CommandEntry& entry = menu.entry(i);
+        // A line parts the commands from the host's actions.
+        if (i > 0 && entry.action != HostAction::none &&
+            menu.entry(i - 1).action == HostAction::none) {
+            setColour(cr, dimText);
+            cairo_rectangle(cr, e.x, e.y, e.w, 1);
+            cairo_fill(cr);
+        }
         setColour(cr, menu.enabled(i) ? panelText : dimText);
-        showIn(cr, e, e.x + 12, menu.entry(i).label);
+        showIn(cr, e, e.x + 12, entry.label);
+        if (*entry.key != '\0') {
+            cairo_text_extents_t extents;
+            cairo_text_extents(cr, entry.key, &extents);
+            setColour(cr, dimText);
+            showIn(cr, e, e.x + e.w - 8 - extents.x_advance, entry.key);
+        }
     }
 }
 
@@ -212,6 +236,66 @@ void paintDialog(cairo_t* cr, const PixelRect& area, const Dialog& dialog) {
     const int hintTop = d.box.y + padding + static_cast<int>(d.lines.size()) * lineHeight + 8;
     showIn(cr, {d.box.x, hintTop, d.box.w, lineHeight}, d.box.x + padding,
            "Press a key or click to go on");
+}
+
+namespace {
+// The widest key and the widest meaning of the table at the font size set.
+std::pair<double, double> widestKeyAndMeaning(cairo_t* cr, std::span<const KeyHelp> keys) {
+    double key = 0, meaning = 0;
+    for (const KeyHelp& k : keys) {
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, k.keys, &e);
+        key = std::max(key, e.x_advance);
+        cairo_text_extents(cr, k.meaning, &e);
+        meaning = std::max(meaning, e.x_advance);
+    }
+    return {key, meaning};
+}
+} // namespace
+
+void paintKeysPanel(cairo_t* cr, const PixelRect& area, std::span<const KeyHelp> keys) {
+    constexpr int padding = 16;
+    constexpr double gap = 12, largest = 14;
+    const PixelRect box{area.x + padding, area.y + padding, area.w - 2 * padding,
+                        area.h - 2 * padding};
+    fillRect(cr, box, {0.12, 0.13, 0.17});
+    setColour(cr, accent);
+    cairo_set_line_width(cr, 2);
+    cairo_rectangle(cr, box.x + 1, box.y + 1, box.w - 2, box.h - 2);
+    cairo_stroke(cr);
+    const std::size_t perColumn = (keys.size() + 1) / 2;
+    const double lineHeight =
+        std::min(22.0, (box.h - 3.0 * padding) / static_cast<double>(perColumn + 2));
+    const double columnWidth = (box.w - 2.0 * padding) / 2;
+    // The largest text whose widest key and meaning fit a column side by side.
+    useFont(cr, proportional, largest);
+    const auto [keyWidth, meaningWidth] = widestKeyAndMeaning(cr, keys);
+    const double fit = (columnWidth - 2 * gap) / (keyWidth + meaningWidth);
+    const double textSize = std::min({largest, lineHeight * 0.7, largest * fit});
+    const double meaningOffset = keyWidth * textSize / largest + gap;
+    const auto row = [&](double y) {
+        return PixelRect{box.x, static_cast<int>(y), box.w, static_cast<int>(lineHeight)};
+    };
+    useFont(cr, proportional, textSize, true);
+    setColour(cr, panelText);
+    showIn(cr, row(box.y + padding), box.x + padding, "Keys");
+    setColour(cr, dimText);
+    useFont(cr, proportional, textSize);
+    showIn(cr, row(box.y + padding), box.x + padding + columnWidth,
+           "Press a key or click to go on");
+    const double top = box.y + padding + 1.5 * lineHeight;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const double x = box.x + padding + static_cast<double>(i / perColumn) * columnWidth;
+        const PixelRect line = row(top + static_cast<double>(i % perColumn) * lineHeight);
+        const bool heading = *keys[i].meaning == '\0';
+        useFont(cr, proportional, textSize, heading);
+        setColour(cr, heading ? runningMark : keyText);
+        showIn(cr, line, x, keys[i].keys);
+        if (!heading) {
+            setColour(cr, panelText);
+            showIn(cr, line, x + meaningOffset, keys[i].meaning);
+        }
+    }
 }
 
 } // namespace quelmar

@@ -4,6 +4,7 @@
 // message box.
 
 #include "platform/window/command_menu.h"
+#include "platform/window/key_table.h"
 #include "platform/window/pen_style.h"
 #include "platform/window/screen_layout.h"
 #include "platform/window/text_window.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace quelmar {
@@ -33,6 +35,9 @@ struct ScreenTexts {
     std::string menuBar;
     std::array<std::string, 4> coordinates; // Xd, Yd, Xr, Yr
     std::string length, angle;
+    // A short note of the window's own (a key refused, nothing to undo): shown
+    // on the status line in place of the fields until the next key or button.
+    std::string note;
 };
 
 enum class DialogKind { message, question };
@@ -51,6 +56,8 @@ void paintCommandMenu(cairo_t* cr, const ScreenLayout& layout, const CommandMenu
                       std::optional<std::size_t> running, bool focused);
 void paintTextWindow(cairo_t* cr, const PixelRect& area, const TextWindow& window);
 void paintDialog(cairo_t* cr, const PixelRect& area, const Dialog& dialog);
+// The Keys panel over the drawing: every key in two columns, its groups headed.
+void paintKeysPanel(cairo_t* cr, const PixelRect& area, std::span<const KeyHelp> keys);
 
 // The label of function key `slot` (0 for F1) in a menu bar of ten
 // 8-character slots, without its number and blanks.

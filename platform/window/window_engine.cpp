@@ -2,6 +2,7 @@
 // of engine points and panels in it.
 #include "platform/window/window_engine.h"
 
+#include "platform/host/host_actions.h"
 #include "platform/host/launcher.h"
 #include "platform/window/entity_figures.h"
 #include "state/point.h"
@@ -22,7 +23,7 @@ bool displayNamed() {
 
 WindowEngine::WindowEngine(const CommonBlock& block, EngineWindow start,
                            const WindowEngineOptions& options)
-    : common(block), layout(layoutScreen(options.width, options.height)),
+    : common(block), layout(layoutScreen(options.width, options.height, commandEntries().size())),
       scene(layout.drawing.w, layout.drawing.h, start),
       menu(commandEntries(),
            [](const std::string& program) { return static_cast<bool>(commandProgram(program)); }) {
@@ -46,7 +47,7 @@ WindowEngine::WindowEngine(const CommonBlock& block, EngineWindow start,
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
     relayout(width, height);
-    scene.replaceDrawing(entityFigures(common));
+    redrawDrawing();
 }
 
 WindowEngine::~WindowEngine() {
@@ -58,7 +59,7 @@ WindowEngine::~WindowEngine() {
 }
 
 void WindowEngine::relayout(int width, int height) {
-    layout = layoutScreen(width, height);
+    layout = layoutScreen(width, height, menu.size());
     SDL_FreeSurface(frameSdl);
     cairo_destroy(frameCr);
     cairo_surface_destroy(frame);
@@ -75,11 +76,16 @@ void WindowEngine::relayout(int width, int height) {
 }
 
 void WindowEngine::present() {
+    // The title follows the drawing's title and its change mark in the block.
+    if (std::string title = windowTitleOf(common); title != shownTitle) {
+        SDL_SetWindowTitle(window, title.c_str());
+        shownTitle = std::move(title);
+    }
     std::vector<SDL_Rect> changed;
     cairo_save(frameCr);
     cairo_translate(frameCr, layout.drawing.x, layout.drawing.y);
     const std::vector<cairo_rectangle_int_t> drawn = scene.composeChanges(frameCr);
-    if (!drawn.empty() && (dialog || !textWindow.empty())) {
+    if (!drawn.empty() && (dialog || keysPanel || !textWindow.empty())) {
         for (const cairo_rectangle_int_t& r : drawn) {
             cairo_rectangle(frameCr, r.x, r.y, r.width, r.height);
         }
@@ -88,6 +94,9 @@ void WindowEngine::present() {
         paintTextWindow(frameCr, area, textWindow);
         if (dialog) {
             paintDialog(frameCr, area, *dialog);
+        }
+        if (keysPanel) {
+            paintKeysPanel(frameCr, area, keyTable());
         }
     }
     cairo_restore(frameCr);

@@ -5,7 +5,8 @@
 // the picture files.
 //
 // The engine reads the entity table of the session's COMMON block only to
-// show the drawing again when the visible window changes.
+// show the drawing again when the visible window changes, and the drawing's
+// title and change mark for the window's title.
 //
 // The command menu beside the drawing belongs to the host: choosing an entry
 // while a program waits for input ends that wait with the hand-over event, and
@@ -17,6 +18,7 @@
 #include "platform/window/screen_layout.h"
 #include "platform/window/screen_painter.h"
 #include "platform/window/text_window.h"
+#include "platform/window/view_steps.h"
 #include "state/engine.h"
 
 #include <SDL.h>
@@ -67,6 +69,12 @@ public:
     // nothing once the window closes.
     std::optional<CommandEntry> waitForCommand();
     void showRunning(const std::string& program, int16 subCommand);
+    // A short note on the status line until the next key or button.
+    void showNote(const std::string& note);
+    // The note of a refused key, naming the key that the engine gave last.
+    void noteRefusal();
+    // Called when the window refuses a key between programs, for its sound.
+    void setRefusalHook(std::function<void()> hook) { refusalHook = std::move(hook); }
     bool closing() const { return closeRequested; }
     // The keyboard buffer's wait: a character, or a zero byte and a scan code.
     std::string waitForKey();
@@ -77,12 +85,17 @@ public:
     // the window is drawn, so that a test can push the next events.
     void setIdleHook(std::function<void()> hook) { idleHook = std::move(hook); }
     SDL_Point windowPointOf(int16 x, int16 y) const;
+    EnginePoint enginePointAt(SDL_Point p) const { return enginePointOf(p.x, p.y); }
     std::optional<SDL_Point> windowPointOfCommand(const std::string& label) const;
     SDL_Point windowPointOfFunctionKey(int slot) const;
     // What the window shows now.
     void saveScreen(const std::filesystem::path& png);
     std::size_t temporaryCount() const { return scene.temporaryCount(); }
     const std::optional<Dialog>& dialogShown() const { return dialog; }
+    bool keysShown() const { return keysPanel; }
+    const std::string& noteShown() const { return texts.note; }
+    const ScreenLayout& screenLayout() const { return layout; }
+    std::string windowTitle() const { return SDL_GetWindowTitle(window); }
 
 private:
     struct Pen {
@@ -101,11 +114,17 @@ private:
     void pumpWindowEvents();
     bool windowEvent(const SDL_Event& e);
     SDL_Event nextEvent();
+    const SDL_Event& noted(const SDL_Event& e);
     void closingWait();
     InputEvent readInput(int16 x, int16 y);
 
     // The command menu in every wait and between programs (window_engine_menu.cpp).
     bool commonEvent(const SDL_Event& e);
+    void choose(const CommandEntry& entry);
+    void changeView(EngineWindow w);
+    void showKeys(bool shown);
+    void wheelStep(bool in);
+    void refused();
     bool viewKeyBetweenPrograms(const SDL_Event& e);
 
     // The dialogs (window_engine_dialogs.cpp).
@@ -132,11 +151,15 @@ private:
     ScreenTexts texts;
     TextWindow textWindow;
     std::optional<Dialog> dialog;
+    bool keysPanel = false;
     CommandMenu menu;
     std::optional<std::size_t> running;
     bool hostWaiting = false;
     bool menuFocus = false;
     std::optional<CommandEntry> pendingChoice;
+    // An action of the host chosen while a program ran: it has handed over,
+    // and the action follows once the program is back at the host.
+    std::optional<CommandEntry> handedOverAction;
 
     Pen pen;
     TextStyle textStyle;
@@ -144,7 +167,14 @@ private:
     bool closeRequested = false;
     int closingWaits = 0;
     std::function<void()> idleHook;
+    std::function<void()> refusalHook;
+    // Where the pointer is over the drawing, for the wheel's zoom and the crosshair.
+    std::optional<SDL_Point> pointerAt;
+    WheelZoom wheel;
+    // The last key given to a program or taken between programs, as the user knows it.
+    std::string lastKey;
     Uint32 lastPresent = 0;
+    std::string shownTitle;
 };
 
 } // namespace quelmar

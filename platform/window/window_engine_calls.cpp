@@ -134,7 +134,11 @@ void WindowEngine::call(EngineFunction function, const EngineArgs& args) {
         args.a2.setText(inputLine(args.a1.toText(), args.a2.toText()));
         break;
     case EngineFunction::handOver:
-        if (pendingChoice && !closeRequested) {
+        if (pendingChoice && !closeRequested && pendingChoice->action != HostAction::none) {
+            handedOverAction = pendingChoice;
+            pendingChoice.reset();
+            args.a1.setText(text(handOverWidth, ' '));
+        } else if (pendingChoice && !closeRequested) {
             args.a1.setText(paddedName(pendingChoice->program));
             if (pendingChoice->subCommand != 0) {
                 args.a2.setInt16(pendingChoice->subCommand);

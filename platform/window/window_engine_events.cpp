@@ -58,19 +58,30 @@ SDL_Event WindowEngine::nextEvent() {
     SDL_Event e;
     for (;;) {
         if (SDL_PollEvent(&e) == 1) {
-            return e;
+            return noted(e);
         }
         if (idleHook) {
             idleHook();
             present();
             if (SDL_PollEvent(&e) == 1) {
-                return e;
+                return noted(e);
             }
         }
         if (SDL_WaitEventTimeout(&e, static_cast<int>(idleWait)) == 1) {
-            return e;
+            return noted(e);
         }
     }
+}
+
+// A note stays until the user types, presses a key or a button, or turns the
+// wheel after it.
+const SDL_Event& WindowEngine::noted(const SDL_Event& e) {
+    if (!texts.note.empty() && (e.type == SDL_KEYDOWN || e.type == SDL_TEXTINPUT ||
+                                e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEWHEEL)) {
+        texts.note.clear();
+        statusChanged = true;
+    }
+    return e;
 }
 
 void WindowEngine::closingWait() {
@@ -111,6 +122,7 @@ InputEvent WindowEngine::readInput(int16 x, int16 y) {
         }
         case SDL_MOUSEBUTTONDOWN: {
             if (const auto slot = layout.functionSlotAt(e.button.x, e.button.y)) {
+                lastKey = "F" + std::to_string(*slot + 1);
                 return {0, static_cast<int16>(scanCode::f1 + *slot), pointerButton::none,
                         inputEvent::key};
             }
@@ -120,23 +132,21 @@ InputEvent WindowEngine::readInput(int16 x, int16 y) {
             }
             const EnginePoint at = enginePointOf(e.button.x, e.button.y);
             scene.setCursor(at);
+            lastKey.clear();
             return {at.x, at.y,
                     e.button.button == SDL_BUTTON_LEFT ? pointerButton::accept
                                                        : pointerButton::leave,
                     inputEvent::pointer};
         }
-        case SDL_MOUSEWHEEL:
-            if (const auto key = pcKeyOfWheel(e.wheel.y)) {
-                return keyEvent(*key);
-            }
-            break;
         case SDL_KEYDOWN:
             if (const auto key = pcKeyOfKeyDown(e.key.keysym.sym)) {
+                lastKey = SDL_GetKeyName(e.key.keysym.sym);
                 return keyEvent(*key);
             }
             break;
         case SDL_TEXTINPUT:
             if (const auto key = pcKeyOfTypedText(e.text.text)) {
+                lastKey = e.text.text;
                 return keyEvent(*key);
             }
             break;

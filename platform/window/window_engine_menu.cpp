@@ -5,8 +5,7 @@
 
 #include "platform/window/entity_figures.h"
 #include "platform/window/key_mapping.h"
-#include "runtime/failure.h"
-#include "state/window_of_digit_key.h"
+#include "platform/window/view_steps.h"
 
 namespace quelmar {
 
@@ -16,10 +15,17 @@ constexpr const char* hostPrompt =
     "and Enter)";
 } // namespace
 
-// What every wait handles alike: the window, and the command menu by pointer
-// and keyboard. True when the event is used up.
+// What every wait handles alike: the window, the wheel, and the command menu
+// by pointer and keyboard. True when the event is used up.
 bool WindowEngine::commonEvent(const SDL_Event& e) {
     if (windowEvent(e)) {
+        return true;
+    }
+    // The Keys panel takes the next key or button, which closes it.
+    if (keysPanel &&
+        (e.type == SDL_KEYDOWN || e.type == SDL_TEXTINPUT || e.type == SDL_MOUSEBUTTONDOWN)) {
+        showKeys(false);
+        flushTypedText();
         return true;
     }
     const bool inMenu = [&] {
@@ -34,7 +40,16 @@ bool WindowEngine::commonEvent(const SDL_Event& e) {
         }
     }();
     if (e.type == SDL_MOUSEMOTION) {
-        SDL_ShowCursor(layout.drawing.contains(e.motion.x, e.motion.y) ? SDL_DISABLE : SDL_ENABLE);
+        const bool inDrawing = layout.drawing.contains(e.motion.x, e.motion.y);
+        SDL_ShowCursor(inDrawing ? SDL_DISABLE : SDL_ENABLE);
+        pointerAt =
+            inDrawing ? std::optional<SDL_Point>(SDL_Point{e.motion.x, e.motion.y}) : std::nullopt;
+    }
+    if (e.type == SDL_MOUSEWHEEL) {
+        if (e.wheel.y != 0) {
+            wheelStep(e.wheel.y > 0);
+        }
+        return true;
     }
     if (inMenu) {
         const int x = e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x;
@@ -44,11 +59,16 @@ bool WindowEngine::commonEvent(const SDL_Event& e) {
             menuChanged = true;
             if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT &&
                 menu.enabled(*index)) {
-                pendingChoice = menu.entry(*index);
-                menuFocus = false;
+                choose(menu.entry(*index));
             }
         }
         return true;
+    }
+    if (e.type == SDL_KEYDOWN && (e.key.keysym.mod & KMOD_CTRL) != 0) {
+        if (const auto action = hostActionOfCtrlKey(e.key.keysym.sym)) {
+            choose(menu.entry(*menu.indexOf(*action)));
+            return true;
+        }
     }
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12) {
         menuFocus = !menuFocus || hostWaiting;
@@ -76,8 +96,9 @@ bool WindowEngine::commonEvent(const SDL_Event& e) {
         break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-        pendingChoice = menu.chosen();
-        menuFocus = false;
+        if (const auto chosen = menu.chosen()) {
+            choose(*chosen);
+        }
         break;
     case SDLK_ESCAPE:
         menuFocus = false;
@@ -89,14 +110,67 @@ bool WindowEngine::commonEvent(const SDL_Event& e) {
     return true;
 }
 
+// The view's actions take effect at once, in every wait; the others end the
+// wait (a program hands over first).
+void WindowEngine::choose(const CommandEntry& entry) {
+    menuFocus = false;
+    switch (entry.action) {
+    case HostAction::wholeSheet:
+        changeView(wholeSheetWindow(common));
+        break;
+    case HostAction::keys:
+        showKeys(true);
+        break;
+    case HostAction::quit:
+        // As the window's close button: a running program is led out first.
+        closeRequested = true;
+        break;
+    default:
+        pendingChoice = entry;
+        break;
+    }
+}
+
+void WindowEngine::showKeys(bool shown) {
+    keysPanel = shown;
+    scene.markAllChanged();
+}
+
+void WindowEngine::changeView(EngineWindow w) {
+    scene.showWindow(w, entityFigures(common));
+    if (pointerAt) {
+        scene.setCursor(enginePointOf(pointerAt->x, pointerAt->y));
+    }
+}
+
+void WindowEngine::wheelStep(bool in) {
+    const ViewTransform& v = scene.view();
+    const double x = pointerAt ? v.engineX(pointerAt->x - layout.drawing.x + 0.5) : v.centreX();
+    const double y = pointerAt ? v.engineY(pointerAt->y - layout.drawing.y + 0.5) : v.centreY();
+    if (const auto w = wheel.step(visibleWindow(), x, y, in)) {
+        changeView(*w);
+    } else {
+        showNote(in ? "The view is as close as it goes"
+                    : "The view shows all that the engine's range holds");
+    }
+}
+
 std::optional<CommandEntry> WindowEngine::waitForCommand() {
+    if (handedOverAction && !closeRequested) {
+        std::optional<CommandEntry> action;
+        action.swap(handedOverAction);
+        return action;
+    }
     hostWaiting = true;
     running.reset();
     if (!menu.highlighted()) {
         menu.moveHighlight(1);
     }
+    // A note of the host's last action stays up.
+    const std::string note = texts.note;
     texts = ScreenTexts{};
     texts.prompt = hostPrompt;
+    texts.note = note;
     promptChanged = statusChanged = barChanged = menuChanged = true;
     scene.setMark(std::nullopt, 1);
     std::optional<CommandEntry> choice;
@@ -118,28 +192,47 @@ std::optional<CommandEntry> WindowEngine::waitForCommand() {
     return choice;
 }
 
-// Between programs the wheel and the digit keys zoom and move the view as
-// they do in a command; a window beyond the engine's range leaves it as it is.
+// Between programs the digit keys zoom and move the view as they do in a
+// command, held within the engine's range, Home shows the whole sheet and F1
+// the Keys panel. A digit that cannot move the view further is refused.
 bool WindowEngine::viewKeyBetweenPrograms(const SDL_Event& e) {
-    std::optional<PcKey> key;
-    if (e.type == SDL_MOUSEWHEEL) {
-        key = pcKeyOfWheel(e.wheel.y);
-    } else if (e.type == SDL_TEXTINPUT) {
-        key = pcKeyOfTypedText(e.text.text);
+    if (keysPanel) {
+        return false; // the key closes the panel
     }
-    if (!key) {
-        return false;
-    }
-    EngineWindow w = visibleWindow();
-    try {
-        if (!windowOfDigitKey(static_cast<char>(key->code), w.xMin, w.yMin, w.xMax, w.yMax)) {
-            return false;
+    if (e.type == SDL_KEYDOWN && (e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) == 0 &&
+        (e.key.keysym.sym == SDLK_HOME || e.key.keysym.sym == SDLK_F1)) {
+        if (e.key.keysym.sym == SDLK_HOME) {
+            changeView(wholeSheetWindow(common));
+        } else {
+            showKeys(true);
         }
-    } catch (const RunFailure&) {
         return true;
     }
-    scene.showWindow(w, entityFigures(common));
+    if (e.type != SDL_TEXTINPUT) {
+        return false;
+    }
+    const auto key = pcKeyOfTypedText(e.text.text);
+    EngineWindow w = visibleWindow();
+    if (!key || !hostWindowOfDigitKey(static_cast<char>(key->code), w)) {
+        return false;
+    }
+    lastKey = e.text.text;
+    if (w == visibleWindow()) {
+        refused();
+    } else {
+        changeView(w);
+    }
     return true;
+}
+
+void WindowEngine::noteRefusal() {
+    showNote(lastKey.empty() ? std::string("Refused") : "Key " + lastKey + " refused");
+}
+
+void WindowEngine::refused() {
+    if (refusalHook) {
+        refusalHook();
+    }
 }
 
 void WindowEngine::showRunning(const std::string& program, int16 subCommand) {
@@ -155,11 +248,18 @@ void WindowEngine::showRunning(const std::string& program, int16 subCommand) {
     promptChanged = menuChanged = true;
 }
 
+void WindowEngine::showNote(const std::string& note) {
+    texts.note = note;
+    statusChanged = true;
+}
+
 void WindowEngine::redrawDrawing() {
+    scene.setSheet(sheetWindow(common));
     scene.replaceDrawing(entityFigures(common));
 }
 
 void WindowEngine::showDrawing(EngineWindow w) {
+    scene.setSheet(sheetWindow(common));
     scene.showWindow(w, entityFigures(common));
 }
 

@@ -1,6 +1,8 @@
 #include "platform/window/window_session.h"
 
 #include "library/library.h"
+#include "library/sound.h"
+#include "platform/host/host_actions.h"
 #include "platform/host/installation.h"
 #include "platform/host/launcher.h"
 #include "platform/host/state_file.h"
@@ -64,6 +66,33 @@ private:
     WindowEngine& engine;
 };
 
+// The session's trace, written line by line to the trace file when there is
+// one, so that it is whole up to a fault. A refusal's sound, whoever plays it,
+// is also a note on the status line, so that it is seen with the sound off.
+class WindowSession::WindowTrace : public Trace {
+public:
+    WindowTrace(WindowEngine& e, const std::filesystem::path& file) : engine(e) {
+        if (!file.empty()) {
+            out.open(file, std::ios::binary);
+            if (!out) {
+                throw std::runtime_error("cannot write the trace to " + file.string());
+            }
+        }
+    }
+    void write(const std::string& line) override {
+        if (line == "sound soundRefuse") {
+            engine.noteRefusal();
+        }
+        if (out.is_open()) {
+            out << line << '\n' << std::flush;
+        }
+    }
+
+private:
+    WindowEngine& engine;
+    std::ofstream out;
+};
+
 // The window opens on a fresh block, so that nothing is read or moved before
 // it is known that there is a display; the saved session follows.
 WindowSession::WindowSession(const WindowSessionOptions& opts)
@@ -71,10 +100,12 @@ WindowSession::WindowSession(const WindowSessionOptions& opts)
       windowEngine(std::make_unique<WindowEngine>(block, startWindow(block), opts.window)),
       clock(std::make_unique<WindowClock>(*windowEngine)),
       keyboard(std::make_unique<WindowKeyboard>(*windowEngine)),
-      tunes(std::make_unique<SdlTunePlayer>(opts.sound && soundSetting(opts.dataRoot))) {
-    platform = std::make_unique<Platform>(Platform{*clock, *keyboard, *tunes, trace, opts.dataRoot,
+      tunes(std::make_unique<SdlTunePlayer>(opts.sound && soundSetting(opts.dataRoot))),
+      trace(std::make_unique<WindowTrace>(*windowEngine, opts.traceFile)) {
+    platform = std::make_unique<Platform>(Platform{*clock, *keyboard, *tunes, *trace, opts.dataRoot,
                                                    loadInstallationSettings(opts.dataRoot)});
     session = std::make_unique<Session>(block, *windowEngine, *platform);
+    windowEngine->setRefusalHook([this] { playSound(*session, Sound::refuse); });
 }
 
 WindowSession::~WindowSession() = default;
@@ -99,30 +130,59 @@ void WindowSession::save() {
 void WindowSession::runOne(const std::string& program) {
     windowEngine->clearTextWindow();
     windowEngine->showRunning(program, block.subCommand);
-    block.committedCount = block.entityCount;
+    // Set by the program when it hands over to the next one.
     block.handOverFlag = 0;
-    // After the run, 10 tells that the import wrote a drawing.
-    if (program == "DXF2QLM") {
-        block.importMarker = 0;
-    }
     try {
-        runUntilHost(*session, program);
+        runFromHost(*session, history, program);
     } catch (const LaunchRefused& refused) {
         tell(refused.what());
-    }
-    windowEngine->redrawDrawing();
-    try {
-        if (program == "DXF2QLM" && block.importMarker == 10) {
-            WriteUserLog(*session, userLog::opened);
-        }
     } catch (const RunFailure& fault) {
         tell(std::string("The user log could not be written: ") + fault.what());
     }
-    if (block.exitCode != 0) {
-        text message;
-        ShowErrorText(*session, block.exitCode, message);
-        block.exitCode = 0;
+    windowEngine->redrawDrawing();
+    save();
+}
+
+void WindowSession::hostAction(HostAction action) {
+    switch (action) {
+    case HostAction::undo:
+    case HostAction::redo: {
+        const bool undo = action == HostAction::undo;
+        if (!(undo ? history.undo(block) : history.redo(block))) {
+            windowEngine->showNote(undo ? "Nothing to undo" : "Nothing to redo");
+            return;
+        }
+        drawingChanged();
+        break;
     }
+    case HostAction::newDrawing:
+        startNewDrawing(*session, history);
+        drawingChanged();
+        break;
+    case HostAction::saveDrawing:
+    case HostAction::openDrawing:
+        try {
+            const bool done = action == HostAction::saveDrawing
+                                  ? askAndSaveDrawing(*session)
+                                  : askAndOpenDrawing(*session, history);
+            if (done) {
+                drawingChanged();
+            }
+        } catch (const RunFailure& fault) {
+            text message;
+            ShowErrorText(*session, fault.number, message);
+        }
+        break;
+    case HostAction::wholeSheet: // the engine does these at once
+    case HostAction::keys:
+    case HostAction::quit:
+    case HostAction::none:
+        break;
+    }
+}
+
+void WindowSession::drawingChanged() {
+    windowEngine->redrawDrawing();
     save();
 }
 
@@ -148,7 +208,10 @@ int WindowSession::run() {
     provideHostFields(block);
     windowEngine->showDrawing(loaded.window);
     try {
-        prepareInstallation(options.dataRoot, block);
+        if (prepareInstallation(options.dataRoot, block)) {
+            // So that a mistyped --root is seen at once.
+            windowEngine->showNote("New installation made in " + options.dataRoot.string());
+        }
         try {
             WriteUserLog(*session, userLog::logedIn);
         } catch (const RunFailure& fault) {
@@ -161,6 +224,10 @@ int WindowSession::run() {
                  "A new session has started.");
         }
         while (const auto choice = windowEngine->waitForCommand()) {
+            if (choice->action != HostAction::none) {
+                hostAction(choice->action);
+                continue;
+            }
             if (choice->subCommand != 0) {
                 block.subCommand = choice->subCommand;
             }

@@ -7,6 +7,7 @@
 // window closes; the next session goes on from there.
 
 #include "library/session.h"
+#include "platform/host/drawing_history.h"
 #include "platform/window/window_engine.h"
 
 #include <filesystem>
@@ -17,6 +18,9 @@ namespace quelmar {
 
 struct WindowSessionOptions {
     std::filesystem::path dataRoot;
+    // Not empty: every line of the trace is written there at once, the same
+    // trace that a scripted session writes.
+    std::filesystem::path traceFile;
     // Off here or in <data root>/settings.json ("sound": false): no cues.
     bool sound = true;
     WindowEngineOptions window;
@@ -40,9 +44,13 @@ public:
 private:
     class WindowClock;
     class WindowKeyboard;
+    class WindowTrace;
 
     void runChosen(const std::string& program);
     void runOne(const std::string& program);
+    void hostAction(HostAction action);
+    // The drawing shown and the session saved after the host changed the drawing.
+    void drawingChanged();
     void save();
     void tell(const std::string& message);
 
@@ -52,9 +60,10 @@ private:
     std::unique_ptr<WindowClock> clock;
     std::unique_ptr<WindowKeyboard> keyboard;
     std::unique_ptr<TunePlayer> tunes;
-    NullTrace trace;
+    std::unique_ptr<WindowTrace> trace;
     std::unique_ptr<Platform> platform;
     std::unique_ptr<Session> session;
+    DrawingHistory history;
     bool saveFailed = false;
 };
 

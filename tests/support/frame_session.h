@@ -8,6 +8,7 @@
 #include "platform/engines/pc_keys.h"
 #include "platform/host/installation.h"
 #include "state/attribute_word.h"
+#include "tests/support/forty_units_block.h"
 #include "tests/support/recording_engine.h"
 #include "tests/support/recording_trace.h"
 
@@ -74,7 +75,7 @@ inline RecordedInput key(const char* name) {
 inline constexpr RecordedInput handOver{0, 0, 0, 4};
 
 struct FrameSession {
-    CommonBlock common = newInstallationBlock();
+    CommonBlock common = testing_support::fortyUnitsBlock();
     WindowedEngine engine;
     VirtualClock clock{{2024, 3, 1}, 0.0};
     NoKeyboard keyboard;

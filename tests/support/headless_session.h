@@ -9,6 +9,7 @@
 #include "platform/host/installation.h"
 #include "runtime/program_start.h"
 #include "runtime/services.h"
+#include "tests/support/forty_units_block.h"
 
 #include <filesystem>
 #include <string>
@@ -34,7 +35,7 @@ struct HeadlessSession {
         return {};
     }
 
-    CommonBlock block = newInstallationBlock();
+    CommonBlock block = fortyUnitsBlock();
     ScriptedEngine engine;
     VirtualClock clock{{2026, 12, 22}, 12 * 3600.0};
     SilentTunePlayer tunes;

@@ -4,9 +4,13 @@
 #include "runtime/dos_paths.h"
 #include "runtime/failure.h"
 
+#include "tests/support/temp_root.h"
+
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace quelmar {
 namespace {
@@ -68,6 +72,69 @@ TEST(DrivePaths, ClimbingOutOfTheDataRootOrAControlCharacterIsPathNotFound) {
         }
         EXPECT_FALSE(staysInDataRoot(path));
     }
+}
+
+// Names on disc are found whatever the case in which they are typed.
+struct CaseCase {
+    const char* name;
+    std::vector<const char*> onDisc; // files under the data root, folders made as needed
+    const char* dosPath;
+    const char* expected; // under the data root
+};
+
+void PrintTo(const CaseCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
+
+class NamesOnDisc : public testing::TestWithParam<CaseCase> {};
+
+TEST_P(NamesOnDisc, MatchWithoutRegardToCase) {
+    testing_support::TempRoot temp;
+    for (const char* file : GetParam().onDisc) {
+        const std::filesystem::path path = temp.root / file;
+        std::filesystem::create_directories(path.parent_path());
+        testing_support::putFile(path, "x");
+    }
+    EXPECT_EQ(mapDosPath(temp.root, GetParam().dosPath), temp.root / GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NamesOnDisc,
+    testing::Values(CaseCase{"LowerCaseFindsUpperCaseFile",
+                             {"C/QUELMAR/DXF/WRENCH.DXF"},
+                             "C:\\QUELMAR\\DXF\\wrench.DXF",
+                             "C/QUELMAR/DXF/WRENCH.DXF"},
+                    CaseCase{"FoldersAndDriveToo",
+                             {"C/QUELMAR/Dxf/Plan.dxf"},
+                             "c:\\quelmar\\DXF\\PLAN.DXF",
+                             "C/QUELMAR/Dxf/Plan.dxf"},
+                    CaseCase{"ALowerCaseDriveFolder", {"c/LOG.TXT"}, "C:\\log.txt", "c/LOG.TXT"},
+                    CaseCase{"TheExactNameWins",
+                             {"C/A/WRENCH.DXF", "C/A/Wrench.dxf", "C/A/wrench.dxf"},
+                             "C:\\A\\Wrench.dxf",
+                             "C/A/Wrench.dxf"},
+                    CaseCase{"ElseTheFirstInSortedOrder",
+                             {"C/A/wrench.dxf", "C/A/Wrench.dxf", "C/A/WRENCH.dxf"},
+                             "C:\\A\\WRENCH.DXF",
+                             "C/A/WRENCH.dxf"},
+                    CaseCase{"ANewFileKeepsItsName",
+                             {"C/QUELMAR/USERS/USER1/JOB1/2.DRW"},
+                             "C:\\quelmar\\users\\user1\\job1\\3.drw",
+                             "C/QUELMAR/USERS/USER1/JOB1/3.drw"},
+                    CaseCase{"ANewFolderKeepsItsNameAndSoDoesAllBelowIt",
+                             {"C/QUELMAR/x"},
+                             "C:\\QUELMAR\\New\\Sub\\f.Dat",
+                             "C/QUELMAR/New/Sub/f.Dat"},
+                    CaseCase{"ANameOfOtherLengthIsNoMatch",
+                             {"C/A/WRENCH.DXF1"},
+                             "C:\\A\\wrench.dxf",
+                             "C/A/wrench.dxf"}),
+    [](const testing::TestParamInfo<CaseCase>& tested) { return tested.param.name; });
+
+TEST(NamesOnDisc, ANativePathKeepsItsCase) {
+    testing_support::TempRoot temp;
+    testing_support::putFile(temp.root / "PLAN.DXF", "x");
+    EXPECT_EQ(mapTypedPath(temp.root, (temp.root / "plan.dxf").string()), temp.root / "plan.dxf");
 }
 
 } // namespace

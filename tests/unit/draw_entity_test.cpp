@@ -241,7 +241,8 @@ TEST_F(SymbolDrawingTest, TurnedAndScaledAboutItsBasePoint) {
 TEST_F(SymbolDrawingTest, AnUnknownOrEmptySymbolDrawsNothing) {
     writeSymbolFromTable(table(), arrowRow(), {2, 0, {100, 100}, 1, 1, 0, {10, 10}});
     EXPECT_TRUE(drawn(arrowRow()).empty());
-    writeSymbolFromTable(table(), arrowRow(), {2, 3, {100, 100}, 1, 1, 0, {10, 10}});
+    // The host holds symbols 1 to 9; symbol 10 has no rows.
+    writeSymbolFromTable(table(), arrowRow(), {2, 10, {100, 100}, 1, 1, 0, {10, 10}});
     EXPECT_TRUE(drawn(arrowRow()).empty());
 }
 

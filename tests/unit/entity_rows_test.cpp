@@ -32,8 +32,9 @@ struct TextEntity {
 using AnyEntity = std::variant<LineEntity, ArcEntity, SymbolReference, SymbolFromTable, TextEntity>;
 
 // The installation's table: the drawing ends at entityCapacity 6945, the
-// working rows start after scratchBase 6960, the table has 7000 rows.
-constexpr int capacityRow = 6945, scratchRow = 6961, lastRow = 6999;
+// working rows start after scratchBase 6960, the last two rows of the table
+// follow the host's arrow symbols.
+constexpr int capacityRow = 6945, scratchRow = 6961, lastRow = entityTableRows - 1;
 
 struct RoundTripCase {
     const char* name;

@@ -56,6 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
                       OffsetLineCase{"diagonal", {0, 0}, {30, 40}, 5, {4, -3}, {34, 37}}),
     caseName<OffsetLineCase>);
 
+TEST(HasNoLength, OnlyWhenTheSquaredLengthIsZero) {
+    EXPECT_TRUE(hasNoLength({20, 30}, {20, 30}));
+    EXPECT_FALSE(hasNoLength({20, 30}, {20, 30.001f}));
+    // so short that its square is below the smallest float: no length either
+    EXPECT_TRUE(hasNoLength({0, 0}, {1e-23f, 0}));
+}
+
 TEST(OffsetLine, LeavesALineOfNoLengthWhereItIs) {
     const Segment moved = offsetLine({20, 30}, {20, 30}, 5);
     EXPECT_TRUE(nearPoint(moved.start, {20, 30}));
@@ -150,6 +157,70 @@ INSTANTIATE_TEST_SUITE_P(
                       SweepCase{"fullCircleWholeTurn", 0, 0, 360, true},
                       SweepCase{"fullCircleWholeTurnFromSomewhere", 10, 45, 405, true}),
     caseName<SweepCase>);
+
+struct OffsetArcCase {
+    const char* name;
+    real32 startDegrees, endDegrees, gap;
+    bool exists;
+    real32 wantRadius;
+    Point wantStart, wantEnd;
+};
+
+class OffsetArcTest : public ::testing::TestWithParam<OffsetArcCase> {};
+
+// An arc of radius 10 about (100, 100).
+TEST_P(OffsetArcTest, MovesTheArcOutwardsByTheGapOrLetsItVanish) {
+    const OffsetArcCase& c = GetParam();
+    const ArcOffset arc = offsetArc({100, 100}, 10, c.startDegrees, c.endDegrees, c.gap, piValue);
+    ASSERT_EQ(arc.exists, c.exists);
+    if (!c.exists) {
+        return;
+    }
+    EXPECT_NEAR(arc.radius, c.wantRadius, 1e-5f);
+    EXPECT_TRUE(nearPoint(arc.start, c.wantStart));
+    EXPECT_TRUE(nearPoint(arc.end, c.wantEnd));
+    if (fullSweep(c.startDegrees, c.endDegrees)) {
+        // A full circle stays one: its end is its start bit for bit.
+        EXPECT_EQ(arc.end.x, arc.start.x);
+        EXPECT_EQ(arc.end.y, arc.start.y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gaps, OffsetArcTest,
+    ::testing::Values(
+        OffsetArcCase{"outwards", 0, 90, 2, true, 12, {112, 100}, {100, 112}},
+        OffsetArcCase{"inwards", 0, 90, -2, true, 8, {108, 100}, {100, 108}},
+        OffsetArcCase{"throughZero", 270, 90, 5, true, 15, {100, 85}, {100, 115}},
+        OffsetArcCase{"justLeft", 0, 90, -9.99f, true, 0.01f, {100.01f, 100}, {100, 100.01f}},
+        OffsetArcCase{"gapEqualsRadius", 0, 90, -10, false, 0, {}, {}},
+        OffsetArcCase{"withinToleranceAbove", 0, 90, -9.9995f, false, 0, {}, {}},
+        OffsetArcCase{"withinToleranceBelow", 0, 90, -10.0005f, false, 0, {}, {}},
+        OffsetArcCase{"pastTheCentre", 0, 90, -12, false, 0, {}, {}},
+        OffsetArcCase{"fullCircleWholeTurn", 0, 360, 2, true, 12, {112, 100}, {112, 100}},
+        OffsetArcCase{"fullCircleEqualAngles", 90, 90, -2, true, 8, {100, 108}, {100, 108}}),
+    caseName<OffsetArcCase>);
+
+struct OffsetRadiusCase {
+    const char* name;
+    real32 radius, gap, want;
+};
+
+class OffsetRadiusTest : public ::testing::TestWithParam<OffsetRadiusCase> {};
+
+TEST_P(OffsetRadiusTest, IsRadiusPlusGapOrZeroNearZero) {
+    const OffsetRadiusCase& c = GetParam();
+    EXPECT_NEAR(offsetRadius(c.radius, c.gap), c.want, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Radii, OffsetRadiusTest,
+                         ::testing::Values(OffsetRadiusCase{"grown", 10, 2, 12},
+                                           OffsetRadiusCase{"shrunk", 10, -2, 8},
+                                           OffsetRadiusCase{"negative", 10, -12, -2},
+                                           OffsetRadiusCase{"nearZeroAbove", 1, -0.9995f, 0},
+                                           OffsetRadiusCase{"nearZeroBelow", 1, -1.0005f, 0},
+                                           OffsetRadiusCase{"beyondTolerance", 1, -0.998f, 0.002f}),
+                         caseName<OffsetRadiusCase>);
 
 } // namespace
 } // namespace quelmar

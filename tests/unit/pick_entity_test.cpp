@@ -79,25 +79,44 @@ TEST_F(PickEntityTest, SearchesUpToTheEndRowGiven) {
     EXPECT_EQ(picked.pickedRow, 11);
 }
 
-TEST_F(PickEntityTest, PassesTheArcTolerance) {
+class PickWithCircleTest : public PickEntityTest {
+protected:
     // A circle of radius 20 about (300, 300) in rows 11 and 12.
-    common.entities.setWord(11, 1, packAttributes({2, 1, 1, 1, 0, 2}));
-    common.entities.setReal(11, 2, 320);
-    common.entities.setReal(11, 3, 300);
-    common.entities.setReal(11, 4, 320);
-    common.entities.setReal(11, 5, 300);
-    common.entities.setWord(12, 1, packAngleWord(0, 360));
-    common.entities.setReal(12, 2, 300);
-    common.entities.setReal(12, 3, 300);
-    common.entities.setReal(12, 4, 320);
-    common.entities.setReal(12, 5, 300);
-    common.entityCount = 13;
+    PickWithCircleTest() {
+        common.entities.setWord(11, 1, packAttributes({2, 1, 1, 1, 0, 2}));
+        common.entities.setReal(11, 2, 320);
+        common.entities.setReal(11, 3, 300);
+        common.entities.setReal(11, 4, 320);
+        common.entities.setReal(11, 5, 300);
+        common.entities.setWord(12, 1, packAngleWord(0, 360));
+        common.entities.setReal(12, 2, 300);
+        common.entities.setReal(12, 3, 300);
+        common.entities.setReal(12, 4, 320);
+        common.entities.setReal(12, 5, 300);
+        common.entityCount = 13;
+    }
+};
+
+TEST_F(PickWithCircleTest, PassesTheArcTolerance) {
     EntityPick picked;
     engine.inputs = {click(326, 300)};
     pickEntity(session, frame, 2, 5, common.entityCount, picked);
     EXPECT_EQ(picked.pickedRow, 0);
     engine.inputs = {click(326, 300)};
     pickEntity(session, frame, 2, 10, common.entityCount, picked);
+    EXPECT_EQ(picked.pickedRow, 11);
+}
+
+TEST_F(PickWithCircleTest, SearchesForTheClassThatAKeyOfTheCursorLoopChose) {
+    int16 pickClass = 1;
+    frame.functionKey = [&pickClass](int16 scan) {
+        if (scan == scanCode::f8) {
+            pickClass = 2;
+        }
+    };
+    EntityPick picked;
+    engine.inputs = {key("F8"), click(320, 301)};
+    pickEntity(session, frame, pickClass, 10, common.entityCount, picked);
     EXPECT_EQ(picked.pickedRow, 11);
 }
 

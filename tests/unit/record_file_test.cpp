@@ -63,6 +63,14 @@ TEST_F(RecordFileTest, ReplaceDropsTheOldContents) {
     EXPECT_EQ(fileBytes(file), "NEW1");
 }
 
+TEST_F(RecordFileTest, ReplacingWithNoRecordsLeavesAnEmptyFile) {
+    putFile(file, "aaaabbbb");
+    const RecordFile records(file, 4, RecordFile::Opening::replace);
+    records.commit();
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_EQ(fileBytes(file), "");
+}
+
 TEST_F(RecordFileTest, AMissingFileIsCreatedOnlyByCommit) {
     RecordFile records(file, 4, RecordFile::Opening::keepOrCreate, ' ');
     EXPECT_EQ(records.read(1), recordOf("    "));

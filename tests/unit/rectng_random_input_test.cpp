@@ -7,6 +7,7 @@
 #include "library/library.h"
 #include "platform/engines/pc_keys.h"
 #include "platform/engines/scripted_engine.h"
+#include "platform/host/arrow_symbols.h"
 #include "platform/host/installation.h"
 #include "platform/host/launcher.h"
 #include "state/attribute_word.h"
@@ -134,8 +135,11 @@ void expectWellFormed(const CommonBlock& c) {
         ASSERT_EQ(a.entityClass, entityClass::line) << "row " << row;
         ASSERT_EQ(a.size, 1) << "row " << row;
     }
+    // Beyond entityCount only the host's arrow symbols are held.
     for (int row = c.entityCount; row <= c.entities.rows(); ++row) {
-        ASSERT_TRUE(c.entities.isCleared(row)) << "row " << row << " beyond entityCount";
+        const bool symbolRow =
+            row >= arrowSymbolsFirstRow && row < arrowSymbolsFirstRow + arrowSymbolRows;
+        ASSERT_EQ(c.entities.isCleared(row), !symbolRow) << "row " << row << " beyond entityCount";
     }
 }
 

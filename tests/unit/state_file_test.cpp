@@ -206,22 +206,48 @@ INSTANTIATE_TEST_SUITE_P(
         SpecialStateCase{"fifo", [](const fs::path& at) { ::mkfifo(at.c_str(), 0600); }}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
-TEST_F(StateFileTest, ATableOfAnotherShapeIsRefused) {
-    CommonBlock smaller = newInstallationBlock();
-    smaller.entities = EntityTable(100);
-    writeStateFile(file, smaller, {0, 0, 1, 1});
+TEST_F(StateFileTest, AnEntityTableLongerThanTheInstallationsIsRefused) {
+    CommonBlock larger = newInstallationBlock();
+    larger.entities = EntityTable(entityTableRows + 1);
+    writeStateFile(file, larger, {0, 0, 1, 1});
     CommonBlock target = newInstallationBlock();
     EngineWindow window;
     EXPECT_THROW(readStateFile(file, target, window), StateFileError);
     EXPECT_EQ(target.entities.rows(), entityTableRows);
 }
 
+// A session saved before the host kept its arrow symbols in the table, whose
+// table had 7000 rows and working rows where the symbols now lie.
+TEST_F(StateFileTest, AnOlderShorterEntityTableKeepsItsDrawingAndGetsTheSymbolsBack) {
+    constexpr int olderRows = 7000;
+    CommonBlock older = newInstallationBlock();
+    older.entities = EntityTable(olderRows);
+    older.entities.setWord(10, 1, packAttributes({entityClass::line, 3, 4, 5, 0, 1}));
+    older.entities.setReal(10, 4, 250.5f);
+    older.entities.setRowBytes(6995, {{{1, 2, 3, 4}, {5, 6, 7, 8}, {}, {}, {}}});
+    older.entityCount = 11;
+    older.segmentCount = 0;
+    writeStateFile(file, older, {0, 0, 32000, 22800});
+
+    CommonBlock read = newInstallationBlock();
+    EngineWindow window;
+    readStateFile(file, read, window);
+    const CommonBlock fresh = newInstallationBlock();
+    EXPECT_EQ(read.entities.rows(), entityTableRows);
+    EXPECT_EQ(read.entityCount, 11);
+    EXPECT_EQ(read.entities.rowBytes(10), older.entities.rowBytes(10));
+    for (int row = 6991; row <= entityTableRows; ++row) {
+        EXPECT_EQ(read.entities.rowBytes(row), fresh.entities.rowBytes(row)) << "row " << row;
+    }
+    EXPECT_EQ(read.segmentCount, fresh.segmentCount);
+    EXPECT_EQ(read.symbolRows(1, 1), fresh.symbolRows(1, 1));
+}
+
 TEST_F(StateFileTest, LoadingWithoutAFileStartsAFreshSession) {
     const LoadedState loaded = loadSessionState(temp.root);
     EXPECT_EQ(loaded.problem, "");
     EXPECT_EQ(loaded.common.entityCount, 10);
-    EXPECT_EQ(loaded.window.xMax, 32000);
-    EXPECT_EQ(loaded.window.yMax, 22800);
+    EXPECT_EQ(loaded.window, startWindow(newInstallationBlock()));
 }
 
 TEST_F(StateFileTest, LoadingGivesTheSavedSession) {
@@ -238,7 +264,7 @@ TEST_F(StateFileTest, AnUnreadableFileIsKeptAsideUnderANewNameEachTime) {
     EXPECT_NE(first.problem, "");
     EXPECT_EQ(first.keptAside, fs::path(file.string() + ".unreadable"));
     EXPECT_EQ(first.common.entityCount, 10);
-    EXPECT_EQ(first.window.xMax, 32000);
+    EXPECT_EQ(first.window, startWindow(newInstallationBlock()));
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(fileBytes(first.keptAside), "not a state");
 

@@ -62,9 +62,34 @@ TEST(CommandMenuTest, NothingToChooseLeavesNoHighlight) {
     EXPECT_FALSE(menu.chosen());
 }
 
-TEST(CommandMenuTest, EveryEntryNamesACommandProgramOfTheHost) {
+TEST(CommandMenuTest, EveryEntryNamesACommandProgramOfTheHostOrAnActionOfItsOwn) {
     for (const CommandEntry& e : commandEntries()) {
-        EXPECT_TRUE(isCommandProgram(e.program)) << e.label << ": " << e.program;
+        EXPECT_NE(isCommandProgram(e.program), e.action != HostAction::none)
+            << e.label << ": " << e.program;
+    }
+}
+
+TEST(CommandMenuTest, TheHostsActionsCanAlwaysBeChosen) {
+    const std::array<CommandEntry, 2> withAction{{
+        {"Box", "BOX", 0},
+        {"Undo", "", 0, HostAction::undo, "Ctrl+Z"},
+    }};
+    CommandMenu menu(withAction, [](const std::string&) { return false; });
+    EXPECT_FALSE(menu.enabled(0));
+    EXPECT_TRUE(menu.enabled(1));
+    EXPECT_EQ(menu.indexOf(HostAction::undo), 1u);
+    EXPECT_FALSE(menu.indexOf(HostAction::redo));
+}
+
+TEST(CommandMenuTest, TheDimensionAndOffsetEntriesCanBeChosen) {
+    const CommandMenu menu(commandEntries(), [](const std::string& program) {
+        return static_cast<bool>(commandProgram(program));
+    });
+    for (const char* label : {"Dimension", "Delete dimension", "Edit dimension",
+                              "Dimension settings", "Offset contour", "Offset settings"}) {
+        const std::optional<std::size_t> index = menu.indexOf(label);
+        ASSERT_TRUE(index) << label;
+        EXPECT_TRUE(menu.enabled(*index)) << label;
     }
 }
 

@@ -79,17 +79,5 @@ INSTANTIATE_TEST_SUITE_P(Characters, TypedTextTest,
                                            TypedCase{"nothing", "", std::nullopt}),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
-TEST(WheelTest, ZoomsAsTheDigitKeysDo) {
-    const std::optional<PcKey> away = pcKeyOfWheel(1);
-    ASSERT_TRUE(away);
-    EXPECT_EQ(away->code, '7');
-    EXPECT_EQ(away->scan, 8);
-    const std::optional<PcKey> towards = pcKeyOfWheel(-3);
-    ASSERT_TRUE(towards);
-    EXPECT_EQ(towards->code, '1');
-    EXPECT_EQ(towards->scan, 2);
-    EXPECT_FALSE(pcKeyOfWheel(0));
-}
-
 } // namespace
 } // namespace quelmar

@@ -9,6 +9,7 @@
 #include "platform/window/text_window.h"
 #include "state/attribute_word.h"
 
+#include "tests/support/forty_units_block.h"
 #include "tests/support/temp_root.h"
 
 #include <gtest/gtest.h>
@@ -659,7 +660,7 @@ protected:
         t.setWord(22, 1, packAttributes({entityClass::line, 1, 1, 1, 0, 1}));
         c.entityCount = 22; // row 22 is past the drawing
     }
-    CommonBlock c = newInstallationBlock();
+    CommonBlock c = testing_support::fortyUnitsBlock();
 };
 
 TEST_F(EntityFiguresTest, GivesTheFiguresTheCommandsWouldDraw) {
@@ -706,7 +707,7 @@ TEST_F(EntityFiguresTest, GivesTheFiguresTheCommandsWouldDraw) {
     }
 }
 
-TEST_F(EntityFiguresTest, ADimensionShowsItsLineAndItsText) {
+TEST_F(EntityFiguresTest, ADimensionShowsItsLineItsTextAndItsArrows) {
     EntityTable& t = c.entities;
     t.setWord(22, 1, packAttributes({entityClass::dimensionLine, 1, 2, 6, 1, 4}));
     t.setReal(22, 2, 0);
@@ -726,7 +727,7 @@ TEST_F(EntityFiguresTest, ADimensionShowsItsLineAndItsText) {
     t.setCharacters(25, 3, "00  ");
     c.entityCount = 26;
     const std::vector<Figure> f = entityFigures(c);
-    ASSERT_EQ(f.size(), 10u);
+    ASSERT_EQ(f.size(), 14u);
     EXPECT_EQ(f[8].kind, FigureKind::line);
     EXPECT_EQ((std::array<int16, 6>{f[8].x1, f[8].y1, f[8].x2, f[8].y2, f[8].lineType, f[8].pen}),
               (std::array<int16, 6>{0, 2000, 4000, 2000, 2, 6}));
@@ -735,6 +736,29 @@ TEST_F(EntityFiguresTest, ADimensionShowsItsLineAndItsText) {
     EXPECT_EQ((std::array<int16, 2>{f[9].x1, f[9].y1}), (std::array<int16, 2>{1600, 2080}));
     EXPECT_EQ(f[9].style, (TextStyle{100, 140, 1, 0, 32767, 0}));
     EXPECT_EQ(f[9].pen, 7);
+    // Arrow code 1: the host's open arrow (3 mm back and 1 to each side of its
+    // tip) at both ends, pointing away from the line, in its own pen 1.
+    const std::array<std::array<int16, 4>, 4> arrows{{{120, 1960, 0, 2000},
+                                                      {0, 2000, 120, 2040},
+                                                      {3880, 2040, 4000, 2000},
+                                                      {4000, 2000, 3880, 1960}}};
+    for (std::size_t i = 0; i < arrows.size(); ++i) {
+        const Figure& stroke = f[10 + i];
+        EXPECT_EQ(stroke.kind, FigureKind::line);
+        EXPECT_EQ((std::array<int16, 4>{stroke.x1, stroke.y1, stroke.x2, stroke.y2}), arrows[i]);
+        EXPECT_EQ(stroke.pen, 1);
+    }
+}
+
+TEST_F(EntityFiguresTest, ADimensionWithoutArrowsOrWithASymbolTheHostLacksShowsNone) {
+    EntityTable& t = c.entities;
+    for (const int code : {0, 10}) {
+        t.setWord(22, 1, packAttributes({entityClass::dimensionLine, 1, 1, 1, code, 1}));
+        t.setReal(22, 4, 100);
+        c.entityCount = 23;
+        const std::vector<Figure> f = entityFigures(c);
+        EXPECT_EQ(f.size(), 9u) << "arrow code " << code;
+    }
 }
 
 TEST_F(EntityFiguresTest, AnEntityWhoseRowsRunPastTheDrawingIsLeftOut) {
@@ -755,7 +779,7 @@ protected:
         c.entityCount = 11;
     }
     TempRoot temp;
-    CommonBlock c = newInstallationBlock();
+    CommonBlock c = testing_support::fortyUnitsBlock();
     EngineWindow sheet = startWindow(c);
 };
 

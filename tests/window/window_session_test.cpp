@@ -2,11 +2,18 @@
 // window engine fed with synthetic SDL events from its idle hook, and the
 // outcome read from the entity table, the state file and the screen.
 
+#include "platform/engines/pc_keys.h"
 #include "platform/host/installation.h"
+#include "platform/host/launcher.h"
+#include "platform/host/script_session.h"
 #include "platform/host/state_file.h"
 #include "platform/window/pen_style.h"
+#include "platform/window/screen_painter.h"
+#include "platform/window/view_steps.h"
 #include "platform/window/window_session.h"
+#include "state/attribute_word.h"
 
+#include "tests/support/forty_units_block.h"
 #include "tests/support/temp_root.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +25,16 @@
 
 #include <cairo.h>
 
+#include <array>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iomanip>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +49,7 @@ namespace quelmar {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::fileBytes;
 using testing_support::putFile;
 using testing_support::TempRoot;
 
@@ -70,8 +82,10 @@ public:
             ::dup2(quiet, 1);
             ::dup2(quiet, 2);
             const std::string fd = std::to_string(ready[1]);
+            // No reset when the last client leaves: a test that opens a second
+            // session would otherwise meet the server while it starts again.
             ::execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
-                    "-nolisten", "tcp", static_cast<char*>(nullptr));
+                    "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(ready[1]);
@@ -146,6 +160,14 @@ void press(SDL_Keycode key) {
     push(e);
 }
 
+void pressWithCtrl(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = KMOD_LCTRL;
+    push(e);
+}
+
 void wheel(int y) {
     SDL_Event e{};
     e.type = SDL_MOUSEWHEEL;
@@ -184,7 +206,34 @@ protected:
         ::setenv("SDL_VIDEODRIVER", "x11", 1);
     }
 
-    WindowSessionOptions options() const { return {temp.root, false, {1000, 700}}; }
+    WindowSessionOptions options() const {
+        WindowSessionOptions o;
+        o.dataRoot = temp.root;
+        o.sound = false;
+        o.window = {1000, 700};
+        return o;
+    }
+
+    // The box from (100, 100) to (300, 200) mm drawn from the menu, then `more`
+    // while the box command waits for its next box.
+    static std::vector<std::function<void()>> afterABox(WindowSession& s,
+                                                        std::vector<std::function<void()>> more) {
+        std::vector<std::function<void()>> steps = {
+            [&s] { click(*s.engine().windowPointOfCommand("Box")); },
+            [&s] { click(at(s, 100, 100)); },
+            [&s] { click(at(s, 300, 200)); },
+        };
+        steps.insert(steps.end(), more.begin(), more.end());
+        return steps;
+    }
+
+    // Where a sheet point in millimetres is in the window.
+    static SDL_Point at(WindowSession& s, double x, double y) {
+        return s.engine().windowPointOf(units(s, x), units(s, y));
+    }
+    static int16 units(WindowSession& s, double millimetres) {
+        return static_cast<int16>(std::lround(millimetres * s.common().engineScale));
+    }
 
     // Runs the session, feeding it one step each time it waits for input; once
     // the steps are done, or after half a minute, the window closes.
@@ -195,6 +244,7 @@ protected:
             if (next < steps.size() && std::chrono::steady_clock::now() < giveUp) {
                 steps[next++]();
             } else {
+                ++closedByTest;
                 closeWindow();
             }
         });
@@ -203,14 +253,27 @@ protected:
         return status;
     }
 
-    static Pixel pixelAt(const fs::path& png, SDL_Point p) {
-        cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
-        const unsigned char* data = cairo_image_surface_get_data(s);
-        std::uint32_t v = 0;
-        std::memcpy(&v, data + p.y * cairo_image_surface_get_stride(s) + 4 * p.x, 4);
-        cairo_surface_destroy(s);
-        return {((v >> 16) & 0xFF) / 255.0, ((v >> 8) & 0xFF) / 255.0, (v & 0xFF) / 255.0};
-    }
+    // A saved screen, read once for many pixels.
+    class Picture {
+    public:
+        explicit Picture(const fs::path& png)
+            : surface(cairo_image_surface_create_from_png(png.c_str())) {}
+        ~Picture() { cairo_surface_destroy(surface); }
+        Picture(const Picture&) = delete;
+        Picture& operator=(const Picture&) = delete;
+
+        Pixel at(SDL_Point p) const {
+            const unsigned char* data = cairo_image_surface_get_data(surface);
+            std::uint32_t v = 0;
+            std::memcpy(&v, data + p.y * cairo_image_surface_get_stride(surface) + 4 * p.x, 4);
+            return {((v >> 16) & 0xFF) / 255.0, ((v >> 8) & 0xFF) / 255.0, (v & 0xFF) / 255.0};
+        }
+
+    private:
+        cairo_surface_t* surface;
+    };
+
+    static Pixel pixelAt(const fs::path& png, SDL_Point p) { return Picture(png).at(p); }
     static double distanceTo(const Pixel& p, const Rgb& c) {
         return std::sqrt((p.r - c.r) * (p.r - c.r) + (p.g - c.g) * (p.g - c.g) +
                          (p.b - c.b) * (p.b - c.b));
@@ -227,8 +290,25 @@ protected:
         return false;
     }
 
+    // The pixels of the pen's colour within a rectangle given in engine units.
+    static int penPixels(const WindowEngine& engine, const fs::path& png, EngineWindow area,
+                         int16 pen) {
+        const Picture picture(png);
+        const SDL_Point a = engine.windowPointOf(area.xMin, area.yMax);
+        const SDL_Point b = engine.windowPointOf(area.xMax, area.yMin);
+        int n = 0;
+        for (int y = a.y; y <= b.y; ++y) {
+            for (int x = a.x; x <= b.x; ++x) {
+                n += distanceTo(picture.at({x, y}), penColour(pen)) < 0.15 ? 1 : 0;
+            }
+        }
+        return n;
+    }
+
     TempRoot temp;
     std::unique_ptr<VirtualDisplay> display;
+    // How often runSteps closed the window once the steps were done.
+    int closedByTest = 0;
 };
 
 struct Line {
@@ -259,20 +339,17 @@ TEST_F(WindowSessionTest, ABoxFromTheMenuIsDrawnShownSavedAndThereAgainNextTime)
     {
         WindowSession session(options());
         WindowEngine& engine = session.engine();
-        // 40 engine units a millimetre: corners at (100, 100) and (300, 200) mm.
-        runSteps(session, {
-                              [&] { click(*engine.windowPointOfCommand("Box")); },
-                              [&] { click(engine.windowPointOf(4000, 4000)); },
-                              [&] { click(engine.windowPointOf(12000, 8000)); },
-                              [&] {
-                                  engine.saveScreen(screen);
-                                  temporaries = engine.temporaryCount();
-                                  edge = engine.windowPointOf(12000, 6000);
-                                  inside = engine.windowPointOf(8000, 6000);
-                                  outside = engine.windowPointOf(16000, 6000);
-                                  closeWindow(); // while the box command waits
-                              },
-                          });
+        // Corners at (100, 100) and (300, 200) mm.
+        runSteps(session, afterABox(session, {
+                                                 [&] {
+                                                     engine.saveScreen(screen);
+                                                     temporaries = engine.temporaryCount();
+                                                     edge = at(session, 300, 150);
+                                                     inside = at(session, 200, 150);
+                                                     outside = at(session, 400, 150);
+                                                     closeWindow(); // while the box command waits
+                                                 },
+                                             }));
         expectBox(session.common());
         // Closing the window led the box command out through its exit.
         EXPECT_EQ(session.common().functionName, "EXIT");
@@ -293,7 +370,7 @@ TEST_F(WindowSessionTest, ABoxFromTheMenuIsDrawnShownSavedAndThereAgainNextTime)
     runSteps(next, {[&] {
                  entityCount = next.common().entityCount;
                  next.engine().saveScreen(again);
-                 edge = next.engine().windowPointOf(12000, 6000);
+                 edge = at(next, 300, 150);
              }});
     EXPECT_EQ(entityCount, 14);
     EXPECT_TRUE(penNear(again, edge, 1));
@@ -305,11 +382,18 @@ TEST_F(WindowSessionTest, TheKeyboardReachesTheMenuTheWheelZoomsAndAChoiceHandsO
     EngineWindow zoomed{};
     std::string running, atHost = "unset";
     int16 function = 0;
+    SDL_Point pointer{};
+    EnginePoint underPointer{};
     runSteps(session, {
                           [&] { press(SDLK_RETURN); }, // the host highlights the first entry
-                          [&] { wheel(1); },
+                          [&] {
+                              pointer = at(session, 500, 200);
+                              moveTo(pointer);
+                              wheel(1);
+                          },
                           [&] {
                               zoomed = engine.visibleWindow();
+                              underPointer = engine.enginePointAt(pointer);
                               press(SDLK_F12);
                               press(SDLK_DOWN);
                               press(SDLK_RETURN);
@@ -317,13 +401,17 @@ TEST_F(WindowSessionTest, TheKeyboardReachesTheMenuTheWheelZoomsAndAChoiceHandsO
                           [&] {
                               running = session.common().moduleName;
                               function = session.common().subCommand;
-                              rightClick(engine.windowPointOf(16000, 11400)); // button 2 leaves
+                              rightClick(at(session, 400, 285)); // button 2 leaves
                           },
                           [&] { atHost = session.common().functionName; },
                       });
-    // Zoom in: a quarter of the width and height off each side of 0, 0, 32000, 22800.
-    EXPECT_EQ((std::array<int16, 4>{zoomed.xMin, zoomed.yMin, zoomed.xMax, zoomed.yMax}),
-              (std::array<int16, 4>{8000, 5700, 24000, 17100}));
+    // One step in about the pointer: each side of the window at start nearer to
+    // it by the square root of two, and the point under it stays.
+    const EngineWindow start = startWindow(newInstallationBlock());
+    EXPECT_NEAR(zoomed.xMax - zoomed.xMin, (start.xMax - start.xMin) / std::sqrt(2.0), 2);
+    EXPECT_NEAR(zoomed.yMax - zoomed.yMin, (start.yMax - start.yMin) / std::sqrt(2.0), 2);
+    EXPECT_NEAR(underPointer.x, units(session, 500), 30);
+    EXPECT_NEAR(underPointer.y, units(session, 200), 30);
     EXPECT_EQ(running, "TRACR");
     EXPECT_EQ(function, 1);
     EXPECT_EQ(atHost, "EXIT LINE");
@@ -332,33 +420,71 @@ TEST_F(WindowSessionTest, TheKeyboardReachesTheMenuTheWheelZoomsAndAChoiceHandsO
 TEST_F(WindowSessionTest, BetweenProgramsTheWheelAndTheDigitKeysMoveTheView) {
     WindowSession session(options());
     WindowEngine& engine = session.engine();
-    std::vector<std::array<int16, 4>> seen;
+    const EngineWindow start = engine.visibleWindow();
+    std::vector<EngineWindow> seen;
+    std::vector<std::string> notes;
+    SDL_Point pointer{};
+    EnginePoint underPointer{};
+    bool crosshairAtPointer = false;
     const auto look = [&] {
-        const EngineWindow w = engine.visibleWindow();
-        seen.push_back({w.xMin, w.yMin, w.xMax, w.yMax});
+        seen.push_back(engine.visibleWindow());
+        notes.push_back(engine.noteShown());
     };
     runSteps(session, {
-                          [&] { wheel(1); },
                           [&] {
-                              look();
-                              typeCharacter('6');
+                              pointer = at(session, 200, 150);
+                              moveTo(pointer);
+                              wheel(1);
                           },
                           [&] {
                               look();
-                              wheel(-1); // would reach beyond the engine's range
+                              underPointer = engine.enginePointAt(pointer);
+                              wheel(-1);
                           },
                           [&] {
                               look();
-                              typeCharacter('4');
+                              typeCharacter('7'); // about the centre, not the pointer
+                          },
+                          [&] {
+                              const fs::path png = temp.root / "zoomed.png";
+                              engine.saveScreen(png);
+                              // The crosshair's upright runs through the pointer.
+                              crosshairAtPointer = distanceTo(pixelAt(png, {pointer.x, 5}),
+                                                              drawingBackground) > 0.05;
+                              press(SDLK_HOME);
+                          },
+                          [&] {
+                              look();
+                              for (int i = 0; i < 3; ++i) {
+                                  typeCharacter('1'); // out to all of the engine's range
+                              }
+                          },
+                          [&] {
+                              look();
+                              typeCharacter('1'); // nothing more to show
+                          },
+                          [&] {
+                              look();
                               typeCharacter('x');
                           },
                           look,
                       });
-    const std::vector<std::array<int16, 4>> expected = {{8000, 5700, 24000, 17100},
-                                                        {16000, 5700, 32000, 17100},
-                                                        {16000, 5700, 32000, 17100},
-                                                        {8000, 5700, 24000, 17100}};
-    EXPECT_EQ(seen, expected);
+    ASSERT_EQ(seen.size(), 6u);
+    // The wheel zooms about the pointer: the point under it stays.
+    EXPECT_LT(seen[0].xMax - seen[0].xMin, start.xMax - start.xMin);
+    EXPECT_NEAR(underPointer.x, units(session, 200), 30);
+    EXPECT_NEAR(underPointer.y, units(session, 150), 30);
+    EXPECT_EQ(seen[1], start) << "one step out undoes one step in exactly";
+    EXPECT_TRUE(crosshairAtPointer);
+    const EngineWindow sheet = wholeSheetWindow(session.common());
+    EXPECT_EQ(seen[2], sheet) << "Home shows the whole sheet";
+    EXPECT_LT(sheet.xMin, 0);
+    EXPECT_GT(sheet.xMax, units(session, session.common().sheetMaxX));
+    EXPECT_EQ(seen[3], (EngineWindow{-32768, -32768, 32767, 32767}));
+    EXPECT_EQ(notes[3], "");
+    EXPECT_EQ(seen[4], seen[3]);
+    EXPECT_EQ(notes[4], "Key 1 refused");
+    EXPECT_EQ(seen[5], seen[3]);
     EXPECT_EQ(session.common().moduleName, newInstallationBlock().moduleName)
         << "no program was started";
 }
@@ -367,21 +493,20 @@ TEST_F(WindowSessionTest, AnExitCodeIsShownAsItsMessageUntilAKey) {
     // One row left: the box command fills the table with its first line.
     CommonBlock almostFull = newInstallationBlock();
     almostFull.entityCount = static_cast<int16>(almostFull.entityCapacity - 1);
-    writeStateFile(stateFilePath(temp.root), almostFull, {0, 0, 32000, 22800});
+    writeStateFile(stateFilePath(temp.root), almostFull, startWindow(almostFull));
     WindowSession session(options());
     WindowEngine& engine = session.engine();
     std::string shown;
     bool goneAfterKey = false;
-    runSteps(session, {
-                          [&] { click(*engine.windowPointOfCommand("Box")); },
-                          [&] { click(engine.windowPointOf(4000, 4000)); },
-                          [&] { click(engine.windowPointOf(12000, 8000)); },
-                          [&] {
-                              shown = engine.dialogShown() ? engine.dialogShown()->text : "";
-                              press(SDLK_SPACE);
-                          },
-                          [&] { goneAfterKey = !engine.dialogShown(); },
-                      });
+    runSteps(session, afterABox(session, {
+                                             [&] {
+                                                 shown = engine.dialogShown()
+                                                             ? engine.dialogShown()->text
+                                                             : "";
+                                                 press(SDLK_SPACE);
+                                             },
+                                             [&] { goneAfterKey = !engine.dialogShown(); },
+                                         }));
     EXPECT_EQ(shown, "QUELMAR's Database is Full. Try saving drawing or make more use of symbols.");
     EXPECT_TRUE(goneAfterKey);
     EXPECT_EQ(session.common().exitCode, 0);
@@ -405,7 +530,7 @@ TEST_F(WindowSessionTest, TheHostGivesItsOwnMarkerAndSelectorsToASavedBlock) {
     CommonBlock saved = newInstallationBlock();
     saved.hostMarker = "quelmar";
     saved.selReadInput = 99;
-    writeStateFile(stateFilePath(temp.root), saved, {0, 0, 32000, 22800});
+    writeStateFile(stateFilePath(temp.root), saved, startWindow(saved));
     WindowSession session(options());
     WindowEngine& engine = session.engine();
     std::string module;
@@ -420,6 +545,465 @@ TEST_F(WindowSessionTest, TheHostGivesItsOwnMarkerAndSelectorsToASavedBlock) {
     EXPECT_EQ(module, "RECTNG");
     EXPECT_EQ(session.common().functionName, "EXIT");
     EXPECT_EQ(session.common().hostMarker, "QUELMAR");
+}
+
+// The box's right side at (300, 150) mm, and a point of the status line.
+struct Looks {
+    bool boxShown = false;
+    bool noteShown = false;
+    int16 entityCount = 0;
+};
+
+TEST_F(WindowSessionTest, CtrlZTakesACommandBackCtrlYGivesItAgainAndSoDoTheMenuEntries) {
+    WindowSession session(options());
+    WindowEngine& engine = session.engine();
+    std::vector<Looks> seen;
+    const auto look = [&](const char* name) {
+        const fs::path png = temp.root / (std::string(name) + ".png");
+        engine.saveScreen(png);
+        const PixelRect status = engine.screenLayout().statusLine;
+        seen.push_back({penNear(png, at(session, 300, 150), 1),
+                        distanceTo(pixelAt(png, {status.x + 2, status.y + status.h / 2}),
+                                   panelBackground) > 0.1,
+                        session.common().entityCount});
+    };
+    runSteps(session, {
+                          [&] { pressWithCtrl(SDLK_z); }, // nothing to undo yet
+                          [&] {
+                              look("nothing");
+                              click(*engine.windowPointOfCommand("Box"));
+                          },
+                          [&] { click(at(session, 100, 100)); },
+                          [&] { click(at(session, 300, 200)); },
+                          [&] { pressWithCtrl(SDLK_z); }, // while the box command waits
+                          [&] {
+                              look("undone");
+                              pressWithCtrl(SDLK_y);
+                          },
+                          [&] {
+                              look("redone");
+                              click(*engine.windowPointOfCommand("Undo"));
+                          },
+                          [&] {
+                              look("undone by the menu");
+                              click(*engine.windowPointOfCommand("Redo"));
+                          },
+                          [&] { look("redone by the menu"); },
+                      });
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_TRUE(seen[0].noteShown) << "nothing to undo is told";
+    EXPECT_EQ(engine.noteShown(), "");
+    const std::vector<std::pair<bool, int16>> shown = {
+        {false, 10}, {false, 10}, {true, 14}, {false, 10}, {true, 14}};
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(std::make_pair(seen[i].boxShown, seen[i].entityCount), shown[i]) << "look " << i;
+    }
+    EXPECT_FALSE(seen[1].noteShown);
+    EXPECT_EQ(session.common().functionName, "EXIT") << "the box command was led out first";
+}
+
+void typeLine(const std::string& characters) {
+    for (const char c : characters) {
+        typeCharacter(c);
+    }
+    press(SDLK_RETURN);
+}
+
+TEST_F(WindowSessionTest, CtrlSSavesUnderATitleCtrlNStartsAnewAndCtrlOOpensItAgain) {
+    WindowSession session(options());
+    WindowEngine& engine = session.engine();
+    std::vector<bool> boxShown;
+    std::vector<std::string> titles;
+    bool listShown = false;
+    const auto look = [&](const char* name) {
+        const fs::path png = temp.root / (std::string(name) + ".png");
+        engine.saveScreen(png);
+        boxShown.push_back(penNear(png, at(session, 300, 150), 1));
+        titles.push_back(engine.windowTitle());
+    };
+    runSteps(session,
+             {
+                 [&] { click(*engine.windowPointOfCommand("Box")); },
+                 [&] { click(at(session, 100, 100)); },
+                 [&] { click(at(session, 300, 200)); },
+                 [&] { pressWithCtrl(SDLK_s); }, // leads the box command out, then asks
+                 [&] {
+                     look("drawn");
+                     typeLine("HOUSE");
+                 },
+                 [&] {
+                     look("saved");
+                     pressWithCtrl(SDLK_n);
+                 },
+                 [&] {
+                     look("new");
+                     pressWithCtrl(SDLK_o);
+                 },
+                 [&] {
+                     // The list of the job's drawings lies over the drawing.
+                     const fs::path png = temp.root / "list.png";
+                     engine.saveScreen(png);
+                     const SDL_Point firstRow{engine.screenLayout().drawing.w / 80 * 3,
+                                              engine.screenLayout().drawing.h / 25 * 3 / 2};
+                     listShown = distanceTo(pixelAt(png, firstRow), drawingBackground) > 0.1;
+                     typeLine("2");
+                 },
+                 [&] { look("opened"); },
+             });
+    EXPECT_TRUE(listShown);
+    EXPECT_EQ(boxShown, (std::vector<bool>{true, true, false, true}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"*Untitled - Quelmar", "HOUSE - Quelmar",
+                                                "Untitled - Quelmar", "HOUSE - Quelmar"}));
+    EXPECT_EQ(session.common().entityCount, 14);
+    EXPECT_TRUE(fs::exists(temp.root / "C/QUELMAR/USERS/USER1/JOB1/2.DRW"));
+}
+
+TEST_F(WindowSessionTest, HomeShowsTheWholeSheetAgainAndARefusedKeyIsNoted) {
+    WindowSession session(options());
+    WindowEngine& engine = session.engine();
+    std::vector<bool> boxShown;
+    std::string note;
+    bool noteOnStatusLine = false;
+    const auto look = [&](const char* name) {
+        const fs::path png = temp.root / (std::string(name) + ".png");
+        engine.saveScreen(png);
+        const SDL_Point edge = at(session, 300, 150);
+        const PixelRect d = engine.screenLayout().drawing;
+        boxShown.push_back(d.contains(edge.x, edge.y) && penNear(png, edge, 1));
+    };
+    runSteps(session,
+             afterABox(session, {
+                                    [&] {
+                                        typeCharacter('1'); // beyond the engine's range: refused
+                                    },
+                                    [&] {
+                                        note = engine.noteShown();
+                                        const fs::path png = temp.root / "refused.png";
+                                        engine.saveScreen(png);
+                                        const PixelRect status = engine.screenLayout().statusLine;
+                                        noteOnStatusLine =
+                                            distanceTo(pixelAt(png, {status.x + 2, status.y + 3}),
+                                                       panelBackground) > 0.1;
+                                        click(engine.windowPointOfFunctionKey(9)); // F10 leaves
+                                    },
+                                    [&] {
+                                        moveTo(at(session, 750, 525));
+                                        for (int i = 0; i < 6; ++i) {
+                                            wheel(1);
+                                        }
+                                    },
+                                    [&] {
+                                        look("close up");
+                                        press(SDLK_HOME);
+                                    },
+                                    [&] {
+                                        look("home");
+                                        moveTo(at(session, 750, 525));
+                                        for (int i = 0; i < 6; ++i) {
+                                            wheel(1);
+                                        }
+                                    },
+                                    [&] {
+                                        look("close up again");
+                                        click(*engine.windowPointOfCommand("Whole sheet"));
+                                    },
+                                    [&] { look("whole sheet"); },
+                                }));
+    EXPECT_EQ(note, "Key 1 refused");
+    EXPECT_TRUE(noteOnStatusLine);
+    EXPECT_EQ(boxShown, (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(engine.visibleWindow(), wholeSheetWindow(session.common()));
+}
+
+TEST_F(WindowSessionTest, ADrawingImportedAtItsCalculatedScaleLiesInsideTheSheetInTheWholeView) {
+    // A LINE from (0, 0) to (780, 560): at the calculated scale 1 it runs from
+    // (50, 50) to (830, 610) mm, the farthest the import places a drawing.
+    fs::create_directories(temp.root / "C/QUELMAR/DXF");
+    putFile(temp.root / "C/QUELMAR/DXF/CORNERS.DXF",
+            "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n780\n21\n560\n"
+            "0\nENDSEC\n0\nEOF\n");
+    WindowSession session(options());
+    WindowEngine& engine = session.engine();
+    const fs::path png = temp.root / "imported.png";
+    runSteps(session, {
+                          [&] { click(*engine.windowPointOfCommand("Import DXF")); },
+                          [&] { typeLine("CORNERS"); },
+                          [&] { typeLine("C:\\QUELMAR\\DXF"); },
+                          [&] { press(SDLK_RETURN); }, // the calculated scale
+                          [&] { press(SDLK_HOME); },
+                          [&] { engine.saveScreen(png); },
+                      });
+    ASSERT_EQ(session.common().entityCount, 11);
+    const PixelRect area = engine.screenLayout().drawing;
+    const SDL_Point start = at(session, 50, 50), end = at(session, 830, 610);
+    const SDL_Point lowerLeft = at(session, 0, 0), upperRight = at(session, 880, 660);
+    for (const SDL_Point& p : {start, end, lowerLeft, upperRight}) {
+        EXPECT_TRUE(area.contains(p.x, p.y)) << p.x << ", " << p.y;
+    }
+    EXPECT_TRUE(penNear(png, at(session, 51, 50 + 560.0 / 780), 1));
+    EXPECT_TRUE(penNear(png, at(session, 829, 610 - 560.0 / 780), 1));
+    // The sheet's edge is drawn, and the drawing lies within it.
+    const auto edgeNear = [&](SDL_Point p) {
+        for (int d = -1; d <= 1; ++d) {
+            if (distanceTo(pixelAt(png, {p.x + d, p.y}), sheetEdge) < 0.1 ||
+                distanceTo(pixelAt(png, {p.x, p.y + d}), sheetEdge) < 0.1) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(edgeNear(at(session, 0, 330)));
+    EXPECT_TRUE(edgeNear(at(session, 880, 330)));
+    EXPECT_TRUE(edgeNear(at(session, 440, 660)));
+    EXPECT_TRUE(edgeNear(at(session, 440, 0)));
+    EXPECT_FALSE(edgeNear(at(session, 440, 330)));
+    EXPECT_LT(lowerLeft.x, start.x);
+    EXPECT_GT(lowerLeft.y, start.y);
+    EXPECT_GT(upperRight.x, end.x);
+    EXPECT_LT(upperRight.y, end.y);
+}
+
+TEST_F(WindowSessionTest, F1AndTheKeysEntryShowTheKeysUntilTheNextKeyWhichDoesNothingElse) {
+    WindowSession session(options());
+    WindowEngine& engine = session.engine();
+    std::vector<bool> panelSeen, panelFlag;
+    const auto look = [&](const char* name) {
+        const fs::path png = temp.root / (std::string(name) + ".png");
+        engine.saveScreen(png);
+        const PixelRect d = engine.screenLayout().drawing;
+        // Inside the panel's frame, away from its texts.
+        panelSeen.push_back(distanceTo(pixelAt(png, {d.x + 17, d.y + d.h / 2}), drawingBackground) >
+                            0.05);
+        panelFlag.push_back(engine.keysShown());
+    };
+    const EngineWindow start = engine.visibleWindow();
+    EngineWindow afterClosingKey{};
+    runSteps(session, {
+                          [&] { press(SDLK_F1); },
+                          [&] {
+                              look("keys");
+                              typeCharacter('7'); // closes the panel, zooms nothing
+                          },
+                          [&] {
+                              look("closed");
+                              afterClosingKey = engine.visibleWindow();
+                              click(*engine.windowPointOfCommand("Keys"));
+                          },
+                          [&] {
+                              look("keys from the menu");
+                              click(at(session, 100, 100));
+                          },
+                          [&] { look("closed again"); },
+                      });
+    EXPECT_EQ(panelSeen, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(panelFlag, panelSeen);
+    EXPECT_EQ(afterClosingKey, start);
+}
+
+TEST_F(WindowSessionTest, CtrlQQuitsWhileACommandRunsAndTheSessionIsSaved) {
+    const fs::path screen = temp.root / "before.png";
+    bool boxShown = false;
+    {
+        WindowSession session(options());
+        WindowEngine& engine = session.engine();
+        runSteps(session, afterABox(session, {
+                                                 [&] {
+                                                     engine.saveScreen(screen);
+                                                     boxShown =
+                                                         penNear(screen, at(session, 300, 150), 1);
+                                                     pressWithCtrl(SDLK_q);
+                                                 },
+                                             }));
+        EXPECT_EQ(session.common().functionName, "EXIT") << "the box command was led out";
+    }
+    EXPECT_EQ(closedByTest, 0) << "the window closed on Ctrl+Q";
+    EXPECT_TRUE(boxShown);
+    CommonBlock saved = newInstallationBlock();
+    EngineWindow window;
+    readStateFile(stateFilePath(temp.root), saved, window);
+    expectBox(saved);
+    EXPECT_NE(fileBytes(temp.root / "C/QUELMAR/user1.log").find("LOGED OFF"), std::string::npos);
+
+    WindowSession next(options());
+    runSteps(next, {[&] { click(*next.engine().windowPointOfCommand("Quit")); }});
+    EXPECT_EQ(closedByTest, 0) << "Quit in the menu closed the window";
+}
+
+TEST_F(WindowSessionTest, ANewInstallationNamesItsDataRootOnTheStatusLine) {
+    const fs::path root = temp.root / "fresh root";
+    WindowSessionOptions fresh = options();
+    fresh.dataRoot = root;
+    std::vector<std::string> notes;
+    bool shownOnStatusLine = false;
+    for (int start = 0; start < 2; ++start) {
+        WindowSession session(fresh);
+        runSteps(session, {[&] {
+                     notes.push_back(session.engine().noteShown());
+                     const fs::path png = temp.root / "start.png";
+                     session.engine().saveScreen(png);
+                     const PixelRect status = session.engine().screenLayout().statusLine;
+                     shownOnStatusLine =
+                         shownOnStatusLine || distanceTo(pixelAt(png, {status.x + 2, status.y + 3}),
+                                                         panelBackground) > 0.1;
+                 }});
+    }
+    EXPECT_EQ(notes, (std::vector<std::string>{"New installation made in " + root.string(), ""}));
+    EXPECT_TRUE(shownOnStatusLine);
+}
+
+std::vector<std::string> linesOf(const fs::path& file) {
+    std::vector<std::string> lines;
+    std::istringstream in(fileBytes(file));
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The name of a key as a script's key directive takes it.
+std::string keyName(int code, int scan) {
+    static const char* const named[] = {"F1",    "F2",        "F3",    "F4",   "F5",  "F6",
+                                        "F7",    "F8",        "F9",    "F10",  "Up",  "Down",
+                                        "Left",  "Right",     "Home",  "PgUp", "End", "PgDn",
+                                        "Enter", "Backspace", "Space", "Esc"};
+    for (const char* name : named) {
+        const auto key = pcKeyByName(name);
+        if (key->code == code && key->scan == scan) {
+            return name;
+        }
+    }
+    return std::string(1, static_cast<char>(code));
+}
+
+// The session script that gives the programs what the window gave them, read
+// from the window's trace: its program starts, pointer events (in
+// millimetres at `scale` engine units each), keys and prompt-line answers.
+std::string replayScript(const std::vector<std::string>& trace, double scale) {
+    std::string script;
+    bool atHost = true;
+    for (const std::string& line : trace) {
+        std::istringstream words(line);
+        std::string call;
+        words >> call;
+        if (call == "start") {
+            std::string path;
+            std::string function;
+            words >> std::quoted(path) >> function;
+            const auto name = path.substr(path.rfind('\\') + 1);
+            const std::string program = name.substr(0, name.find(".EXE"));
+            if (program == "FRONTDK") {
+                atHost = true;
+            } else if (atHost && isCommandProgram(program)) {
+                script += "run " + program + " " + function + "\n";
+                atHost = false;
+            }
+        } else if (call == "selReadInput") {
+            int x = 0, y = 0, button = 0, event = 0;
+            words >> x >> y >> button >> event;
+            const auto mm = [scale](int units) {
+                std::array<char, 32> digits{};
+                const auto end =
+                    std::to_chars(digits.data(), digits.data() + digits.size(), units / scale);
+                return std::string(digits.data(), end.ptr);
+            };
+            if (event == inputEvent::pointer) {
+                script += std::string(button == 0   ? "move "
+                                      : button == 1 ? "click "
+                                                    : "click2 ") +
+                          mm(x) + " " + mm(y) + "\n";
+            } else if (event == inputEvent::key) {
+                script += "key " + keyName(x, y) + "\n";
+            } else {
+                script += event == inputEvent::nothing ? "nothing\n" : "handover\n";
+            }
+        } else if (call == "selInputLine") {
+            // The answer is the second quoted text, quoted as a script quotes texts.
+            std::string prompt, answer;
+            words >> std::quoted(prompt) >> std::quoted(answer);
+            script += "type " + quotedText(answer) + "\n";
+        }
+    }
+    return script;
+}
+
+TEST_F(WindowSessionTest, TheWindowsTraceIsTheTraceOfTheScriptThatReplaysIt) {
+    WindowSessionOptions traced = options();
+    traced.traceFile = temp.root / "window.trace";
+    {
+        WindowSession session(traced);
+        WindowEngine& engine = session.engine();
+        runSteps(session,
+                 afterABox(session, {
+                                        [&] { typeCharacter('z'); },
+                                        [&] { click(engine.windowPointOfFunctionKey(9)); },
+                                        [&] { click(*engine.windowPointOfCommand("Lines")); },
+                                        [&] { typeCharacter('x'); },
+                                        [&] { typeLine("250"); },
+                                        [&] { press(SDLK_F10); },
+                                    }));
+    }
+    const std::vector<std::string> window = linesOf(traced.traceFile);
+    ASSERT_GT(window.size(), 20u);
+    const std::string script = replayScript(window, newInstallationBlock().engineScale);
+    ScriptOptions replay;
+    replay.dataRoot = temp.root / "replay";
+    replay.traceFile = temp.root / "replay.trace";
+    ScriptSession session(parseScript(script), replay);
+    const ScriptOutcome outcome = session.run();
+    EXPECT_EQ(outcome.status, 0) << outcome.message << "\n" << script;
+    EXPECT_EQ(linesOf(replay.traceFile), window);
+    EXPECT_EQ(session.common().entityCount, 14);
+}
+
+TEST_F(WindowSessionTest, OffsetContourShowsTheQuestionMarkAtABranchAndBothOutlines) {
+    // A line running east to (200, 100) mm, where one line goes on east and one
+    // north; the view is 100 mm wide, ten pixels or so to the millimetre. The
+    // saved session is at 40 engine units a millimetre.
+    CommonBlock drawing = testing_support::fortyUnitsBlock();
+    const auto addLine = [&drawing](real32 x1, real32 y1, real32 x2, real32 y2) {
+        const int16 row = drawing.entityCount;
+        drawing.entities.setWord(row, 1, packAttributes({1, 1, 1, 1, 0, 1}));
+        drawing.entities.setReal(row, 2, x1);
+        drawing.entities.setReal(row, 3, y1);
+        drawing.entities.setReal(row, 4, x2);
+        drawing.entities.setReal(row, 5, y2);
+        drawing.entityCount = static_cast<int16>(row + 1);
+    };
+    addLine(100, 100, 200, 100);
+    addLine(200, 100, 260, 100);
+    addLine(200, 100, 200, 150);
+    writeStateFile(stateFilePath(temp.root), drawing, {5600, 3000, 9600, 6000});
+    const fs::path atBranch = temp.root / "branch.png", outlined = temp.root / "outlined.png";
+    // Where the "?" stands, 1 mm up and right of the branch, 3 by 5 mm: clear of
+    // the lines, the cross at the branch and the outlines.
+    const EngineWindow questionMark{8060, 4060, 8160, 4240};
+    int16 entityCount = 0;
+    WindowSession session(options());
+    WindowEngine& engine = session.engine();
+    runSteps(session, {
+                          [&] { click(*engine.windowPointOfCommand("Offset contour")); },
+                          [&] { click(engine.windowPointOf(6000, 4000)); },
+                          [&] {
+                              engine.saveScreen(atBranch);
+                              click(engine.windowPointOf(8000, 5000));
+                          },
+                          [&] {
+                              engine.saveScreen(outlined);
+                              press(SDLK_F8);
+                          },
+                          [&] { entityCount = session.common().entityCount; },
+                      });
+    EXPECT_GT(penPixels(engine, atBranch, questionMark, 1), 10);
+    EXPECT_EQ(penPixels(engine, outlined, questionMark, 1), 0) << "the \"?\" is erased";
+    // Outline 1 runs 5 mm right of the walk (y = 95, then x = 205), outline 2
+    // 5 mm left of it (y = 105, then x = 195).
+    for (const auto& [x, y] : {std::pair{6000, 3800}, std::pair{8200, 5000}, std::pair{6000, 4200},
+                               std::pair{7800, 5000}}) {
+        EXPECT_TRUE(penNear(outlined,
+                            engine.windowPointOf(static_cast<int16>(x), static_cast<int16>(y)), 1))
+            << x << ", " << y;
+    }
+    EXPECT_EQ(entityCount, 17);
 }
 
 } // namespace

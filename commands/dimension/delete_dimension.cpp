@@ -1,0 +1,38 @@
+#include "commands/dimension/measln_state.h"
+
+#include "library/library.h"
+
+#include <algorithm>
+
+namespace quelmar {
+
+// The dimension line and its text rows are cleared; the leaders are lines of
+// their own and stay. entityCount stays, and every scan skips the cleared rows.
+void deleteDimension(Measln& m) {
+    const std::optional<int> row = pickDimension(m);
+    if (!row) {
+        return;
+    }
+    Session& s = m.s;
+    CommonBlock& c = s.common;
+    setStep(s, "DELETE DIMENSION", measlnLocation::erase);
+    blinkDimension(s, *row);
+    int16 answer = 0;
+    AskYesNo(s, "Confirm Delete Y/N", answer);
+    if (answer == yesNoAnswer::no) {
+        c.drawMode = 1;
+        drawDimension(s, *row);
+    } else {
+        c.drawMode = 3;
+        drawDimension(s, *row);
+        const int rows = std::max(1, decodeAttributes(c.entities.word(*row, 1)).size);
+        const int last = std::min<int>(*row + rows - 1, c.entityCount - 1);
+        for (int r = *row; r <= last; ++r) {
+            c.entities.clearRow(r);
+        }
+        c.drawingChanged = 9;
+    }
+    c.drawMode = 2;
+}
+
+} // namespace quelmar

@@ -1,0 +1,88 @@
+#pragma once
+// The exact rules of a linear dimension: which kind the height point chooses
+// and where the dimension line then lies, which way its text reads, the text of
+// the measured value, how many rows the text takes, and the arrow code with the
+// arrows it stands for. Lengths are millimetres, angles degrees (0..360).
+
+#include "geometry/plane_geometry.h"
+#include "state/entity_rows.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quelmar {
+
+// The eighth of the circle that a direction lies in: 1 around 0 degrees (from
+// 337.5 up to 22.5), 2 around 45, and so on to 8 around 315.
+int octantOf(real32 degrees);
+
+enum class DimensionKind { vertical, horizontal, aligned };
+
+// The dimension line of a start point P1, an end point P2 and a height point H,
+// with R (P1 or P2) as the reference of the direction test.
+struct DimensionLine {
+    DimensionKind kind = DimensionKind::horizontal;
+    real32 offset = 0; // t: signed, along `across`
+    Point across;      // (ux, uy): the unit direction the offset is measured in
+    Point d1, d2;      // the ends of the dimension line, D1 belonging to P1
+};
+
+// Below this |sin(a + 90)| (a the direction from P1 to P2, so P1 and P2 less
+// than a hundredth of their distance apart sideways) an aligned dimension would
+// divide by almost nothing and lie far off; it is taken as vertical, whose
+// length then differs from the true one by less than a part in 20000.
+inline constexpr real32 alignedGuard = 0.01f;
+
+// Equal x values make it vertical, then equal y values horizontal; otherwise
+// H to the right or left of R (octants 1, 5) makes it vertical, above or below
+// (3, 7) horizontal, and the diagonal octants aligned.
+DimensionLine placeDimensionLine(Point p1, Point p2, Point reference, Point height, real32 piValue);
+
+// The direction of a dimension's text from the direction of its line: never
+// upside down, and a line pointing straight down gives text reading upwards.
+struct TextReading {
+    real32 degrees = 0;
+    bool turned = false; // the text reads from D2 towards D1
+};
+TextReading textReadingOf(real32 lineDegrees);
+
+// The measured value v (not negative) with `decimals` places, from the shortest
+// text the platform prints for it; rounding to places is exact on that text,
+// an exact half going to the even neighbour, and a carry runs into the whole
+// part (9.996 with 2 places is 10.00). With no places, a printed value with a
+// point becomes the nearest whole number to v itself. A value below 1 keeps
+// the printed form without a 0 before the point (.50); a value of 1E+07 or
+// more keeps its exponent form.
+std::string dimensionValueText(real32 value, int decimals);
+
+// Rows of a dimension's stored text of n characters, its two geometry rows
+// included: 3 up to 16 characters, then 2 + the nearest whole number to
+// (n + 4) / 20 + 0.5 (an exact half to the even one).
+int textRowsFor(int characters);
+
+// Byte 2 of a dimension line: the arrow number, plus 10 when only the start
+// end has an arrow ("S") and 20 when only the end has one ("E"); 0 without
+// arrows.
+int arrowCodeOf(int arrowNumber, const std::string& arrowEnds);
+
+// One arrow of a dimension line: the host's symbol, where it goes and where it
+// points.
+struct DimensionArrow {
+    int symbol = 0;
+    Point at;
+    real32 degrees = 0;
+};
+
+// The class 7 entity that draws an arrow: the host's symbol at the arrow's
+// place and angle, scale 1, with the symbol's base point; nothing when the
+// host holds no such symbol.
+std::optional<SymbolFromTable> arrowInsertOf(const CommonBlock& c, const DimensionArrow& arrow,
+                                             int level);
+
+// Code 0: none; 1..10 both ends; 11..20 at D1 only; 21 and above at D2 only.
+// The arrow at D1 points away from D2, the one at D2 away from D1; the one at
+// D1 comes first.
+std::vector<DimensionArrow> arrowsOfCode(int code, Point d1, Point d2, real32 piValue);
+
+} // namespace quelmar

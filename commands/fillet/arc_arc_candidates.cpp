@@ -1,0 +1,106 @@
+#include "commands/fillet/arc_fillet.h"
+
+#include <array>
+#include <cmath>
+
+namespace quelmar {
+
+namespace {
+// A point of an intersection this close to the probe circle touches it.
+constexpr real32 arcTouchTolerance = 0.001f;
+
+struct ArcArcMaking {
+    Fillet& f;
+    const PickedArc& first;
+    const PickedArc& second;
+    int probeOffset = 0;
+    HalfTurnFlags flags;
+    std::vector<Candidate> made;
+
+    void tryCentre(Point centre, Point reference, bool enclosing);
+};
+
+void ArcArcMaking::tryCentre(Point centre, Point reference, bool enclosing) {
+    Session& s = f.s;
+    CommonBlock& c = s.common;
+    setStep(s, "ADD FILLETS", filletLocation::candidates);
+    const real32 radius = c.filletRadius;
+    const Arc probe = writeProbeCircle(f, workingRowAt(f, probeOffset), centre, radius);
+    const int record = static_cast<int>(made.size());
+    const std::optional<Point> onFirst = touchPoint(
+        arcArcIntersection(probe, first.circle, c.piValue), centre, radius, arcTouchTolerance);
+    if (!onFirst || !touchesArc(first, *onFirst, c.piValue)) {
+        return;
+    }
+    storeTouch(f, record, 2, *onFirst);
+    const std::optional<Point> onSecond = touchPoint(
+        arcArcIntersection(probe, second.circle, c.piValue), centre, radius, arcTouchTolerance);
+    if (!onSecond || !touchesArc(second, *onSecond, c.piValue)) {
+        return;
+    }
+    storeTouch(f, record, 4, *onSecond);
+    FilletArc candidate = filletArcBetween(*onFirst, *onSecond, centre, c.piValue);
+    applyDirectionRule(candidate, reference, enclosing, flags, c.piValue);
+    made.push_back({candidate, *onFirst, *onSecond});
+}
+
+std::array<OffsetCircle, 2> offsetCirclesOf(const PickedArc& arc, real32 radius, real32 piValue) {
+    const real32 a1 = arc.entity.angles.startDegrees, a2 = arc.entity.angles.endDegrees;
+    return {offsetCircle(arc.circle.centre, arc.circle.radius, a1, a2, radius, piValue),
+            offsetCircle(arc.circle.centre, arc.circle.radius, a1, a2, -radius, piValue)};
+}
+} // namespace
+
+std::optional<ReferencePoints> arcArcReferences(Fillet& f, const PickedArc& first,
+                                                const PickedArc& second) {
+    const CommonBlock& c = f.s.common;
+    const CandidatePair crossing = arcArcIntersection(first.circle, second.circle, c.piValue);
+    if (crossing.found) {
+        return ReferencePoints{crossing.first, crossing.second};
+    }
+    const Point m1 = first.circle.centre, m2 = second.circle.centre;
+    const real32 dx = m2.x - m1.x, dy = m2.y - m1.y;
+    const real32 d = std::sqrt(dx * dx + dy * dy);
+    if (first.circle.radius + second.circle.radius + 2.0f * c.filletRadius < d) {
+        return std::nullopt;
+    }
+    const real32 psi = toRadians(vectorAngle(dx, dy, c.piValue), c.piValue);
+    const Point midpoint{m1.x + d / 2.0f * std::cos(psi), m1.y + d / 2.0f * std::sin(psi)};
+    return ReferencePoints{midpoint, midpoint};
+}
+
+std::vector<Candidate> arcArcCandidates(Fillet& f, const PickedArc& first, const PickedArc& second,
+                                        const ReferencePoints& references) {
+    CommonBlock& c = f.s.common;
+    const real32 radius = c.filletRadius;
+    makeRoomForWorkingRows(f);
+    f.firstNewRow = c.entityCount;
+    const std::array<OffsetCircle, 2> firstOffsets = offsetCirclesOf(first, radius, c.piValue);
+    const std::array<OffsetCircle, 2> secondOffsets = offsetCirclesOf(second, radius, c.piValue);
+    std::array<OffsetCircleRows, 2> firstRows, secondRows;
+    int next = 0;
+    next = writeOffsetCircleAt(f, next, firstOffsets[0], firstRows[0]);
+    next = writeOffsetCircleAt(f, next, firstOffsets[1], firstRows[1]);
+    next = writeOffsetCircleAt(f, next, secondOffsets[0], secondRows[0]);
+    next = writeOffsetCircleAt(f, next, secondOffsets[1], secondRows[1]);
+    clearRecords(f, workingRow::clearedAfterRecords);
+    ArcArcMaking making{f, first, second, next, {}, {}};
+    for (const OffsetCircleRows& a : firstRows) {
+        for (const OffsetCircleRows& b : secondRows) {
+            if (!a.circle.exists || !b.circle.exists) {
+                continue;
+            }
+            const bool enclosing = a.circle.enclosing || b.circle.enclosing;
+            const CandidatePair centres = arcArcIntersection(a.read, b.read, c.piValue);
+            if (!centres.found) {
+                continue;
+            }
+            const auto [b1, b2] = referencesFor(centres.first, references.q1, references.q2);
+            making.tryCentre(centres.first, b1, enclosing);
+            making.tryCentre(centres.second, b2, enclosing);
+        }
+    }
+    return making.made;
+}
+
+} // namespace quelmar

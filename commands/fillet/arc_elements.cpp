@@ -1,0 +1,73 @@
+#include "commands/fillet/arc_fillet.h"
+
+#include "frame/draw_entity.h"
+#include "library/library.h"
+#include "library/sound.h"
+
+namespace quelmar {
+
+namespace {
+constexpr int16 arcClass = entityClass::circle; // with arcClassMerge, classes 2 to 4
+constexpr real32 refusalPause = 0.5f;
+
+// An offset circle carries line type 2 whatever the current one is.
+void writeOffsetCircle(Fillet& f, int row, const OffsetCircle& circle) {
+    const CommonBlock& c = f.s.common;
+    constexpr int offsetLineType = 2;
+    writeArc(f.s.common.entities, row,
+             {{entityClass::arc, c.arcLevel, offsetLineType, c.penType, 0, 2},
+              circle.start,
+              circle.end,
+              {circle.startDegrees, circle.endDegrees},
+              circle.centre,
+              circle.start});
+}
+} // namespace
+
+int16 pickArc(Fillet& f, const text& step, const text& prompt, int16 location, bool firstStep) {
+    CommonBlock& c = f.s.common;
+    setStep(f.s, step, location);
+    showCommandPrompt(f.s, prompt);
+    c.arcClassMerge = 1;
+    return pickRow(f, arcClass, cursorArcTolerance(c), firstStep);
+}
+
+bool acceptPick(Fillet& f, int16 row) {
+    if (f.frame.leaveFlag != 0) {
+        leaveArcProgram(f);
+    }
+    if (row == 0) {
+        playSound(f.s, Sound::refuse);
+        return false;
+    }
+    playSound(f.s, Sound::pick);
+    blinkEntity(f.s, row);
+    return true;
+}
+
+void refuseWithoutCandidates(Fillet& f, const text& prompt) {
+    ShowPrompt(f.s, prompt);
+    playSound(f.s, Sound::refuse);
+    Pause(f.s, refusalPause);
+    f.s.common.entityCount = f.firstNewRow;
+}
+
+int writeOffsetCircleAt(Fillet& f, int offset, const OffsetCircle& circle, OffsetCircleRows& rows) {
+    rows.circle = circle;
+    if (!circle.exists) {
+        return offset;
+    }
+    const int row = workingRowAt(f, offset);
+    writeOffsetCircle(f, row, circle);
+    const ArcEntity written = readArc(f.s.common.entities, row);
+    rows.read = {written.centre, arcRadius(written), written.start, written.end};
+    return offset + 2;
+}
+
+bool touchesArc(const PickedArc& arc, Point touch, real32 piValue) {
+    const Point m = arc.circle.centre;
+    return withinSweep(vectorAngle(touch.x - m.x, touch.y - m.y, piValue),
+                       arc.entity.angles.startDegrees, arc.entity.angles.endDegrees);
+}
+
+} // namespace quelmar

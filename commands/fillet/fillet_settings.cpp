@@ -1,0 +1,109 @@
+#include "commands/fillet/fillet_state.h"
+
+#include "frame/draw_entity.h"
+#include "frame/menu_bars.h"
+#include "state/drawing_rows.h"
+
+namespace quelmar {
+
+namespace {
+constexpr real32 smallestRadius = 0.1f; // in display units, as typed
+constexpr std::size_t radiusField = 8;
+
+void filletFunctionKey(Fillet& f, int16 scan) {
+    if (sharedFunctionKey(f.s, f.frame, scan, [&f] { filletSettings(f); })) {
+        return;
+    }
+    if (scan == scanCode::f6 && f.undo) {
+        f.undo();
+    } else if (scan == scanCode::f9) {
+        radiusPrompt(f);
+    }
+}
+} // namespace
+
+void takeWorkingPen(Fillet& f) {
+    const CommonBlock& c = f.s.common;
+    f.workLineType = static_cast<int16>(forcedIntoPenRange(c.lineType));
+    f.workPen = static_cast<int16>(forcedIntoPenRange(c.penType));
+}
+
+void setUpFilletFrame(Fillet& f) {
+    CommonBlock& c = f.s.common;
+    showMenuBar(f.s, menuBar::fillet);
+    c.drawMode = 2;
+    if (c.cursorMode == 3) {
+        c.cursorStepX = c.gridStepX;
+        c.cursorStepY = c.gridStepY;
+    }
+    f.frame.functionKey = [&f](int16 scan) { filletFunctionKey(f, scan); };
+    f.frame.pointInput = {.pickingAids = true, .withinCursorLimits = f.withinCursorLimits};
+}
+
+void startSingleFunction(Fillet& f, const text& moduleName) {
+    Session& s = f.s;
+    CommonBlock& c = s.common;
+    c.moduleName = moduleName;
+    s.stepLocation = filletLocation::setUp;
+    takeWorkingPen(f);
+    int16 scratch = 0;
+    s.engine.engineCall(c.selSetPen, c.drawMode, f.workLineType, f.workPen, scratch);
+    setUpFilletFrame(f);
+}
+
+void filletSettings(Fillet& f) {
+    CommonBlock& c = f.s.common;
+    c.lineType = askSetting(f.s, "Type in line type (1-8)", 2, c.lineType, 1, 8);
+    c.penType = askSetting(f.s, "Type in pen type (1-8) ", 2, c.penType, 1, 8);
+    c.arcLevel = askSetting(f.s, "Type in level for arcs (1-15) ", 2, c.arcLevel, 1, 15);
+    radiusPrompt(f);
+}
+
+void radiusPrompt(Fillet& f) {
+    CommonBlock& c = f.s.common;
+    const std::optional<real32> typed =
+        askNumber(f.s, "Type in fillet radius in mm  ", radiusField, c.filletRadius * c.unitFactor,
+                  [](real32 value) { return value >= smallestRadius; });
+    if (typed) {
+        c.filletRadius = *typed / c.unitFactor;
+    }
+    takeWorkingPen(f);
+}
+
+void startStep(Fillet& f, bool first) {
+    f.frame.pastFirstStep = !first;
+    if (!first) {
+        f.frame.anchorX = f.s.common.cursorX;
+        f.frame.anchorY = f.s.common.cursorY;
+    }
+}
+
+void leaveProgram(Fillet& f, const text& step) {
+    setStep(f.s, step, filletLocation::exit);
+    leaveToHost(f.s);
+}
+
+void leaveArcProgram(Fillet& f) {
+    CommonBlock& c = f.s.common;
+    setStep(f.s, "EXIT", filletLocation::exit);
+    c.arcClassMerge = 0;
+    markPoint(f.s, c.cursorX, c.cursorY);
+    leaveToHost(f.s);
+}
+
+void leaveWithCandidates(Fillet& f, const text& step, int16 rowA, int16 rowB, bool markCursor) {
+    CommonBlock& c = f.s.common;
+    setStep(f.s, step, filletLocation::exit);
+    removeCandidates(f);
+    c.drawMode = 1;
+    drawEntity(f.s, rowA);
+    drawEntity(f.s, rowB);
+    c.entityCount = f.firstNewRow;
+    refreshFreeEntities(c);
+    if (markCursor) {
+        markPoint(f.s, c.cursorX, c.cursorY);
+    }
+    leaveToHost(f.s);
+}
+
+} // namespace quelmar

@@ -1,0 +1,79 @@
+#include "commands/fillet/line_fillet.h"
+
+#include "frame/draw_entity.h"
+#include "geometry/sweep_geometry.h"
+
+#include <cctype>
+
+namespace quelmar {
+
+namespace {
+constexpr int breakRows = 2; // one new line for each picked line
+
+void drawBothLines(LineFillet& r, int16 mode) {
+    r.fillet.s.common.drawMode = mode;
+    drawEntity(r.fillet.s, r.line1);
+    drawEntity(r.fillet.s, r.line2);
+}
+
+// The end of the line nearer the arc's sweep moves to the touch point.
+void truncateLine(LineFillet& r, int16 row, Point touch, real32 a1, real32 a2, Point centre) {
+    CommonBlock& c = r.fillet.s.common;
+    const LineEntity line = readLine(c.entities, row);
+    const real32 startTheta =
+        vectorAngle(line.from.x - centre.x, line.from.y - centre.y, c.piValue);
+    const real32 endTheta = vectorAngle(line.to.x - centre.x, line.to.y - centre.y, c.piValue);
+    const int column = endToTruncate(a1, a2, startTheta, endTheta) == LineEnd::start ? 2 : 4;
+    c.entities.setReal(row, column, touch.x);
+    c.entities.setReal(row, column + 1, touch.y);
+    drawEntity(r.fillet.s, row);
+}
+
+void truncate(LineFillet& r, const ChosenCandidate& chosen) {
+    Fillet& f = r.fillet;
+    CommonBlock& c = f.s.common;
+    drawBothLines(r, 3);
+    c.drawMode = 1;
+    markPoint(f.s, c.cursorX, c.cursorY);
+    drawEntity(f.s, f.firstNewRow);
+    const ArcEntity kept = readArc(c.entities, f.firstNewRow);
+    real32 a1 = kept.angles.startDegrees;
+    real32 a2 = kept.angles.endDegrees;
+    // A start a rounding short of a whole turn is the start of the turn.
+    if (360.0f - a1 < 0.5f) {
+        a1 = 0;
+    }
+    if (a2 == 0) {
+        a2 = 360.0f;
+    }
+    truncateLine(r, r.line1, chosen.touchFirst, a1, a2, kept.centre);
+    truncateLine(r, r.line2, chosen.touchSecond, a1, a2, kept.centre);
+}
+
+void breakLines(LineFillet& r, const ChosenCandidate& chosen) {
+    makeRoomToFinish(r.fillet, breakRows);
+    drawBothLines(r, 3);
+    r.fillet.s.common.drawMode = 1;
+    breakLine(r.fillet, r.line1, chosen.touchFirst);
+    breakLine(r.fillet, r.line2, chosen.touchSecond);
+}
+} // namespace
+
+void finishLines(LineFillet& r, const ChosenCandidate& chosen, char answer) {
+    switch (std::toupper(static_cast<unsigned char>(answer))) {
+    case 'T':
+        truncate(r, chosen);
+        break;
+    case 'B':
+        breakLines(r, chosen);
+        break;
+    case 'L':
+        drawBothLines(r, 3);
+        drawBothLines(r, 1);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace quelmar

@@ -1,0 +1,103 @@
+#include "commands/fillet/fillet.h"
+
+#include "commands/fillet/arc_fillet.h"
+#include "frame/draw_entity.h"
+
+#include <cctype>
+
+namespace quelmar {
+
+namespace {
+constexpr int recordCount = 8;
+constexpr int arcSplitRows = 4;
+
+const ChoiceStyle choice{
+    "Digitize close to fillet required", false, true, {false, true}, {false, true},
+    "Break or Leave Arcs. Press B or L", 'B'};
+
+struct TwoArcs {
+    PickedArc first, second;
+};
+
+// Nothing when a pick found nothing or the same arc twice (the first arc is
+// asked again). Leaving while either is asked for leaves the program.
+std::optional<TwoArcs> pickTwoArcs(Fillet& f) {
+    const int16 firstRow =
+        pickArc(f, "LOC ARC 1", "Identify Arc 1  ", filletLocation::firstElement, true);
+    if (!acceptPick(f, firstRow)) {
+        return std::nullopt;
+    }
+    const int16 secondRow =
+        pickArc(f, "LOC ARC 2", "Identify Arc 2  ", filletLocation::secondElement, false);
+    // The same arc twice counts as nothing picked.
+    if (!acceptPick(f, secondRow == firstRow ? int16{0} : secondRow)) {
+        return std::nullopt;
+    }
+    return TwoArcs{pickedArc(f, firstRow), pickedArc(f, secondRow)};
+}
+
+void finish(Fillet& f, const TwoArcs& arcs, const ChosenCandidate& chosen, char answer) {
+    Session& s = f.s;
+    switch (std::toupper(static_cast<unsigned char>(answer))) {
+    case 'B': {
+        const int rows = (splitsArc(f, arcs.first, chosen.touchFirst) ? arcSplitRows : 0) +
+                         (splitsArc(f, arcs.second, chosen.touchSecond) ? arcSplitRows : 0);
+        makeRoomToFinish(f, rows);
+        splitArc(f, arcs.first, chosen.touchFirst);
+        splitArc(f, arcs.second, chosen.touchSecond);
+        break;
+    }
+    case 'L':
+        blinkEntity(s, arcs.first.row);
+        blinkEntity(s, arcs.second.row);
+        break;
+    default:
+        break;
+    }
+}
+
+void filletOnce(Fillet& f) {
+    Session& s = f.s;
+    CommonBlock& c = s.common;
+    const std::optional<TwoArcs> arcs = pickTwoArcs(f);
+    if (!arcs) {
+        return;
+    }
+    const std::optional<ReferencePoints> references =
+        arcArcReferences(f, arcs->first, arcs->second);
+    if (!references) {
+        return;
+    }
+    const std::vector<Candidate> candidates =
+        arcArcCandidates(f, arcs->first, arcs->second, *references);
+    if (candidates.empty()) {
+        refuseWithoutCandidates(f, "No fillets possible between these arcs.");
+        return;
+    }
+    addCandidates(f, candidates);
+    char answer = 0;
+    const std::optional<ChosenCandidate> chosen = chooseCandidate(f, choice, answer);
+    if (!chosen) {
+        leaveWithCandidates(f, "EXIT FILLED IN ARCS", arcs->first.row, arcs->second.row, true);
+    }
+    keepChosen(f, chosen->row);
+    c.drawMode = 1;
+    drawEntity(s, f.firstNewRow);
+    finish(f, *arcs, *chosen, answer);
+    c.drawingChanged = 9;
+}
+} // namespace
+
+void runRndcc(Session& s) {
+    Fillet f(s, recordCount);
+    f.withinCursorLimits = false;
+    runUnderErrorTrap(s, [&f] {
+        startUp(f.s, f.frame);
+        startSingleFunction(f, "RNDCC");
+        while (true) {
+            filletOnce(f);
+        }
+    });
+}
+
+} // namespace quelmar

@@ -1,0 +1,171 @@
+#include "commands/fillet/fillet.h"
+
+#include "commands/fillet/line_fillet.h"
+#include "frame/draw_entity.h"
+#include "library/library.h"
+#include "library/sound.h"
+
+namespace quelmar {
+
+namespace {
+constexpr int16 lineClass = entityClass::line;
+constexpr real32 noArcTolerance = 0; // only lines are picked
+constexpr int recordCount = 4;
+
+// Returns false when the user left while a line was asked for.
+bool pickLines(LineFillet& r) {
+    Fillet& f = r.fillet;
+    Session& s = f.s;
+    while (true) {
+        setStep(s, "LOC LINE 1", filletLocation::firstElement);
+        showCommandPrompt(s, "Identify Line 1  ");
+        r.line1 = pickRow(f, lineClass, noArcTolerance, true);
+        if (f.frame.leaveFlag != 0) {
+            return false;
+        }
+        if (r.line1 == 0) {
+            playSound(s, Sound::refuse);
+            continue;
+        }
+        playSound(s, Sound::pick);
+        blinkEntity(s, r.line1);
+        setStep(s, "LOC LINE 2", filletLocation::secondElement);
+        showCommandPrompt(s, "Identify Line 2  ");
+        r.line2 = pickRow(f, lineClass, noArcTolerance, false);
+        if (f.frame.leaveFlag != 0) {
+            return false;
+        }
+        if (r.line2 == 0) {
+            playSound(s, Sound::refuse);
+            continue;
+        }
+        playSound(s, Sound::pick);
+        blinkEntity(s, r.line2);
+        return true;
+    }
+}
+
+// F6: the newest fillet arc of this run leaves the drawing; its rows stay,
+// cleared, inside the counted part of the table.
+void undoLastFillet(LineFillet& r) {
+    Session& s = r.fillet.s;
+    CommonBlock& c = s.common;
+    for (int row = c.entityCount - 1; row >= r.startCount; --row) {
+        const Cell& word = c.entities.word(row, 1);
+        if (word == Cell{} || decodeAttributes(word).entityClass != entityClass::arc) {
+            continue;
+        }
+        c.drawMode = 3;
+        drawEntity(s, row);
+        c.entities.clearRow(row);
+        c.entities.clearRow(row + 1);
+        c.drawMode = 2;
+        c.drawingChanged = 9;
+        return;
+    }
+    playSound(s, Sound::refuse);
+}
+
+void setUp(LineFillet& r) {
+    Fillet& f = r.fillet;
+    Session& s = f.s;
+    CommonBlock& c = s.common;
+    s.stepLocation = filletLocation::setUp;
+    // A field left set by another program would make every candidate unpickable.
+    c.arcClassMerge = 0;
+    r.startCount = c.entityCount;
+    setUpFilletFrame(f);
+    const bool insideSheet = c.sheetMinX < c.cursorX && c.cursorX < c.sheetMaxX &&
+                             c.sheetMinY < c.cursorY && c.cursorY < c.sheetMaxY;
+    if (!insideSheet) {
+        c.cursorX = f.frame.workX = c.sheetMinX + 3;
+        c.cursorY = f.frame.workY = c.sheetMinY + 3;
+        setEngineCursor(s, f.frame);
+    }
+    f.undo = [&r] { undoLastFillet(r); };
+}
+
+[[noreturn]] void leaveWhileChoosing(LineFillet& r) {
+    leaveWithCandidates(r.fillet, "EXIT FILLED ARCS", r.line1, r.line2, false);
+}
+
+void filletCommand(LineFillet& r) {
+    Fillet& f = r.fillet;
+    Session& s = f.s;
+    CommonBlock& c = s.common;
+    setUp(r);
+    const ChoiceStyle style{"Digitize close to fillet required ",
+                            true,
+                            false,
+                            {true, false},
+                            {true, false},
+                            "Truncate, Break or Leave the lines. Press T, B or L",
+                            'T'};
+    while (true) {
+        if (!pickLines(r)) {
+            leaveProgram(f, "EXIT RNDSS");
+        }
+        const LineEntity first = readLine(c.entities, r.line1);
+        const LineEntity second = readLine(c.entities, r.line2);
+        const Crossing corner = lineLineIntersection(first.from, first.to, second.from, second.to,
+                                                     c.cursorLimitX, c.cursorLimitY);
+        if (!corner.found) {
+            continue;
+        }
+        r.corner = corner.point;
+        const std::vector<Candidate> candidates = lineLineCandidates(r);
+        if (candidates.empty()) {
+            ShowMessage(s, "No fillets possible between these lines.");
+            playSound(s, Sound::refuse);
+            c.entityCount = f.firstNewRow;
+            continue;
+        }
+        addCandidates(f, candidates);
+        char answer = 0;
+        const std::optional<ChosenCandidate> chosen = chooseCandidate(f, style, answer);
+        if (!chosen) {
+            leaveWhileChoosing(r);
+        }
+        keepChosen(f, chosen->row);
+        finishLines(r, *chosen, answer);
+        c.drawingChanged = 9;
+    }
+}
+
+void settingsFunction(LineFillet& r) {
+    Fillet& f = r.fillet;
+    setStep(f.s, "SETTINGS", filletLocation::settings);
+    try {
+        filletSettings(f);
+    } catch (const RunFailure&) {
+        // A number that does not convert abandons the remaining questions, as under F1.
+        playSound(f.s, Sound::refuse);
+    }
+    f.frame.leaveFlag = leaveValue;
+    setStep(f.s, "EXIT RNDSS", filletLocation::exit);
+}
+} // namespace
+
+void runRndss(Session& s) {
+    LineFillet r(s, recordCount);
+    runUnderErrorTrap(s, [&r] {
+        Session& session = r.fillet.s;
+        startUp(session, r.fillet.frame);
+        const int16 function = session.common.subCommand;
+        // Outside the two functions there is nothing to repeat: back to the host at once.
+        if (function != 1 && function != 2) {
+            leaveToHost(session);
+        }
+        session.common.moduleName = "RNDSS";
+        while (r.fillet.frame.leaveFlag == 0) {
+            if (function == 1) {
+                filletCommand(r);
+            } else {
+                settingsFunction(r);
+            }
+        }
+        leaveToHost(session);
+    });
+}
+
+} // namespace quelmar

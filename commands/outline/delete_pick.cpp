@@ -1,0 +1,102 @@
+#include "commands/outline/ofsline_state.h"
+
+#include "library/library.h"
+#include "library/sound.h"
+
+namespace quelmar {
+
+namespace {
+bool inSource(const Ofsline& o, int16 row) {
+    const CommonBlock& c = o.s.common;
+    for (int k = 1; k <= o.walk.traced.count; ++k) {
+        if (c.contourRows(k) == row) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void drawOutline(Ofsline& o, const OutlineSide& side, int16 mode) {
+    CommonBlock& c = o.s.common;
+    c.drawMode = mode;
+    for (const int16 row : outlineRows(c.entities, side)) {
+        drawEntity(o.s, row);
+    }
+    c.drawMode = 1;
+}
+
+// Erased, a moment with the cursor marked, drawn again: what the question is about.
+template <class Draw> void blinkAll(Ofsline& o, Draw draw) {
+    Session& s = o.s;
+    draw(3);
+    markPoint(s, s.common.cursorX, s.common.cursorY);
+    Pause(s, modeMessageSeconds);
+    draw(1);
+}
+
+bool confirmed(Session& s) {
+    int16 answer = 0;
+    AskYesNo(s, "Confirm DELETION of this contour Y/N ", answer);
+    return answer != yesNoAnswer::no;
+}
+
+void deleteOutline(Ofsline& o, OutlineSide& side) {
+    blinkAll(o, [&](int16 mode) { drawOutline(o, side, mode); });
+    if (!confirmed(o.s)) {
+        return;
+    }
+    drawOutline(o, side, 3);
+    for (const int16 row : outlineRows(o.s.common.entities, side)) {
+        clearEntity(o.s.common.entities, row);
+    }
+    side.count = 0;
+}
+
+void deleteSource(Ofsline& o) {
+    blinkAll(o, [&](int16 mode) { drawSourceContour(o, mode); });
+    if (!confirmed(o.s)) {
+        return;
+    }
+    drawSourceContour(o, 3);
+    o.sourceMarked = true;
+}
+
+void choosePickClassLine(Ofsline& o) {
+    o.pickClass = pickClassOf::line;
+    playSound(o.s, Sound::mode);
+    Pause(o.s, modeMessageSeconds);
+    showPickPrompt(o);
+}
+} // namespace
+
+void deletePick(Ofsline& o) {
+    Session& s = o.s;
+    CommonBlock& c = s.common;
+    const OutlineBlock& b = o.outlines;
+    choosePickClassLine(o);
+    c.arcClassMerge = 1;
+    const int16 searchEnd = static_cast<int16>(b.firstRow + b.rows);
+    const int16 secondHalf = static_cast<int16>(b.firstRow + b.rows / 2);
+    while (true) {
+        const int16 row = blinkingPick(o, PickStep::deletion, searchEnd);
+        if (o.frame.leaveFlag != 0) {
+            return;
+        }
+        if (row == 0) {
+            playSound(s, Sound::refuse);
+            continue;
+        }
+        if (row >= b.firstRow && row < searchEnd) {
+            deleteOutline(o, o.outlines.sides[row < secondHalf ? 0 : 1]);
+            return;
+        }
+        if (inSource(o, row)) {
+            deleteSource(o);
+            return;
+        }
+        playSound(s, Sound::refuse);
+        ShowMessage(s, c.promptText);
+    }
+}
+
+} // namespace quelmar

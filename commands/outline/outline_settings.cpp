@@ -1,0 +1,31 @@
+#include "commands/outline/ofsline_state.h"
+
+namespace quelmar {
+
+namespace {
+constexpr std::size_t gapField = 8;
+}
+
+void setCurrentPen(Session& s) {
+    CommonBlock& c = s.common;
+    int16 scratch = 0;
+    s.engine.engineCall(c.selSetPen, c.drawMode, c.lineType, c.penType, scratch);
+}
+
+// The gap is shown and typed in display units.
+void gapPrompt(Ofsline& o) {
+    CommonBlock& c = o.s.common;
+    if (const std::optional<real32> gap =
+            askNumber(o.s, "Type in gap for parallel outlines (>0)  ", gapField,
+                      c.outlineGap * c.unitFactor, [](real32 value) { return value > 0; })) {
+        c.outlineGap = *gap / c.unitFactor;
+    }
+    setCurrentPen(o.s);
+}
+
+void settingsDialog(Ofsline& o) {
+    lineOptionQuestions(o.s);
+    gapPrompt(o);
+}
+
+} // namespace quelmar

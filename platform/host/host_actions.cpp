@@ -1,0 +1,190 @@
+#include "platform/host/host_actions.h"
+
+#include "frame/frame.h"
+#include "library/drawing_files.h"
+#include "library/library.h"
+#include "library/start_program.h"
+#include "platform/host/arrow_symbols.h"
+#include "platform/host/launcher.h"
+#include "runtime/number_forms.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace quelmar {
+
+namespace {
+constexpr const char* importProgram = "DXF2QLM";
+constexpr const char* redrawProgram = "REDRAW.EXE";
+constexpr std::size_t titleWidth = 30;
+constexpr int16 listRows = 20; // drawings a page of the text window shows
+constexpr int16 textRows = 25, textColumns = 80;
+constexpr int16 listColour = 15;
+
+text fieldOf(const RecordBytes& record, directory::Field field) {
+    text value = directory::fieldText(record, field);
+    TrimRight(value);
+    return value;
+}
+
+text padded(const text& value, std::size_t width) {
+    text field = value.substr(0, width);
+    field.resize(width, ' ');
+    return field;
+}
+
+void showListPage(Session& s, const std::vector<DrawingRecord>& drawings, std::size_t first) {
+    ClearTextWindow(s, 1, 1, textRows, textColumns);
+    PrintAt(s, 1, 1,
+            padded("No.", 6) + padded("Title", 32) + padded("Size", 10) + padded("Saved", 10) +
+                "Name",
+            listColour);
+    const std::size_t last = std::min(drawings.size(), first + listRows);
+    for (std::size_t i = first; i < last; ++i) {
+        const DrawingRecord& d = drawings[i];
+        PrintAt(s, static_cast<int16>(i - first + 2), 1,
+                padded(std::to_string(d.number), 6) + padded(d.title, 32) + padded(d.size, 10) +
+                    padded(d.date, 10) + d.name.substr(0, 22),
+                listColour);
+    }
+}
+} // namespace
+
+void runFromHost(Session& s, DrawingHistory& history, const std::string& program) {
+    CommonBlock& c = s.common;
+    // With the function the program is handed, so that a trace can be replayed.
+    s.os.trace.write("start " + quotedText(installationPath(c) + "\\" + program + ".EXE") + " " +
+                     std::to_string(c.subCommand));
+    c.committedCount = c.entityCount;
+    const bool import = program == importProgram;
+    // After the run, 10 tells that the import wrote a drawing.
+    if (import) {
+        c.importMarker = 0;
+    }
+    DrawingSnapshot before = history.take(c);
+    std::string last;
+    try {
+        last = runUntilHost(s, program);
+    } catch (const LaunchRefused&) {
+        history.recordChange(std::move(before), c);
+        throw;
+    }
+    // The log names the drawing the import wrote, before any drawing is given back.
+    std::optional<RunFailure> logFailure;
+    if (import && c.importMarker == 10) {
+        try {
+            WriteUserLog(s, userLog::opened);
+        } catch (const RunFailure& fault) {
+            logFailure = fault;
+        }
+    }
+    if (import && last != redrawProgram && !DrawingHistory::holds(before, c)) {
+        DrawingHistory::restore(before, c);
+        ShowMessage(s, importGaveNothing);
+    }
+    history.recordChange(std::move(before), c);
+    if (import && last == redrawProgram) {
+        // The drawing in the table is the part the import saved last.
+        c.drawingChanged = 0;
+    }
+    if (c.exitCode != 0) {
+        text message;
+        ShowErrorText(s, c.exitCode, message);
+        c.exitCode = 0;
+    }
+    if (logFailure) {
+        throw *logFailure;
+    }
+}
+
+void startNewDrawing(Session& s, DrawingHistory& history) {
+    CommonBlock& c = s.common;
+    DrawingSnapshot before = history.take(c);
+    DrawingHistory::restore(DrawingHistory::emptyDrawing(), c);
+    history.recordChange(std::move(before), c);
+    c.drawingChanged = 0;
+}
+
+void saveDrawingTitled(Session& s, const text& title) {
+    CommonBlock& c = s.common;
+    WriteDrawingHeader(c);
+    DrawingDirectory directory(s);
+    SaveDrawing(s, directory, c.drawingName.empty() ? title : c.drawingName, title);
+    directory.commit();
+    c.drawingChanged = 0;
+}
+
+void openDrawingRecord(Session& s, DrawingHistory& history, int16 record) {
+    CommonBlock& c = s.common;
+    DrawingSnapshot before = history.take(c);
+    openDrawing(s, record);
+    // Opening clears every row beyond the drawing; the host puts its symbols back.
+    placeArrowSymbols(c);
+    history.recordChange(std::move(before), c);
+    c.drawingChanged = 0;
+}
+
+std::vector<DrawingRecord> listDrawings(const Session& s) {
+    std::vector<DrawingRecord> drawings;
+    if (!std::filesystem::exists(directoryFilePath(s))) {
+        return drawings;
+    }
+    const RecordFile file(directoryFilePath(s), directory::recordLength,
+                          RecordFile::Opening::existing, ' ');
+    for (long record = directory::firstDrawingRecord; record <= file.recordCount(); ++record) {
+        const RecordBytes bytes = file.read(record);
+        DrawingRecord d{static_cast<int16>(record), fieldOf(bytes, directory::name),
+                        fieldOf(bytes, directory::date), fieldOf(bytes, directory::title),
+                        fieldOf(bytes, directory::size)};
+        if (!d.name.empty()) {
+            drawings.push_back(std::move(d));
+        }
+    }
+    return drawings;
+}
+
+bool askAndSaveDrawing(Session& s) {
+    const auto title =
+        askPromptLine(s, "Title of the drawing to save ", titleWidth, s.common.drawingTitle);
+    if (!title) {
+        return false;
+    }
+    saveDrawingTitled(s, *title);
+    return true;
+}
+
+bool askAndOpenDrawing(Session& s, DrawingHistory& history) {
+    const std::vector<DrawingRecord> drawings = listDrawings(s);
+    if (drawings.empty()) {
+        ShowMessage(s, "No drawing has been saved in this job yet.");
+        return false;
+    }
+    const auto listed = [&](const text& answer) {
+        const real32 number = textToNumber(answer);
+        return std::any_of(drawings.begin(), drawings.end(),
+                           [&](const DrawingRecord& d) { return d.number == number; });
+    };
+    std::optional<text> chosen;
+    for (std::size_t first = 0; first < drawings.size() && !chosen; first += listRows) {
+        showListPage(s, drawings, first);
+        const bool more = first + listRows < drawings.size();
+        chosen = askPromptLine(s,
+                               more ? "Number of the drawing to open (Enter: more) "
+                                    : "Number of the drawing to open (Enter: none) ",
+                               4, "", listed);
+    }
+    ClearTextWindow(s, 1, 1, textRows, textColumns);
+    if (!chosen) {
+        return false;
+    }
+    openDrawingRecord(s, history, nearestInt16(textToNumber(*chosen)));
+    return true;
+}
+
+std::string windowTitleOf(const CommonBlock& c) {
+    constexpr int16 changed = 9;
+    return std::string(c.drawingChanged == changed ? "*" : "") +
+           (c.drawingTitle.empty() ? std::string("Untitled") : c.drawingTitle) + " - Quelmar";
+}
+
+} // namespace quelmar

@@ -1,0 +1,64 @@
+#pragma once
+// What the host does between programs, in the window and in a script alike.
+
+#include "library/session.h"
+#include "platform/host/drawing_history.h"
+
+#include <string>
+#include <vector>
+
+namespace quelmar {
+
+// Shown when an import ended without a drawing and the host gave back its own.
+inline constexpr const char* importGaveNothing =
+    "The import made no drawing, so the drawing that was there before it is back.";
+
+// Runs a command program (and what it starts) until it is back at the host:
+// traces its start with the function it is handed (subCommand), lets it count the table as
+// committed, and afterwards keeps the drawing of before as a step to take back when the program
+// changed it. An import that did not reach the redraw of its drawing (a conversion error, or
+// nothing found to convert) gets the drawing of before back, with the message
+// importGaveNothing. An exit code is shown as its message and cleared; an
+// import that wrote a drawing is entered in the user's activity log.
+// LaunchRefused passes on, after the step is kept; a failure to write the log
+// passes on last.
+void runFromHost(Session& s, DrawingHistory& history, const std::string& program);
+
+// An empty drawing without name or title; the drawing before it is a step to
+// take back.
+void startNewDrawing(Session& s, DrawingHistory& history);
+
+// Saves the drawing into the job's drawing directory as the import saves its
+// parts: the header rows, the drawing file and its directory record, under the
+// drawing's name (the title when it has none) and this title. A record of the
+// same name and title is written over. The drawing then counts as saved.
+void saveDrawingTitled(Session& s, const text& title);
+
+// Loads the drawing of a record of the job's directory as the script directive
+// `open` does; the drawing before it is a step to take back. A record that
+// cannot be opened is a failure, and the drawing stays as it was.
+void openDrawingRecord(Session& s, DrawingHistory& history, int16 record);
+
+// A drawing of the job's directory, as its record describes it.
+struct DrawingRecord {
+    int16 number = 0;
+    text name, date, title, size;
+};
+
+// The drawings of the job's directory in record order; none when the job has
+// no directory yet.
+std::vector<DrawingRecord> listDrawings(const Session& s);
+
+// The window's questions for Save and Open, on the prompt line. Save asks for
+// the title (the current one shown); an empty answer saves nothing. Open lists
+// the drawings (number, title, size, date, name) in pages of the text window
+// and asks for the number; an empty answer goes to the next page, and past the
+// last page opens nothing. False when nothing was saved or opened.
+bool askAndSaveDrawing(Session& s);
+bool askAndOpenDrawing(Session& s, DrawingHistory& history);
+
+// The window's title: the drawing's title (or "Untitled"), marked with "*"
+// while it has changes that are not saved.
+std::string windowTitleOf(const CommonBlock& c);
+
+} // namespace quelmar
