@@ -158,22 +158,12 @@ bool DxfReader::nextSlowly(std::string_view& line) {
 }
 
 std::uint64_t DxfReader::newlinesAt(std::size_t offset) const {
+    if (size - offset >= window) {
+        return wholeWindowNewlines(offset);
+    }
     const char* p = data + offset;
     std::uint64_t bits = 0;
-    if (size - offset >= window) {
-#if defined(__SSE2__)
-        const __m128i newline = _mm_set1_epi8('\n');
-        for (int i = 0; i < 4; ++i) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
-            const auto found =
-                static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, newline)));
-            bits |= static_cast<std::uint64_t>(found) << (16 * i);
-        }
-        return bits;
-#endif
-    }
-    const std::size_t count = std::min(window, size - offset);
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < size - offset; ++i) {
         bits |= static_cast<std::uint64_t>(p[i] == '\n') << i;
     }
     return bits;

@@ -8,14 +8,10 @@
 #include "platform/host/installation.h"
 #include "platform/host/launcher.h"
 #include "runtime/number_forms.h"
+#include "runtime/read_regular_file.h"
 #include "state/entity_rows.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -504,29 +500,15 @@ ScriptOutcome ScriptSession::run() {
 
 std::optional<ScriptOutcome> readScriptFile(const std::filesystem::path& script,
                                             std::string& source) {
-    const int fd = ::open(script.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    switch (readRegularFile(script, source)) {
+    case FileReading::read:
+        break;
+    case FileReading::notRegular:
+        return ScriptOutcome{2, "the script " + script.string() + " is not a regular file"};
+    case FileReading::cannotOpen:
+    case FileReading::cannotRead:
         return ScriptOutcome{2, "cannot read the script " + script.string()};
     }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return ScriptOutcome{2, "the script " + script.string() + " is not a regular file"};
-    }
-    source.clear();
-    char buffer[1 << 16];
-    ssize_t got = 0;
-    while ((got = ::read(fd, buffer, sizeof buffer)) != 0) {
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            ::close(fd);
-            return ScriptOutcome{2, "cannot read the script " + script.string()};
-        }
-        source.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
     std::size_t start = 0;
     for (int line = 1; start < source.size(); ++line) {
         const std::size_t end = std::min(source.find('\n', start), source.size());

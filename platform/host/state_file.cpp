@@ -6,16 +6,13 @@
 #include "platform/host/installation.h"
 #include "runtime/dos_paths.h"
 #include "runtime/failure.h"
+#include "runtime/read_regular_file.h"
 #include "runtime/record_file.h"
 
 #include <bit>
-#include <cerrno>
 #include <cstdint>
-#include <fcntl.h>
 #include <span>
-#include <sys/stat.h>
 #include <type_traits>
-#include <unistd.h>
 
 namespace quelmar {
 
@@ -216,33 +213,20 @@ private:
     std::size_t at = 0;
 };
 
-// Opened without blocking and read only when it is a regular file: a folder
-// or a FIFO at the state file's name is an unreadable state file too.
+// A folder or a FIFO at the state file's name is an unreadable state file too.
 std::string fileContent(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        throw StateFileError("the state file " + file.string() + " cannot be opened");
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        throw StateFileError("the state file " + file.string() + " is not a regular file");
-    }
     std::string content;
-    char buffer[1 << 16];
-    ssize_t got = 0;
-    while ((got = ::read(fd, buffer, sizeof buffer)) != 0) {
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            ::close(fd);
-            throw StateFileError("the state file " + file.string() + " cannot be read");
-        }
-        content.append(buffer, static_cast<std::size_t>(got));
+    switch (readRegularFile(file, content)) {
+    case FileReading::read:
+        return content;
+    case FileReading::cannotOpen:
+        throw StateFileError("the state file " + file.string() + " cannot be opened");
+    case FileReading::notRegular:
+        throw StateFileError("the state file " + file.string() + " is not a regular file");
+    case FileReading::cannotRead:
+        break;
     }
-    ::close(fd);
-    return content;
+    throw StateFileError("the state file " + file.string() + " cannot be read");
 }
 
 // The first of NAME.unreadable, NAME.unreadable-2, ... that is not taken yet.

@@ -4,12 +4,12 @@
 #include "tests/support/recording_engine.h"
 
 #include "tests/support/failure_of.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_root.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -354,29 +354,6 @@ INSTANTIATE_TEST_SUITE_P(Folders, MissingFolderTest,
                                            MissingFolderCase{"usersFolder", "NOUSER", "JOB1"}),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
-// Writes past a few hundred bytes fail as on a full disc (the file size limit
-// gives EFBIG) while it lives.
-class FullDisc {
-public:
-    FullDisc() {
-        ::getrlimit(RLIMIT_FSIZE, &before);
-        previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = before;
-        small.rlim_cur = 500;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisc() {
-        ::setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, previous);
-    }
-    FullDisc(const FullDisc&) = delete;
-    FullDisc& operator=(const FullDisc&) = delete;
-
-private:
-    rlimit before{};
-    void (*previous)(int) = nullptr;
-};
-
 TEST_F(DrawingFilesTest, AFullDiscKeepsTheOldDrawingAndItsRecord) {
     makeDrawing(20);
     save("PLAN.DXF", "PART 1");
@@ -386,7 +363,8 @@ TEST_F(DrawingFilesTest, AFullDiscKeepsTheOldDrawingAndItsRecord) {
     makeDrawing(40, 3);
     common.importMarker = 0;
     {
-        const FullDisc full;
+        // Writes past a few hundred bytes fail as on a full disc.
+        const testing_support::FileSizeLimit full(500);
         EXPECT_EQ(failureOf([&] { save("PLAN.DXF", "PART 1"); }), failure::discFull);
     }
     EXPECT_EQ(fileBytes(job / "2.DRW"), drawingBefore);

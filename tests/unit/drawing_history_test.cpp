@@ -10,13 +10,11 @@
 #include "state/drawing_rows.h"
 #include "state/entity_rows.h"
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_root.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <string>
 #include <vector>
 
@@ -183,29 +181,6 @@ std::string manyLines(int lines) {
     return dxf + "0\nENDSEC\n0\nEOF\n";
 }
 
-// Files may grow only to `bytes` while it lives: a write past that fails as on
-// a full disc.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previous);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved{};
-    void (*previous)(int) = nullptr;
-};
-
 // The session's trace lines, kept for the test to look at.
 class KeptLines : public Trace {
 public:
@@ -226,7 +201,7 @@ TEST(FailedImport, ADiscThatFillsWhileAPartIsSavedLeavesTheDrawingOfBefore) {
     ScriptOutcome outcome;
     {
         // The drawing file of 310 rows takes 6200 bytes.
-        const FileSizeLimit limit(4096);
+        const testing_support::FileSizeLimit limit(4096);
         outcome = session.run();
     }
     EXPECT_EQ(outcome.status, 0) << outcome.message;
