@@ -7,7 +7,7 @@
 // their ratio (importOverReference). Two files: 1,000,000 LINE entities with
 // layer, colour and z groups (about 90 MB), and a mixed drawing of all nine
 // kinds of entity with 200 blocks and 62,000 inserts among 310,000 entities
-// (about 60 MB). The peak memory of an import of 8,000,000 LINEs (about
+// (about 42 MB). The peak memory of an import of 8,000,000 LINEs (about
 // 710 MB) is taken in a process of its own (importPeakMemory). Timed
 // benchmarks report bytes of the file per second of real time; maxrss_MB is
 // the peak resident memory of the process that imported. The files go to the
