@@ -187,23 +187,25 @@ int report(const quelmar::ScriptOutcome& outcome) {
 }
 
 // The block and window of the session saved in the data root; false, with
-// the reason told, when there is none or it cannot be read.
+// the reason told, when there is none. As a session start does, a state file
+// that cannot be read is kept aside and a fresh session stands in for it.
 bool loadSavedSession(const Arguments& args, quelmar::CommonBlock& common,
                       quelmar::EngineWindow& window, std::filesystem::path& root) {
     root = quelmar::chooseDataRoot(args.root);
-    const std::filesystem::path stateFile = quelmar::stateFilePath(root);
-    if (!std::filesystem::exists(stateFile)) {
+    std::error_code missing;
+    if (!std::filesystem::exists(quelmar::stateFilePath(root), missing)) {
         std::cerr << "quelmar: no saved session in " << root.string() << '\n';
         return false;
     }
-    common = quelmar::newInstallationBlock();
-    window = quelmar::startWindow(common);
-    try {
-        quelmar::readStateFile(stateFile, common, window);
-    } catch (const quelmar::StateFileError& unreadable) {
-        std::cerr << "quelmar: " << unreadable.what() << '\n';
-        return false;
+    quelmar::LoadedState loaded = quelmar::loadSessionState(root);
+    if (!loaded.problem.empty()) {
+        std::cerr << "quelmar: the saved session could not be read: " << loaded.problem
+                  << (loaded.keptAside.empty() ? ""
+                                               : "; it was kept as " + loaded.keptAside.string())
+                  << "; a fresh session stands in for it\n";
     }
+    common = std::move(loaded.common);
+    window = loaded.window;
     return true;
 }
 

@@ -15,9 +15,8 @@ std::string faultLogLine(Session& s, const RunFailure& fault) {
 // A fault log that cannot be written must not stop the way back to the host,
 // so a failure here is only traced.
 void appendFaultLog(Session& s, const std::string& line) {
-    const std::string path = installationPath(s.common) + "\\SYSERR" + s.common.userNumber + ".DAT";
     try {
-        appendTextLine(mapDosPath(s.os.dataRoot, path), line);
+        appendTextLine(mapDosPath(s.os.dataRoot, faultLogPath(s.common)), line);
         s.os.trace.write("faultlog " + quotedText(line));
     } catch (const RunFailure&) {
         s.os.trace.write("faultlog-unwritten " + quotedText(line));

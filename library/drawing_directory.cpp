@@ -3,10 +3,15 @@
 #include "library/library.h"
 #include "runtime/number_forms.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace quelmar {
 
-DrawingDirectory::DrawingDirectory(const Session& s)
-    : file(directoryFilePath(s), directory::recordLength, RecordFile::Opening::keepOrCreate, ' ') {}
+DrawingDirectory::DrawingDirectory(const Session& s, Journal noted)
+    : file(directoryFilePath(s), directory::recordLength, RecordFile::Opening::keepOrCreate, ' '),
+      journal(std::move(noted)) {}
 
 // The header's size field: the number of the last record in use, 0 when it
 // holds no number.
@@ -20,16 +25,70 @@ int16 DrawingDirectory::slotFor(const text& drawingName, const text& title) cons
 
 void DrawingDirectory::setRecord(int16 slot, const RecordBytes& record) {
     const bool beyondLast = slot > lastRecord();
-    file.write(slot, record);
+    store(slot, record);
     if (beyondLast) {
         RecordBytes header = file.read(1);
         directory::setField(header, directory::size, std::to_string(slot));
-        file.write(1, header);
+        store(1, header);
     }
 }
 
+void DrawingDirectory::restoreRecord(long record, const RecordBytes& bytes) {
+    file.store(record, bytes);
+}
+
+void DrawingDirectory::note(const text& step) const {
+    if (journal) {
+        journal(step);
+    }
+}
+
+void DrawingDirectory::store(long record, const RecordBytes& bytes) {
+    if (journal) {
+        static constexpr char digits[] = "0123456789ABCDEF";
+        text line = "RECORD " + std::to_string(record) + " ";
+        for (const std::uint8_t byte : bytes) {
+            line += digits[byte >> 4];
+            line += digits[byte & 0xF];
+        }
+        journal(line);
+    }
+    file.store(record, bytes);
+}
+
+bool DrawingDirectory::inUse(int16 slot) const {
+    return slot <= lastRecord() &&
+           directory::fieldText(file.read(slot), directory::name).find_first_not_of(' ') !=
+               text::npos;
+}
+
+void DrawingDirectory::freeRecord(int16 slot) {
+    store(slot, RecordBytes(directory::recordLength, ' '));
+}
+
+std::vector<int16> DrawingDirectory::partsAfter(const text& drawingName, int lastPart) const {
+    constexpr std::string_view part = "PART ";
+    std::vector<int16> found;
+    for (int16 slot = directory::firstDrawingRecord; slot <= lastRecord(); ++slot) {
+        const RecordBytes bytes = file.read(slot);
+        text name = directory::fieldText(bytes, directory::name);
+        text title = directory::fieldText(bytes, directory::title);
+        TrimRight(name);
+        TrimRight(title);
+        if (name != drawingName || title.rfind(part, 0) != 0 || title.size() == part.size() ||
+            title.find_first_not_of("0123456789", part.size()) != text::npos ||
+            title.size() > part.size() + 5) {
+            continue;
+        }
+        if (std::stoi(title.substr(part.size())) > lastPart) {
+            found.push_back(slot);
+        }
+    }
+    return found;
+}
+
 void DrawingDirectory::commit() const {
-    file.commit(Durability::now);
+    file.sync();
 }
 
 } // namespace quelmar

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -99,31 +100,56 @@ inline std::filesystem::path symbolFilePath(const std::filesystem::path& dataRoo
     return mapDosPath(dataRoot, symbolFolder(c) + "\\" + symbolName + ".SEG");
 }
 
+// The lock file of a job folder or of the symbol folder: the program that
+// writes there holds it, so that one program at a time does.
+inline constexpr const char* lockFileName = "IMPORT.LCK";
+
 // The directory record for a drawing, among records 2 to lastRecord: the one
 // whose name and title match, else the first free one, else a new one after
 // lastRecord (record 2 in a new directory).
 int16 FindDirectorySlot(const RecordFile& directoryFile, int16 lastRecord, const text& drawingName,
                         const text& title);
 
-// The job's DIRECT.DAT while drawings are saved into it: read when opened,
-// changed record by record in memory, and written back whole by commit(). A
-// run that saves many drawings writes it once, after their files.
+// The job's DIRECT.DAT while drawings are saved into it. Each record is
+// written on disc as it is set, in place; commit() waits until the writes have
+// reached the disc. With a journal, each step is noted in it before it is
+// taken, so that a later run can finish what a run cut off left behind
+// (FinishCutOffSaves): "RECORD n" and the record's bytes in hexadecimal before
+// record n is written, "FREE n" before a record whose drawing file is to go or
+// to be replaced is freed, "SLOT n" before a drawing file takes its place in
+// the free record n.
 class DrawingDirectory {
 public:
+    using Journal = std::function<void(const text& line)>;
+
     // A missing directory starts empty; a missing job folder is path not found.
-    explicit DrawingDirectory(const Session& s);
+    explicit DrawingDirectory(const Session& s, Journal journal = {});
 
     // FindDirectorySlot among the records in use.
     int16 slotFor(const text& drawingName, const text& title) const;
-    // Writes record `slot`; a slot beyond the last record in use becomes the
-    // header's last record.
+    RecordBytes record(int16 slot) const { return file.read(slot); }
+    // A record among those in use whose name field is not blank.
+    bool inUse(int16 slot) const;
+    // The records of a drawing's parts numbered beyond lastPart (titles
+    // "PART n", as the import gives them).
+    std::vector<int16> partsAfter(const text& drawingName, int lastPart) const;
+
+    // Writes record `slot`; a slot beyond the last record in use then becomes
+    // the header's last record.
     void setRecord(int16 slot, const RecordBytes& record);
+    // Blanks record `slot`, which makes it a free slot.
+    void freeRecord(int16 slot);
+    // Writes a record as a journal noted it, the header's count left alone.
+    void restoreRecord(long record, const RecordBytes& bytes);
+    void note(const text& step) const;
     void commit() const;
 
 private:
     int16 lastRecord() const;
+    void store(long record, const RecordBytes& bytes);
 
     RecordFile file;
+    Journal journal;
 };
 
 // Fills the drawing's header rows 1 to 9 as every saved drawing carries them,
@@ -131,10 +157,38 @@ private:
 // stay as they are.
 void WriteDrawingHeader(CommonBlock& c);
 
-// Writes the drawing file of rows 1 to entityCount, then its record in the
-// directory: the record whose name and title match, else a free or a new one.
+// Saves the drawing into record `slot`: rows 1 to entityCount to the drawing
+// file, then the record. The drawing file is written aside first; a record
+// that it replaces is freed on disc before the file takes its place and
+// written anew after, so a program stopped at any moment leaves every record
+// naming a whole drawing file of the size it records.
+void SaveDrawingAt(Session& s, DrawingDirectory& directory, int16 slot, const text& drawingName,
+                   const text& title);
+// SaveDrawingAt the record whose name and title match, else a free or a new one.
 void SaveDrawing(Session& s, DrawingDirectory& directory, const text& drawingName,
                  const text& title);
+// Frees the records of the drawing's parts beyond lastPart, then deletes their
+// drawing files: what an earlier import of the same file left beyond the parts
+// of this one.
+void FreePartsAfter(Session& s, DrawingDirectory& directory, const text& drawingName, int lastPart);
+
+// Finishes what a run that saved drawings into the job left when it was cut
+// off, from the journal its directory kept: every record it noted is written
+// again (one torn by the cut is whole again), then the drawing file of each
+// record that it freed, or was placing a drawing into, goes when the record
+// is free. A last line cut short, and lines of other steps, are passed over.
+void FinishCutOffSaves(Session& s, const std::string& journal);
+// The whole lines of a journal: a last line without its line end is one that
+// the cut stopped half-way.
+std::vector<std::string> journalLines(const std::string& journal);
+
+// Symbols are named "$" and a number; a reference holds the name in a word of
+// four characters, so the numbers end at 999.
+inline constexpr int lastSymbolNumber = 999;
+
+// The highest number of a symbol file "$n.SEG" in the symbol folder; 0 when
+// it holds none (or is missing).
+int highestSymbolNumber(const Session& s);
 
 // Writes the symbol file of symbolName: its header records with the base point
 // (in millimetres), then rows firstRow to entityCount - 1.

@@ -6,12 +6,14 @@
 namespace quelmar {
 
 namespace {
-// A name or title as its field holds it, so that a text longer than the field,
-// or one ending in blanks, still finds the record it was saved under.
-text storedForm(const text& value, directory::Field field) {
-    text stored = value.substr(0, field.length);
-    TrimRight(stored);
-    return stored;
+// The whole text, never cut to its field: a name longer than the field never
+// matches a record, so two long names that share their first 30 characters
+// never take each other's record (a long name takes a new one each time).
+// Trailing blanks go, since the field pads with blanks anyway.
+text wholeForm(const text& value) {
+    text whole = value;
+    TrimRight(whole);
+    return whole;
 }
 
 bool isFree(const RecordBytes& record) {
@@ -21,8 +23,8 @@ bool isFree(const RecordBytes& record) {
 
 int16 FindDirectorySlot(const RecordFile& directoryFile, int16 lastRecord, const text& drawingName,
                         const text& title) {
-    const text wantedName = storedForm(drawingName, directory::name);
-    const text wantedTitle = storedForm(title, directory::title);
+    const text wantedName = wholeForm(drawingName);
+    const text wantedTitle = wholeForm(title);
     long firstFree = 0;
     for (long record = directory::firstDrawingRecord; record <= lastRecord; ++record) {
         const RecordBytes bytes = directoryFile.read(record);

@@ -27,21 +27,56 @@ RecordBytes directoryRecord(const text& drawingName, const text& title, const te
 }
 } // namespace
 
-// The drawing file is written before its record, so that a failure leaves no
-// record that describes a drawing file not written.
-void SaveDrawing(Session& s, DrawingDirectory& directory, const text& drawingName,
-                 const text& title) {
+void SaveDrawingAt(Session& s, DrawingDirectory& directory, int16 slot, const text& drawingName,
+                   const text& title) {
     CommonBlock& c = s.common;
     c.drawingName = drawingName;
     c.drawingTitle = title;
     const text date = savedDate(s.os.clock.today());
     const text size = std::to_string(static_cast<long>(rowRecordLength) * c.entityCount);
-    const int16 slot = directory.slotFor(drawingName, title);
     ShowPrompt(s, "Saving drawing - " + drawingName + "  File no. " + integerText(slot));
-    replaceFile(drawingFilePath(s, slot), c.entities.rowsBytes(1, c.entityCount),
-                Durability::later);
+    StagedFile drawing(drawingFilePath(s, slot), c.entities.rowsBytes(1, c.entityCount),
+                       Durability::later);
+    const RecordBytes replaced = directory.record(slot);
+    const bool replacing = directory.inUse(slot);
+    const text number = std::to_string(slot);
+    if (replacing) {
+        directory.note("FREE " + number);
+        directory.freeRecord(slot);
+    }
+    directory.note("SLOT " + number);
+    try {
+        drawing.install();
+    } catch (const RunFailure&) {
+        // The old drawing file is still there: so is its record again.
+        if (replacing) {
+            directory.setRecord(slot, replaced);
+        }
+        throw;
+    }
     directory.setRecord(slot, directoryRecord(drawingName, title, date, size));
     c.importMarker = 10;
+}
+
+void SaveDrawing(Session& s, DrawingDirectory& directory, const text& drawingName,
+                 const text& title) {
+    SaveDrawingAt(s, directory, directory.slotFor(drawingName, title), drawingName, title);
+}
+
+void FreePartsAfter(Session& s, DrawingDirectory& directory, const text& drawingName,
+                    int lastPart) {
+    const std::vector<int16> later = directory.partsAfter(drawingName, lastPart);
+    if (later.empty()) {
+        return;
+    }
+    for (const int16 slot : later) {
+        directory.note("FREE " + std::to_string(slot));
+        directory.freeRecord(slot);
+    }
+    for (const int16 slot : later) {
+        std::error_code ignored;
+        std::filesystem::remove(drawingFilePath(s, slot), ignored);
+    }
 }
 
 } // namespace quelmar

@@ -9,6 +9,10 @@ namespace quelmar {
 
 // homeDrive + ":" + homeDirA + homeDirB: the installation directory.
 std::string installationPath(const CommonBlock& common);
+// The logs in the installation directory: the user's activity log
+// "\user" + userNumber + ".log" and the fault log "\SYSERR" + userNumber + ".DAT".
+std::string userLogPath(const CommonBlock& common);
+std::string faultLogPath(const CommonBlock& common);
 
 // Traces "start PATH" and hands the path to the launcher; never returns.
 [[noreturn]] void startProgram(Session& s, const std::string& dosPath);

@@ -39,8 +39,7 @@ std::vector<text> entryLines(Session& s, int16 event) {
 } // namespace
 
 void WriteUserLog(Session& s, int16 event) {
-    const text path = installationPath(s.common) + "\\user" + s.common.userNumber + ".log";
-    appendTextLines(mapDosPath(s.os.dataRoot, path), entryLines(s, event));
+    appendTextLines(mapDosPath(s.os.dataRoot, userLogPath(s.common)), entryLines(s, event));
 }
 
 } // namespace quelmar

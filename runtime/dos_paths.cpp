@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace quelmar {
@@ -32,17 +33,25 @@ std::vector<std::string> splitComponents(std::string_view path) {
     return parts;
 }
 
+bool hasDrive(std::string_view path) {
+    return path.size() >= 2 && path[1] == ':' &&
+           std::isalpha(static_cast<unsigned char>(path[0])) != 0;
+}
+
+// NUL ends a name for the system, so a name with one would open another file.
+void refuseControlCharacters(std::string_view path) {
+    if (std::any_of(path.begin(), path.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
+        raiseFailure(failure::pathNotFound, "a control character in the path");
+    }
+}
 } // namespace
 
 std::filesystem::path mapDosPath(const std::filesystem::path& dataRoot, std::string_view dosPath) {
-    const bool hasDrive = dosPath.size() >= 2 && dosPath[1] == ':' &&
-                          std::isalpha(static_cast<unsigned char>(dosPath[0])) != 0;
-    if (!hasDrive) {
-        // A native path that the user typed: the import appends "\" to a folder,
-        // which here separates as "/" does.
-        std::string native(dosPath);
-        std::replace(native.begin(), native.end(), '\\', '/');
-        return std::filesystem::path(native);
+    refuseControlCharacters(dosPath);
+    if (!hasDrive(dosPath)) {
+        raiseFailure(failure::pathNotFound,
+                     "not a path of the data root (no drive letter): " + std::string(dosPath));
     }
     const char drive = static_cast<char>(std::toupper(static_cast<unsigned char>(dosPath[0])));
     std::vector<std::string> kept;
@@ -67,20 +76,46 @@ std::filesystem::path mapDosPath(const std::filesystem::path& dataRoot, std::str
     return mapped;
 }
 
+bool staysInDataRoot(std::string_view dosPath) {
+    try {
+        mapDosPath("/", dosPath);
+        return true;
+    } catch (const RunFailure&) {
+        return false;
+    }
+}
+
+std::filesystem::path mapTypedPath(const std::filesystem::path& dataRoot, std::string_view path) {
+    if (hasDrive(path)) {
+        return mapDosPath(dataRoot, path);
+    }
+    refuseControlCharacters(path);
+    // The import appends "\" to a folder, which here separates as "/" does.
+    std::string native(path);
+    std::replace(native.begin(), native.end(), '\\', '/');
+    return std::filesystem::path(native);
+}
+
 void appendTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
     std::string entry;
     for (const std::string& line : lines) {
         entry += line + "\r\n";
     }
-    std::FILE* handle = std::fopen(file.c_str(), "ab");
-    if (handle == nullptr) {
+    // Never through a symbolic link: one planted at the log's name could
+    // point anywhere.
+    const int fd =
+        ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
         raiseFileFailure(errno, file);
     }
-    const bool written = std::fwrite(entry.data(), 1, entry.size(), handle) == entry.size();
-    const int writeError = errno;
-    const bool closed = std::fclose(handle) == 0;
-    if (!written || !closed) {
-        raiseFileFailure(written ? errno : writeError, file);
+    const ssize_t written = ::write(fd, entry.data(), entry.size());
+    const int writeError = written < 0 ? errno : EIO;
+    const bool closed = ::close(fd) == 0;
+    if (written != static_cast<ssize_t>(entry.size())) {
+        raiseFileFailure(writeError, file);
+    }
+    if (!closed) {
+        raiseFileFailure(errno, file);
     }
 }
 

@@ -2,8 +2,9 @@
 // Drive mapping: a DOS path "X:\A\B" names <data root>/X/A/B; backslash and
 // slash both separate. As on DOS, a name matches an existing file or folder
 // whatever the case of its letters (see nameOnDisc); a new one keeps its name as
-// written. A path without a drive letter is a native path, in which a backslash
-// separates too and case counts.
+// written. Every file the programs write is named so, which keeps their writes
+// inside the data root; only a file that the user types to be read may be
+// named by a native path, in which a backslash separates too and case counts.
 
 #include <filesystem>
 #include <string>
@@ -12,9 +13,15 @@
 
 namespace quelmar {
 
-// A path whose ".." components would leave the data root is the failure path
-// not found.
+// A path without a drive letter, one whose ".." components would leave the
+// data root, and one with a control character are the failure path not found.
 std::filesystem::path mapDosPath(const std::filesystem::path& dataRoot, std::string_view dosPath);
+// Whether mapDosPath maps the path (into whatever data root).
+bool staysInDataRoot(std::string_view dosPath);
+// A path that the user typed for a file to read: a DOS path as mapDosPath
+// maps it, or else a native path, in which a backslash separates too. A
+// control character is path not found here as well.
+std::filesystem::path mapTypedPath(const std::filesystem::path& dataRoot, std::string_view path);
 
 // The name under which `name` is found in `folder`: the entry of exactly that
 // name; else, of the entries whose names differ from it only in the case of

@@ -22,6 +22,7 @@ void raiseFileFailure(int error, const std::filesystem::path& file) {
     case EACCES:
     case EPERM:
     case EROFS:
+    case ELOOP: // a symbolic link where a file is written, which is never followed
         raiseFailure(failure::writeProtected, "cannot write " + where);
     default:
         raiseFailure(failure::deviceFault,

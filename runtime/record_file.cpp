@@ -3,7 +3,10 @@
 #include "runtime/failure.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <fcntl.h>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -24,8 +27,112 @@ int writeAllBytes(std::FILE* file, std::span<const std::uint8_t> bytes) {
     return errno != 0 ? errno : EIO;
 }
 
-std::filesystem::path temporaryPath(const std::filesystem::path& file) {
-    return std::filesystem::path(file.string() + ".tmp");
+namespace {
+constexpr std::string_view temporaryEnding = ".tmp";
+
+// The new temporary file beside `file`, open for writing, and its name.
+int createTemporary(const std::filesystem::path& file, std::filesystem::path& temporary) {
+    static std::atomic<unsigned long> count{0};
+    const std::string stem = file.string() + "." + std::to_string(::getpid()) + "-";
+    while (true) {
+        temporary = stem + std::to_string(count++) + std::string(temporaryEnding);
+        const int fd =
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            return fd;
+        }
+        if (errno != EEXIST) {
+            raiseFileFailure(errno, file);
+        }
+    }
+}
+
+// The process number in a temporary file's name, or 0 for another name.
+long writerOf(const std::string& name) {
+    if (name.size() <= temporaryEnding.size() ||
+        name.compare(name.size() - temporaryEnding.size(), temporaryEnding.size(),
+                     temporaryEnding) != 0) {
+        return 0;
+    }
+    const std::string stem = name.substr(0, name.size() - temporaryEnding.size());
+    const auto dash = stem.rfind('-');
+    const auto dot = stem.rfind('.', dash);
+    if (dash == std::string::npos || dot == std::string::npos || dash == dot + 1 ||
+        dash + 1 == stem.size()) {
+        return 0;
+    }
+    const std::string process = stem.substr(dot + 1, dash - dot - 1);
+    const std::string counted = stem.substr(dash + 1);
+    auto digits = [](const std::string& t) {
+        return t.size() <= 18 &&
+               std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return digits(process) && digits(counted) ? std::stol(process) : 0;
+}
+} // namespace
+
+StagedFile::StagedFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                       Durability durability, const FileWriter& writer)
+    : target(file) {
+    const int fd = createTemporary(file, temporary);
+    std::FILE* handle = ::fdopen(fd, "wb");
+    if (handle == nullptr) {
+        const int error = errno;
+        ::close(fd);
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        raiseFileFailure(error, file);
+    }
+    int error = writer(handle, bytes);
+    if (error == 0 && std::fflush(handle) != 0) {
+        error = errno;
+    }
+    if (error == 0 && durability == Durability::now && ::fsync(::fileno(handle)) != 0) {
+        error = errno;
+    }
+    if (std::fclose(handle) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        temporary.clear();
+        raiseFileFailure(error, file);
+    }
+}
+
+StagedFile::~StagedFile() {
+    if (!temporary.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+    }
+}
+
+void StagedFile::install() {
+    std::error_code error;
+    std::filesystem::rename(temporary, target, error);
+    if (error) {
+        raiseFileFailure(error.value(), target);
+    }
+    temporary.clear();
+}
+
+bool isLeftoverTemporary(const std::filesystem::path& file) {
+    const long writer = writerOf(file.filename().string());
+    if (writer <= 0 || writer == ::getpid()) {
+        return false;
+    }
+    return ::kill(static_cast<pid_t>(writer), 0) != 0 && errno == ESRCH;
+}
+
+void removeLeftoverTemporaries(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (isLeftoverTemporary(entry.path())) {
+            std::error_code ignored;
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
 }
 
 namespace {
@@ -64,8 +171,49 @@ RecordFile::RecordFile(std::filesystem::path file, std::size_t bytesPerRecord, O
         raiseFailure(failure::pathNotFound, "path not found: " + path.parent_path().string());
     }
     if (opening != Opening::replace) {
+        std::error_code missing;
+        onDisc = std::filesystem::exists(path, missing);
         image = readWholeFile(path, opening == Opening::existing);
+        discBytes = image.size();
     }
+}
+
+void RecordFile::store(long first, std::span<const std::uint8_t> bytes) {
+    writeRecords(first, bytes);
+    if (!onDisc) {
+        commit(Durability::later);
+        onDisc = true;
+        discBytes = image.size();
+        return;
+    }
+    const std::size_t end = offsetOf(first) + bytes.size();
+    const std::size_t from = std::min(offsetOf(first), discBytes);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        raiseFileFailure(errno, path);
+    }
+    const ssize_t written = ::pwrite(fd, image.data() + from, end - from, static_cast<off_t>(from));
+    const int error = written < 0 ? errno : EIO;
+    ::close(fd);
+    if (written != static_cast<ssize_t>(end - from)) {
+        raiseFileFailure(error, path);
+    }
+    discBytes = std::max(discBytes, end);
+}
+
+void RecordFile::sync() const {
+    if (!onDisc) {
+        return;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        const int error = errno;
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        raiseFileFailure(error, path);
+    }
+    ::close(fd);
 }
 
 std::size_t RecordFile::offsetOf(long record) const {
@@ -114,31 +262,7 @@ void RecordFile::commit(Durability durability) const {
 
 void replaceFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                  Durability durability, const FileWriter& writer) {
-    const std::filesystem::path temporary = temporaryPath(file);
-    std::FILE* handle = std::fopen(temporary.c_str(), "wb");
-    if (handle == nullptr) {
-        raiseFileFailure(errno, file);
-    }
-    int error = writer(handle, bytes);
-    if (error == 0 && std::fflush(handle) != 0) {
-        error = errno;
-    }
-    if (error == 0 && durability == Durability::now && ::fsync(::fileno(handle)) != 0) {
-        error = errno;
-    }
-    if (std::fclose(handle) != 0 && error == 0) {
-        error = errno;
-    }
-    std::error_code renameError;
-    if (error == 0) {
-        std::filesystem::rename(temporary, file, renameError);
-        error = renameError.value();
-    }
-    if (error != 0) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        raiseFileFailure(error, file);
-    }
+    StagedFile(file, bytes, durability, writer).install();
 }
 
 } // namespace quelmar

@@ -24,9 +24,6 @@ using RecordBytes = std::vector<std::uint8_t>;
 using FileWriter = std::function<int(std::FILE* file, std::span<const std::uint8_t> bytes)>;
 int writeAllBytes(std::FILE* file, std::span<const std::uint8_t> bytes);
 
-// Where a file's new contents are written before they replace it.
-std::filesystem::path temporaryPath(const std::filesystem::path& file);
-
 // When the new contents of a replaced file are made to reach the disc. Either
 // way the rename replaces the file in one step.
 enum class Durability {
@@ -37,10 +34,38 @@ enum class Durability {
     later,
 };
 
-// Replaces `file` by `bytes` through its temporary file. On a failure the
-// file keeps its old contents and no temporary file is left.
+// A file's new contents, written to a temporary file beside it and not yet
+// put in its place. The temporary file has a name of its own,
+// "<name>.<process>-<count>.tmp", and is created new (never over an existing
+// file, never through a symbolic link), so programs writing at once never
+// share one and a link planted there redirects nothing. On a failure, and
+// when it is dropped without install(), no temporary file is left.
+class StagedFile {
+public:
+    StagedFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+               Durability durability, const FileWriter& writer = writeAllBytes);
+    ~StagedFile();
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+
+    // Renames the temporary file over the file, in one step.
+    void install();
+
+private:
+    std::filesystem::path target;
+    std::filesystem::path temporary;
+};
+
+// Replaces `file` by `bytes` through a staged file. On a failure the file
+// keeps its old contents and no temporary file is left.
 void replaceFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                  Durability durability, const FileWriter& writer = writeAllBytes);
+
+// A temporary file of a program that is no longer running: one stopped while
+// it wrote. Such files are removed the next time the folder is written.
+bool isLeftoverTemporary(const std::filesystem::path& file);
+// Removes the leftover temporary files of a folder; a missing folder has none.
+void removeLeftoverTemporaries(const std::filesystem::path& folder);
 
 class RecordFile {
 public:
@@ -70,6 +95,16 @@ public:
     // Replaces the file on disc by the records as they are now (replaceFile).
     void commit(Durability durability = Durability::now) const;
 
+    // Writes records as write() does and at once into the file on disc, in
+    // place: only their bytes (and a gap before them) change there, which is
+    // far cheaper than replacing the file. A file not yet on disc is written
+    // whole through a staged file. A program stopped in the middle of the
+    // write may leave the records torn, so a caller that must survive that
+    // notes them beforehand.
+    void store(long first, std::span<const std::uint8_t> bytes);
+    // Waits until what store() wrote is on the disc.
+    void sync() const;
+
 private:
     std::size_t offsetOf(long record) const;
 
@@ -78,6 +113,8 @@ private:
     std::uint8_t fillByte;
     FileWriter writeBytes;
     RecordBytes image;
+    bool onDisc = false; // the file exists and holds the first discBytes of image
+    std::size_t discBytes = 0;
 };
 
 } // namespace quelmar

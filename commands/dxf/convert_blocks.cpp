@@ -15,7 +15,7 @@ bool readBlockHeader(ImportRun& run) {
     int code = 0;
     while (NextGroup(run, code)) {
         if (code == 2 && !named) {
-            c.symbolName = symbolNameOf(run.blockCounter);
+            c.symbolName = symbolNameOf(run.symbolBase + run.blockCounter);
             run.blockCounter = checkedInt16(run.blockCounter + 1);
             named = true;
         } else if (code == 10) {
@@ -25,10 +25,6 @@ bool readBlockHeader(ImportRun& run) {
         }
     }
     return named;
-}
-
-bool isSectionEnd(std::string_view line) {
-    return keywordOf(line) == DxfKeyword::endsec;
 }
 
 // Converts the block's entities up to ENDBLK (or the end of the section) and
@@ -42,13 +38,13 @@ void convertBlock(ImportRun& run) {
         ShowPrompt(run.s, "Making SYMBOL " + c.symbolName);
     }
     run.inBlock = true;
-    while (run.file.next(run.line)) {
-        const DxfKeyword keyword = keywordOf(run.line);
+    DxfKeyword keyword = DxfKeyword::other;
+    while (NextKeyword(run, keyword)) {
         if (keyword == DxfKeyword::endblk) {
             break;
         }
         if (keyword == DxfKeyword::endsec) {
-            run.file.giveBack();
+            GiveBackKeyword(run);
             break;
         }
         ConvertEntity(run, keyword);
@@ -63,8 +59,9 @@ void convertBlock(ImportRun& run) {
 } // namespace
 
 void ConvertBlocks(ImportRun& run) {
-    while (run.file.next(run.line) && !isSectionEnd(run.line)) {
-        if (keywordOf(run.line) == DxfKeyword::block) {
+    DxfKeyword keyword = DxfKeyword::other;
+    while (NextKeyword(run, keyword) && keyword != DxfKeyword::endsec) {
+        if (keyword == DxfKeyword::block) {
             convertBlock(run);
         }
     }

@@ -9,28 +9,25 @@ namespace quelmar {
 // drawing as it was.
 void ConvertFile(ImportRun& run) {
     CommonBlock& c = run.s.common;
-    run.file.open(mapDosPath(run.s.os.dataRoot, run.dxfFile));
+    run.file.open(mapTypedPath(run.s.os.dataRoot, run.dxfFile),
+                  run.scanned ? &*run.scanned : nullptr);
     c.entityCount = firstDrawingRow;
     c.packedAttributes = Cell{};
     ShowPrompt(run.s, "Converting File " + run.drawingName);
     ClearTableRows(c.entities, firstDrawingRow, c.entityCapacity);
-    DxfKeyword section = DxfKeyword::other;
-    while (section != DxfKeyword::blocks && section != DxfKeyword::entities &&
-           run.file.next(run.line)) {
-        section = keywordOf(run.line);
-    }
-    if (section == DxfKeyword::blocks) {
+    run.keywordNext = false;
+    run.sawEndOfFile = false;
+    DxfKeyword keyword = DxfKeyword::other;
+    if (FindSection(run, keyword) && keyword == DxfKeyword::blocks) {
         ConvertBlocks(run);
     }
-    while (run.file.next(run.line)) {
-        ConvertEntity(run, keywordOf(run.line));
+    while (NextKeyword(run, keyword)) {
+        ConvertEntity(run, keyword);
         if (run.drawingFull == 1) {
             SavePart(run);
         }
     }
-    // The carried names are views into the file, which closes now.
-    run.carried.textString = {};
-    run.carried.insertName = {};
+    run.file.checkUnchanged();
     run.file.close();
 }
 

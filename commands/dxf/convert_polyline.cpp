@@ -24,15 +24,15 @@ void readVertex(ImportRun& run, EntityStyle& style) {
 // is neither VERTEX nor SEQEND (a polyline whose SEQEND is missing) is left
 // for the caller, so the entity it starts is converted.
 bool nextVertex(ImportRun& run) {
-    if (!run.file.next(run.line)) {
+    DxfKeyword keyword = DxfKeyword::other;
+    if (!NextKeyword(run, keyword)) {
         return false;
     }
-    const DxfKeyword keyword = keywordOf(run.line);
     if (keyword == DxfKeyword::vertex) {
         return true;
     }
     if (keyword != DxfKeyword::seqend) {
-        run.file.giveBack();
+        GiveBackKeyword(run);
     }
     return false;
 }

@@ -10,6 +10,7 @@
 #include "state/drawing_rows.h"
 
 #include <numbers>
+#include <string>
 
 namespace quelmar {
 
@@ -22,9 +23,9 @@ text askFor(Session& s, const char* question, std::size_t field) {
 
 bool canOpen(const Session& s, const text& dosPath) {
     try {
-        return DxfReader::canOpen(mapDosPath(s.os.dataRoot, dosPath));
+        return DxfReader::canOpen(mapTypedPath(s.os.dataRoot, dosPath));
     } catch (const RunFailure&) {
-        return false; // a path that leaves the data root cannot be opened either
+        return false; // nor can a path that leaves the data root or holds a control character
     }
 }
 
@@ -54,43 +55,63 @@ void askForFile(ImportRun& run) {
 
 [[noreturn]] void startRedraw(ImportRun& run) {
     CommitDirectory(run);
+    EndJournal(run);
     refreshFreeEntities(run.s.common);
     startProgram(run.s, installationPath(run.s.common) + "\\REDRAW.EXE");
 }
 
+// A file cut short (in a copy, say) still imports as far as it goes, and the
+// user is told.
+void reportEarlyEnd(ImportRun& run, int partsWritten) {
+    if (!run.sawEndOfFile) {
+        ShowMessage(run.s, "The DXF file ended early, without its EOF line. Parts written: " +
+                               std::to_string(partsWritten));
+    }
+}
+
 // The last part is saved and the redraw started; when nothing followed the
-// part saved last, that part is the drawing the redraw gets.
+// part saved last, that part is the drawing the redraw gets. Parts that an
+// earlier import of the same file left beyond the last one go.
 [[noreturn]] void finishImport(ImportRun& run) {
     Session& s = run.s;
     CommonBlock& c = s.common;
-    if (c.entityCount == firstDrawingRow && run.partNumber > 1) {
-        for (std::size_t i = 0; i < run.savedPart.size(); ++i) {
-            c.entities.setRowBytes(static_cast<int>(i) + 1, run.savedPart[i]);
-        }
-        c.entityCount = static_cast<int16>(run.savedPart.size());
-        startRedraw(run);
-    }
-    if (c.entityCount == firstDrawingRow) {
+    if (c.entityCount == firstDrawingRow && run.partNumber == 1) {
+        reportEarlyEnd(run, 0);
         refreshFreeEntities(c);
         ShowPrompt(s, "Nothing found to convert. Press any key");
         text key;
         WaitKey(s, key);
         leaveToHost(s);
     }
-    SaveCurrentPart(run);
+    if (c.entityCount == firstDrawingRow) {
+        for (std::size_t i = 0; i < run.savedPart.size(); ++i) {
+            c.entities.setRowBytes(static_cast<int>(i) + 1, run.savedPart[i]);
+        }
+        c.entityCount = static_cast<int16>(run.savedPart.size());
+        run.partNumber = checkedInt16(run.partNumber - 1);
+    } else {
+        SaveCurrentPart(run);
+    }
+    FreePartsAfter(s, *run.directory, run.drawingName, run.partNumber);
+    reportEarlyEnd(run, run.partNumber);
     startRedraw(run);
 }
 
 // DXF2QLM's own error trap: every failure of the import ends here. Files
-// already written stay, and so do the records of the parts saved; should
-// even the directory fail to be written, the first failure is the one shown.
+// already written stay, and so do the records of the parts saved, each
+// written when its part was.
 [[noreturn]] void conversionError(ImportRun& run, const RunFailure& fault) {
     Session& s = run.s;
     try {
-        CommitDirectory(run);
+        EndJournal(run);
     } catch (const RunFailure&) {
     }
     refreshFreeEntities(s.common);
+    const text cause =
+        run.file.foundChanged() ? text("The DXF file changed while it was read.") : run.stopCause;
+    if (!cause.empty()) {
+        ShowMessage(s, cause);
+    }
     ShowPrompt(s,
                "Convertion error. System Stopped. Please note error." + integerText(fault.number));
     text key;
@@ -112,7 +133,12 @@ void runDxf2qlm(Session& s) {
             leaveToHost(s);
         }
         s.common.piValue = std::numbers::pi_v<real32>;
+        if (!TakeImportLocks(run)) {
+            leaveToHost(s);
+        }
+        ReportCutOffImport(run);
         askForFile(run);
+        NoteInJournal(run, "IMPORT " + run.drawingName);
         ScanFile(run);
         ComputeScale(run);
         ConvertFile(run);

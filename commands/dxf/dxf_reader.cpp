@@ -3,22 +3,24 @@
 #include "runtime/failure.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace quelmar {
 
 namespace {
-constexpr std::size_t window = 64;
+// Small enough that a block is still in the core's cache while it is split.
+constexpr std::size_t blockBytes = std::size_t{256} << 10;
+// A longer line is read as its first longestLine bytes; the rest is passed over.
+constexpr std::size_t longestLine = std::size_t{4} << 20;
 
+// Opened without blocking: a FIFO would otherwise wait in the open for a
+// writer that never comes. Only a regular file is read.
 int openForReading(const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         return -1;
     }
@@ -29,56 +31,93 @@ int openForReading(const std::filesystem::path& file) {
     }
     return fd;
 }
+
+FileIdentity identityOf(const struct stat& info) {
+    return {static_cast<std::uint64_t>(info.st_dev),
+            static_cast<std::uint64_t>(info.st_ino),
+            static_cast<std::uint64_t>(info.st_size),
+            info.st_mtim.tv_sec,
+            info.st_mtim.tv_nsec,
+            info.st_ctim.tv_sec,
+            info.st_ctim.tv_nsec};
+}
+
+// The newline bits of a window from `from` on.
+std::uint64_t bitsFrom(std::uint64_t bits, std::size_t from) {
+    return from >= 64 ? 0 : bits & ~((std::uint64_t{1} << from) - 1);
+}
 } // namespace
+
+DxfReader::DxfReader() = default;
 
 DxfReader::~DxfReader() {
     close();
 }
 
 bool DxfReader::canOpen(const std::filesystem::path& file) {
-    const int fd = openForReading(file);
-    if (fd < 0) {
+    const int opened = openForReading(file);
+    if (opened < 0) {
         return false;
     }
-    ::close(fd);
+    ::close(opened);
     return true;
 }
 
-void DxfReader::open(const std::filesystem::path& file) {
+void DxfReader::open(const std::filesystem::path& file, const FileIdentity* expected) {
     close();
-    const int fd = openForReading(file);
+    changed = false;
+    fd = openForReading(file);
     if (fd < 0) {
         raiseFailure(failure::fileNotFound, "cannot open " + file.string());
     }
+    name = file;
     struct stat info {};
-    const bool known = ::fstat(fd, &info) == 0;
-    const auto length = known ? static_cast<std::size_t>(info.st_size) : 0;
-    void* mapped = nullptr;
-    if (known && length > 0) {
-        mapped = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd, 0);
-    }
-    ::close(fd);
-    if (!known || mapped == MAP_FAILED) {
+    if (::fstat(fd, &info) != 0) {
         raiseFailure(failure::deviceFault, "cannot read " + file.string());
     }
-    if (mapped != nullptr) {
-        ::madvise(mapped, length, MADV_SEQUENTIAL);
+    opened = identityOf(info);
+    if (expected != nullptr && !(opened == *expected)) {
+        raiseChanged();
     }
-    mapping = mapped;
-    start(static_cast<const char*>(mapped), length);
+    for (Buffer& buffer : buffers) {
+        if (buffer.capacity != blockBytes) {
+            buffer.bytes = std::make_unique<char[]>(blockBytes);
+            buffer.capacity = blockBytes;
+        }
+    }
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    bytesRead = 0;
+    start(nullptr, 0);
+    atEnd = false;
 }
 
 void DxfReader::openText(std::string_view text) {
     close();
+    changed = false;
     start(text.data(), text.size());
 }
 
 void DxfReader::close() {
-    if (mapping != nullptr) {
-        ::munmap(mapping, size);
-        mapping = nullptr;
+    if (fd >= 0) {
+        ::close(fd);
+        fd = -1;
     }
     start(nullptr, 0);
+}
+
+void DxfReader::checkUnchanged() {
+    if (fd < 0) {
+        return;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !(identityOf(info) == opened)) {
+        raiseChanged();
+    }
+}
+
+void DxfReader::raiseChanged() {
+    changed = true;
+    raiseFailure(failure::deviceFault, "the file changed while it was read: " + name.string());
 }
 
 void DxfReader::start(const char* text, std::size_t length) {
@@ -87,34 +126,50 @@ void DxfReader::start(const char* text, std::size_t length) {
     position = 0;
     chunk = 0;
     pending = length > 0 ? newlinesAt(0) : 0;
-    released = 0;
-    last = {};
-    givenBack = false;
+    atEnd = true;
+    discarding = false;
+    givenBack = {};
+    heldPending = 0;
+    heldChunk = 0;
+    hasGivenBack = false;
+}
+
+bool DxfReader::nextSlowly(std::string_view& line) {
+    if (hasGivenBack) {
+        hasGivenBack = false;
+        pending = heldPending;
+        chunk = heldChunk;
+        line = givenBack;
+        return true;
+    }
+    if (position >= size && !refill()) {
+        return false;
+    }
+    std::size_t newline = nextNewline();
+    std::size_t cut = 0;
+    if (newline == size && !atEnd) {
+        newline = lineAcrossBuffers(cut);
+    }
+    const char* begin = data + position;
+    const char* end = data + (cut != 0 ? position + cut : newline);
+    position = newline + 1;
+    line = trimmed(begin, end);
+    return true;
 }
 
 std::uint64_t DxfReader::newlinesAt(std::size_t offset) const {
+    if (size - offset >= window) {
+        return wholeWindowNewlines(offset);
+    }
     const char* p = data + offset;
     std::uint64_t bits = 0;
-    if (size - offset >= window) {
-#if defined(__SSE2__)
-        const __m128i newline = _mm_set1_epi8('\n');
-        for (int i = 0; i < 4; ++i) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
-            const auto found =
-                static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, newline)));
-            bits |= static_cast<std::uint64_t>(found) << (16 * i);
-        }
-        return bits;
-#endif
-    }
-    const std::size_t count = std::min(window, size - offset);
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < size - offset; ++i) {
         bits |= static_cast<std::uint64_t>(p[i] == '\n') << i;
     }
     return bits;
 }
 
-// The first newline of the following windows, once the current one has none left.
+// The first newline not yet taken: in the current window, else in the following ones.
 std::size_t DxfReader::nextNewline() {
     while (pending == 0) {
         chunk += window;
@@ -129,15 +184,107 @@ std::size_t DxfReader::nextNewline() {
     return chunk + bit;
 }
 
-void DxfReader::releaseReadPart() {
-    if (mapping == nullptr || position >= size) {
-        released = position;
+// Reads after the first `from` bytes of the buffer until it is full or the
+// file ends; the buffer becomes the one split. A file that ends before the
+// size it had when opened, or grows past it, has changed.
+void DxfReader::readInto(Buffer& buffer, std::size_t from) {
+    std::size_t filled = from;
+    while (filled < buffer.capacity) {
+        const ssize_t got = ::read(fd, buffer.bytes.get() + filled, buffer.capacity - filled);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            raiseFailure(failure::deviceFault, "cannot read " + name.string());
+        }
+        if (got == 0) {
+            atEnd = true;
+            break;
+        }
+        filled += static_cast<std::size_t>(got);
+        bytesRead += static_cast<std::uint64_t>(got);
+        if (bytesRead > opened.size) {
+            raiseChanged();
+        }
+    }
+    if (atEnd && bytesRead != opened.size) {
+        raiseChanged();
+    }
+    data = buffer.bytes.get();
+    size = filled;
+}
+
+// The current buffer is used up at a line's end: the next block goes to the
+// other buffer, so that the line read last stays where it is.
+bool DxfReader::refill() {
+    bool first = true;
+    while (!atEnd) {
+        if (first) {
+            current = 1 - current;
+            first = false;
+        }
+        readInto(buffers[current], 0);
+        position = 0;
+        if (discarding) {
+            passOverRestOfLine();
+        }
+        if (position < size) {
+            chunk = position / window * window;
+            pending = bitsFrom(newlinesAt(chunk), position - chunk);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The rest of a cut line, up to its newline, in the bytes just read.
+void DxfReader::passOverRestOfLine() {
+    const void* newline = std::memchr(data, '\n', size);
+    if (newline == nullptr) {
+        position = size;
         return;
     }
-    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    const std::size_t upTo = position / page * page;
-    ::madvise(static_cast<char*>(mapping) + released, upTo - released, MADV_DONTNEED);
-    released = upTo;
+    position = static_cast<std::size_t>(static_cast<const char*>(newline) - data) + 1;
+    discarding = false;
+}
+
+// The line from `position` goes on past the bytes held: its start moves to the
+// other buffer, the next block is read after it, and a line longer than the
+// buffer makes the buffer grow, up to longestLine.
+std::size_t DxfReader::lineAcrossBuffers(std::size_t& cut) {
+    const std::size_t tail = size - position;
+    Buffer& into = buffers[1 - current];
+    if (into.capacity < tail + blockBytes) {
+        into.capacity = tail + blockBytes;
+        into.bytes = std::make_unique<char[]>(into.capacity);
+    }
+    std::memcpy(into.bytes.get(), data + position, tail);
+    current = 1 - current;
+    readInto(into, tail);
+    position = 0;
+    chunk = 0;
+    pending = newlinesAt(0);
+    while (true) {
+        const std::size_t newline = nextNewline();
+        if (newline != size || atEnd) {
+            cut = newline > longestLine ? longestLine : 0;
+            return newline;
+        }
+        if (size >= longestLine) {
+            cut = longestLine;
+            discarding = true;
+            return size;
+        }
+        // Only the unfinished line is in this buffer, so it may move.
+        auto grown = std::make_unique<char[]>(into.capacity * 2);
+        std::memcpy(grown.get(), into.bytes.get(), size);
+        into.bytes = std::move(grown);
+        into.capacity *= 2;
+        const std::size_t searched = size;
+        readInto(into, size);
+        chunk = searched / window * window;
+        pending = newlinesAt(chunk);
+    }
 }
 
 } // namespace quelmar

@@ -2,19 +2,17 @@
 
 namespace quelmar {
 
-// Only the rows that the scan has filled are searched: during the scan the
-// blocks found so far, afterwards all of them. An unknown name therefore never
-// reaches past the table, and an INSERT met during the scan finds every block
-// defined before it.
+// Only the blocks that the scan has entered are found: during the scan the
+// blocks found so far, afterwards all of them, so an INSERT met during the
+// scan finds every block defined before it.
 int FindBlock(const ImportRun& run, std::string_view name, std::string_view& symbol) {
-    for (int k = 1; k < run.blockTotal; ++k) {
-        if (run.blockNames(k, 1) == name) {
-            symbol = run.blockNames(k, 2);
-            return k;
-        }
+    const auto found = run.blockRows.find(name);
+    if (found == run.blockRows.end()) {
+        symbol = {};
+        return 0;
     }
-    symbol = {};
-    return 0;
+    symbol = run.blockNames(found->second, 2);
+    return found->second;
 }
 
 } // namespace quelmar

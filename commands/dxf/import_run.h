@@ -8,6 +8,7 @@
 #include "commands/dxf/read_number.h"
 #include "library/drawing_files.h"
 #include "library/session.h"
+#include "runtime/lock_file.h"
 #include "state/attribute_word.h"
 #include "state/extents.h"
 #include "state/point.h"
@@ -18,6 +19,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace quelmar {
@@ -31,8 +33,7 @@ inline constexpr int textLength = 255;  // characters that byte 2 of a text's wo
 
 // Coordinates, heights, radii, ARC angles, the TEXT string and the INSERT
 // block name: an entity that lacks such a group keeps the value of the
-// previous entity of its kind. The two names are views into the file, which
-// stays mapped for the whole conversion pass.
+// previous entity of its kind.
 struct CarriedValues {
     Point lineStart, lineEnd;
     std::array<Point, 4> solid{}, trace{}, face{};
@@ -43,11 +44,11 @@ struct CarriedValues {
     double arcStart = 0, arcEnd = 0;
     Point textPoint;
     real32 textHeight = 0;
-    std::string_view textString;
+    text textString;
     Point vertex;
     Point lwVertex;
     Point insertPoint;
-    std::string_view insertName;
+    text insertName;
     Point blockBase;
 };
 
@@ -80,19 +81,39 @@ struct ImportRun {
     // One more than the blocks found: kept up to date while the scan finds
     // them, so that FindBlock searches exactly the rows filled.
     int16 blockTotal = 1;
+    // Symbols of earlier imports keep their numbers: block k of this run is
+    // the symbol "$" followed by symbolBase + k.
+    int symbolBase = 0;
     Table<text> blockNames;
+    // Each name of blockNames to the first row that holds it; the keys are
+    // views into blockNames, whose rows stay where they are.
+    std::unordered_map<std::string_view, int> blockRows;
     Table<Extents> blockExtents;
     Extents fileExtents;
 
     DxfReader file;
-    std::string_view line;  // the line read last: a keyword or the code of a pair
-    std::string_view value; // the value line of the last pair
+    // The DXF file as the scan found it: the conversion reads the same one.
+    std::optional<FileIdentity> scanned;
+    std::string_view line;  // the code line of the last pair
+    std::string_view value; // the value line of the last pair: a keyword after the code 0
+    // A code line "0" was read last, so the next line is its keyword.
+    bool keywordNext = false;
+    // The conversion pass met the keyword EOF: the file was not cut short.
+    bool sawEndOfFile = false;
     CarriedValues carried;
     std::vector<BulgedVertex> lwVertices; // of the LWPOLYLINE being converted
     // The part saved last, kept for the redraw when nothing follows it.
     std::vector<EntityRow> savedPart;
     // The job's drawing directory, opened when the first part is saved.
     std::optional<DrawingDirectory> directory;
+    // Held for the whole run, so that one program at a time writes the job and
+    // the symbol folder. The job's lock file is also the run's journal: what
+    // the next run reads when this one was cut off.
+    LockFile jobLock;
+    LockFile symbolLock;
+
+    // Why the run stopped, for a failure whose number alone does not say it.
+    text stopCause;
 
     // The shift and scale of every converted point, as ComputeScale left them.
     double originX = 0, originY = 0, scale = 1;
@@ -125,9 +146,13 @@ enum class DxfKeyword {
     endsec,
     blocks,
     entities,
+    section,
+    endOfFile,
 };
 
 // keywordOf for a line of 3 to 10 characters that starts with a capital or 3.
+// A line is a keyword only as the value of a group code 0: a value line that
+// reads LINE or SOLID (a layer, a hatch pattern) starts no entity.
 DxfKeyword keywordOfWord(std::string_view line);
 // The keyword that a whole line is, or other.
 inline DxfKeyword keywordOf(std::string_view line) {
@@ -157,8 +182,43 @@ inline int codeOf(std::string_view line) {
     return code;
 }
 
-// "$" followed by the block number: the symbol name of the k-th block.
+// "$" followed by the number: the symbol name of a block.
 text symbolNameOf(int k);
+
+// The next keyword: the value of the next pair whose code line is "0", or of
+// the code line "0" just read; pairs before it are passed over. False at the
+// end of the file.
+inline bool NextKeyword(ImportRun& run, DxfKeyword& keyword) {
+    if (!run.keywordNext) {
+        while (true) {
+            if (!run.file.next(run.line)) {
+                return false;
+            }
+            if (run.line == "0") {
+                break;
+            }
+            if (!run.file.skip()) {
+                return false;
+            }
+        }
+    }
+    run.keywordNext = false;
+    if (!run.file.next(run.value)) {
+        return false;
+    }
+    keyword = keywordOf(run.value);
+    run.sawEndOfFile = run.sawEndOfFile || keyword == DxfKeyword::endOfFile;
+    return true;
+}
+// The keyword just read comes again with the next NextKeyword.
+inline void GiveBackKeyword(ImportRun& run) {
+    run.file.giveBack(run.value);
+    run.keywordNext = true;
+}
+// Reads up to the first section BLOCKS or ENTITIES (a pair 0 SECTION followed
+// by a pair 2 and the section's name) and tells which; false when the file has
+// neither.
+bool FindSection(ImportRun& run, DxfKeyword& section);
 
 // The first pass.
 void ScanFile(ImportRun& run);
@@ -186,14 +246,19 @@ inline bool ReadPairsUntil(ImportRun& run, std::string_view code) {
     }
     return false;
 }
-// The row of the first block named `name` (0 for none) and its symbol name.
+// Enters the block that the scan found next, as row blockCounter: its name,
+// its symbol name, and the lookup of its name. Symbol numbers beyond what a
+// reference's name word holds are the failure overflow.
+int NoteBlock(ImportRun& run, std::string_view name);
+// The row of the first block named `name` (0 for none) and its symbol name,
+// looked up by hash.
 int FindBlock(const ImportRun& run, std::string_view name, std::string_view& symbol);
 void ComputeScale(ImportRun& run);
 
 // The second pass.
 void ConvertFile(ImportRun& run);
 void ConvertBlocks(ImportRun& run);
-// Runs the converter of a keyword line; any other line is passed over.
+// Runs the converter of a keyword; any other keyword's pairs are passed over.
 void ConvertEntity(ImportRun& run, DxfKeyword keyword);
 void ConvertLine(ImportRun& run);
 void ConvertCircle(ImportRun& run);
@@ -206,13 +271,14 @@ void ConvertPolyline(ImportRun& run);
 void ConvertLwPolyline(ImportRun& run);
 void ConvertInsert(ImportRun& run);
 // The next (code, value) pair of an entity: false at a code line "0", which
-// leaves the keyword after it unread, and at the end of the file.
+// leaves the keyword after it for NextKeyword, and at the end of the file.
 inline bool NextGroup(ImportRun& run, int& code) {
     if (!run.file.next(run.line)) {
         return false;
     }
     code = codeOf(run.line); // 0 only for the line "0"
     if (code == 0) {
+        run.keywordNext = true;
         return false;
     }
     // The drawing is flat: no converter reads a z coordinate, so its value
@@ -255,7 +321,29 @@ void SavePart(ImportRun& run);
 // Within a polyline, which may take more rows than a part holds: outside
 // blocks, a full table is saved and the polyline goes on in the next part.
 void SavePartWithinPolyline(ImportRun& run);
-// Writes the directory with the records of the parts saved so far.
+// Makes the directory's last state reach the disc: the run's one wait for it.
 void CommitDirectory(ImportRun& run);
+
+// The journal in the job's lock file, one line a step: "IMPORT name" when the
+// conversion starts, the steps that the directory notes while each part is
+// saved (DrawingDirectory), and "PART k n" once part k is saved into record
+// n. It is emptied when the run ends.
+inline void NoteInJournal(ImportRun& run, const text& line) {
+    if (run.jobLock.held()) {
+        run.jobLock.appendLine(line);
+    }
+}
+inline void EndJournal(ImportRun& run) {
+    if (run.jobLock.held()) {
+        run.jobLock.clear();
+    }
+}
+// Takes the locks of the job folder and of the symbol folder, where they
+// exist; false, after a message, when another program holds one.
+bool TakeImportLocks(ImportRun& run);
+// After a run that was cut off: finishes its directory writes from the
+// journal (FinishCutOffSaves), says which parts it wrote, and empties the
+// journal. Leftover temporary files of both folders are removed in any case.
+void ReportCutOffImport(ImportRun& run);
 
 } // namespace quelmar

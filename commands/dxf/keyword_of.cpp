@@ -13,7 +13,9 @@ template <std::size_t n> bool is(std::string_view line, const char (&keyword)[n]
 DxfKeyword keywordOfWord(std::string_view line) {
     switch (line.size()) {
     case 3:
-        return is(line, "ARC") ? DxfKeyword::arc : DxfKeyword::other;
+        return is(line, "ARC")   ? DxfKeyword::arc
+               : is(line, "EOF") ? DxfKeyword::endOfFile
+                                 : DxfKeyword::other;
     case 4:
         return is(line, "LINE")   ? DxfKeyword::line
                : is(line, "TEXT") ? DxfKeyword::textEntity
@@ -33,6 +35,8 @@ DxfKeyword keywordOfWord(std::string_view line) {
                : is(line, "ENDSEC") ? DxfKeyword::endsec
                : is(line, "BLOCKS") ? DxfKeyword::blocks
                                     : DxfKeyword::other;
+    case 7:
+        return is(line, "SECTION") ? DxfKeyword::section : DxfKeyword::other;
     case 8:
         return is(line, "POLYLINE")   ? DxfKeyword::polyline
                : is(line, "ENTITIES") ? DxfKeyword::entities

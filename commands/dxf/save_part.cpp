@@ -3,14 +3,21 @@
 #include "library/library.h"
 #include "runtime/number_forms.h"
 
+#include <string>
+
 namespace quelmar {
 
+// A part read from a file that has changed since is not saved.
 void SaveCurrentPart(ImportRun& run) {
+    run.file.checkUnchanged();
     WriteHeader(run);
     if (!run.directory) {
-        run.directory.emplace(run.s);
+        run.directory.emplace(run.s, [&run](const text& line) { NoteInJournal(run, line); });
     }
-    SaveDrawing(run.s, *run.directory, run.drawingName, "PART" + integerText(run.partNumber));
+    const text title = "PART" + integerText(run.partNumber);
+    const int16 slot = run.directory->slotFor(run.drawingName, title);
+    SaveDrawingAt(run.s, *run.directory, slot, run.drawingName, title);
+    NoteInJournal(run, "PART " + std::to_string(run.partNumber) + " " + std::to_string(slot));
 }
 
 void SavePart(ImportRun& run) {

@@ -7,8 +7,8 @@ namespace quelmar {
 // not take the rest of the file for the block's contents.
 void ScanBlock(ImportRun& run, Extents& box) {
     ShowPrompt(run.s, "Scaning BLOCK for Max Min coordinates.");
-    while (run.file.next(run.line)) {
-        const DxfKeyword keyword = keywordOf(run.line);
+    DxfKeyword keyword = DxfKeyword::other;
+    while (NextKeyword(run, keyword)) {
         if (keyword == DxfKeyword::endblk || keyword == DxfKeyword::endsec) {
             break;
         }

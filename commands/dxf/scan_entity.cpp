@@ -34,7 +34,11 @@ void scanCircle(ImportRun& run, Extents& box) {
 // is left for the scan to read.
 void scanVertices(ImportRun& run, Extents& box) {
     double x = 0;
-    while (run.file.next(run.line) && run.line != "0") {
+    while (run.file.next(run.line)) {
+        if (run.line == "0") {
+            run.keywordNext = true;
+            return;
+        }
         if (!run.file.next(run.value)) {
             return;
         }

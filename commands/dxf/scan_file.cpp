@@ -1,4 +1,5 @@
 #include "commands/dxf/import_run.h"
+#include "library/drawing_files.h"
 #include "library/library.h"
 #include "runtime/dos_paths.h"
 #include "runtime/number_forms.h"
@@ -8,17 +9,11 @@ namespace quelmar {
 namespace {
 constexpr double defaultMaxX = 1100, defaultMaxY = 800; // the sheet of a file without extents
 
-bool endsBlock(std::string_view line) {
-    const DxfKeyword keyword = keywordOf(line);
-    return keyword == DxfKeyword::endblk || keyword == DxfKeyword::endsec;
-}
-
 // From the keyword after a nameless block's header to its end.
 void skipBlock(ImportRun& run) {
-    if (endsBlock(run.value)) {
-        return;
-    }
-    while (run.file.next(run.line) && !endsBlock(run.line)) {
+    DxfKeyword keyword = keywordOf(run.value);
+    while (keyword != DxfKeyword::endblk && keyword != DxfKeyword::endsec &&
+           NextKeyword(run, keyword)) {
     }
 }
 
@@ -35,11 +30,7 @@ void scanBlockHeader(ImportRun& run) {
             return;
         }
     }
-    const int k = run.blockCounter;
-    run.blockNames(k, 1) = text(run.value);
-    run.blockNames(k, 2) = symbolNameOf(k);
-    run.blockCounter = checkedInt16(run.blockCounter + 1);
-    run.blockTotal = run.blockCounter;
+    const int k = NoteBlock(run, run.value);
     Extents box;
     ScanBlock(run, box);
     run.blockExtents(k) = box;
@@ -67,16 +58,14 @@ void scanInsert(ImportRun& run) {
 
 void ScanFile(ImportRun& run) {
     run.fileExtents = Extents{};
-    run.file.open(mapDosPath(run.s.os.dataRoot, run.dxfFile));
+    run.symbolBase = highestSymbolNumber(run.s);
+    run.file.open(mapTypedPath(run.s.os.dataRoot, run.dxfFile));
     ShowPrompt(run.s, "Scaning file for Max Min coordinates & Block names.");
-    while (run.file.next(run.line)) {
-        const DxfKeyword keyword = keywordOf(run.line);
-        if (keyword == DxfKeyword::blocks || keyword == DxfKeyword::entities) {
-            break;
-        }
+    DxfKeyword keyword = DxfKeyword::other;
+    if (!FindSection(run, keyword)) {
+        keyword = DxfKeyword::other;
     }
-    while (run.file.next(run.line)) {
-        const DxfKeyword keyword = keywordOf(run.line);
+    while (NextKeyword(run, keyword)) {
         if (keyword == DxfKeyword::block) {
             scanBlockHeader(run);
         } else if (keyword == DxfKeyword::insert) {
@@ -91,6 +80,8 @@ void ScanFile(ImportRun& run) {
     }
     run.blockTotal = run.blockCounter;
     run.blockCounter = 1;
+    run.file.checkUnchanged();
+    run.scanned = run.file.identity();
     run.file.close();
 }
 

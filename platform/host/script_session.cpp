@@ -10,6 +10,7 @@
 #include "platform/host/launcher.h"
 #include "runtime/dos_paths.h"
 #include "runtime/number_forms.h"
+#include "runtime/read_regular_file.h"
 #include "state/entity_rows.h"
 
 #include <algorithm>
@@ -17,7 +18,6 @@
 #include <cmath>
 #include <limits>
 #include <regex>
-#include <sstream>
 #include <type_traits>
 
 namespace quelmar {
@@ -96,9 +96,11 @@ std::string programAsking(const std::string& program) {
 }
 } // namespace
 
+// The trace goes to its file line by line as it is written; nothing of it is
+// kept in memory, so a long session takes no more room than a short one.
 class ScriptSession::SessionTrace : public Trace {
 public:
-    SessionTrace(std::vector<std::string>& kept, const std::filesystem::path& file) : lines(kept) {
+    SessionTrace(const std::filesystem::path& file, Trace* also) : alsoTo(also) {
         if (!file.empty()) {
             out.open(file, std::ios::binary);
             if (!out) {
@@ -107,9 +109,11 @@ public:
         }
     }
     void write(const std::string& line) override {
-        lines.push_back(line);
         if (out.is_open()) {
             out << line << '\n';
+        }
+        if (alsoTo != nullptr) {
+            alsoTo->write(line);
         }
     }
     void flush() {
@@ -119,8 +123,8 @@ public:
     }
 
 private:
-    std::vector<std::string>& lines;
     std::ofstream out;
+    Trace* alsoTo;
 };
 
 class ScriptSession::ScriptKeyboard : public Keyboard {
@@ -134,7 +138,7 @@ private:
 
 ScriptSession::ScriptSession(std::vector<Directive> script, const ScriptOptions& opts)
     : directives(std::move(script)), options(opts), block(newInstallationBlock()),
-      trace(std::make_unique<SessionTrace>(lines, opts.traceFile)),
+      trace(std::make_unique<SessionTrace>(opts.traceFile, opts.alsoTraceTo)),
       keyboard(std::make_unique<ScriptKeyboard>(*this)), clock(opts.date, opts.timeOfDay),
       engine(*this, startWindow(block)) {
     platform = std::make_unique<Platform>(Platform{clock, *keyboard, tunes, *trace, opts.dataRoot,
@@ -234,8 +238,18 @@ void ScriptSession::setField(const Directive& d) {
     }
     const std::string name = parts[1];
     const int indices = parts[3].matched ? 2 : (parts[2].matched ? 1 : 0);
-    const int row = parts[2].matched ? std::stoi(parts[2]) : 0;
-    const int column = parts[3].matched ? std::stoi(parts[3]) : 1;
+    // An index too large for a number is beyond every table: -1 fails the check below.
+    auto indexOf = [](const std::ssub_match& digits, int otherwise) {
+        if (!digits.matched) {
+            return otherwise;
+        }
+        const std::string t = digits.str();
+        int value = 0;
+        const auto read = std::from_chars(t.data(), t.data() + t.size(), value);
+        return read.ec == std::errc() ? value : -1;
+    };
+    const int row = indexOf(parts[2], 0);
+    const int column = indexOf(parts[3], 1);
     bool found = false;
     visitFields(block, [&](const char* fieldName, auto& field) {
         if (name != fieldName) {
@@ -440,7 +454,11 @@ void ScriptSession::hostDirective(const Directive& d) {
         exportDxf(block, options.dataRoot, mapDosPath(options.dataRoot, d.words[0].value));
     } else if (d.name == "dump") {
         expectWords(d, 1, 1, "a file name");
-        writeDump(block, d.words[0].value);
+        try {
+            writeDump(block, d.words[0].value);
+        } catch (const std::runtime_error& unwritten) {
+            scriptError(d, unwritten.what());
+        }
     } else {
         scriptError(d, "unknown directive \"" + d.name + "\"");
     }
@@ -485,14 +503,36 @@ ScriptOutcome ScriptSession::run() {
     return outcome;
 }
 
-ScriptOutcome runScriptFile(const std::filesystem::path& script, const ScriptOptions& options) {
-    std::ifstream in(script, std::ios::binary);
-    if (!in) {
-        return {2, "cannot read the script " + script.string()};
+std::optional<ScriptOutcome> readScriptFile(const std::filesystem::path& script,
+                                            std::string& source) {
+    switch (readRegularFile(script, source)) {
+    case FileReading::read:
+        break;
+    case FileReading::notRegular:
+        return ScriptOutcome{2, "the script " + script.string() + " is not a regular file"};
+    case FileReading::cannotOpen:
+    case FileReading::cannotRead:
+        return ScriptOutcome{2, "cannot read the script " + script.string()};
     }
-    std::ostringstream source;
-    source << in.rdbuf();
-    ScriptSession session(parseScript(source.str()), options);
+    std::size_t start = 0;
+    for (int line = 1; start < source.size(); ++line) {
+        const std::size_t end = std::min(source.find('\n', start), source.size());
+        const bool crLf = end > start && source[end - 1] == '\r';
+        if (end - start - (crLf ? 1 : 0) > longestScriptLine) {
+            return ScriptOutcome{2, "line " + std::to_string(line) + " of the script " +
+                                        script.string() + " is longer than 1 MB"};
+        }
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
+ScriptOutcome runScriptFile(const std::filesystem::path& script, const ScriptOptions& options) {
+    std::string source;
+    if (const auto refused = readScriptFile(script, source)) {
+        return *refused;
+    }
+    ScriptSession session(parseScript(source), options);
     return session.run();
 }
 

@@ -21,7 +21,8 @@ namespace quelmar {
 struct ScriptOptions {
     std::filesystem::path dataRoot;
     std::filesystem::path dumpFile;  // empty: no dump
-    std::filesystem::path traceFile; // empty: the trace is kept in memory only
+    std::filesystem::path traceFile; // empty: no trace is written
+    Trace* alsoTraceTo = nullptr;    // another trace that sees every line (a test's, say)
     CalendarDate date{2026, 12, 22};
     double timeOfDay = 12 * 3600.0;
 };
@@ -39,7 +40,6 @@ public:
     ScriptOutcome run();
 
     const CommonBlock& common() const { return block; }
-    const std::vector<std::string>& traceLines() const { return lines; }
     // The window the engine showed last, for a picture of the final screen.
     EngineWindow visibleWindow() const { return engine.visibleWindow(); }
 
@@ -67,7 +67,6 @@ private:
     ScriptOptions options;
     std::string runningProgram;
     bool loggedIn = false;
-    std::vector<std::string> lines;
     CommonBlock block;
     std::unique_ptr<SessionTrace> trace;
     std::unique_ptr<ScriptKeyboard> keyboard;
@@ -79,7 +78,16 @@ private:
     DrawingHistory history;
 };
 
-// Reads the script file and runs it; a file that cannot be read is a usage fault (status 2).
+// A script line may be as long as this.
+inline constexpr std::size_t longestScriptLine = std::size_t{1} << 20;
+
+// Reads a script file into `source`; a usage fault (status 2) when it cannot
+// be read, is not a regular file (a folder, a FIFO) or has a line longer than
+// longestScriptLine.
+std::optional<ScriptOutcome> readScriptFile(const std::filesystem::path& script,
+                                            std::string& source);
+
+// Reads the script file and runs it.
 ScriptOutcome runScriptFile(const std::filesystem::path& script, const ScriptOptions& options);
 
 } // namespace quelmar

@@ -1,14 +1,16 @@
 #include "platform/host/state_file.h"
 
+#include "library/drawing_files.h"
+#include "library/start_program.h"
 #include "platform/host/arrow_symbols.h"
 #include "platform/host/installation.h"
+#include "runtime/dos_paths.h"
 #include "runtime/failure.h"
+#include "runtime/read_regular_file.h"
 #include "runtime/record_file.h"
 
 #include <bit>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <span>
 #include <type_traits>
 
@@ -211,16 +213,20 @@ private:
     std::size_t at = 0;
 };
 
+// A folder or a FIFO at the state file's name is an unreadable state file too.
 std::string fileContent(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string content;
+    switch (readRegularFile(file, content)) {
+    case FileReading::read:
+        return content;
+    case FileReading::cannotOpen:
         throw StateFileError("the state file " + file.string() + " cannot be opened");
+    case FileReading::notRegular:
+        throw StateFileError("the state file " + file.string() + " is not a regular file");
+    case FileReading::cannotRead:
+        break;
     }
-    std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        throw StateFileError("the state file " + file.string() + " cannot be read");
-    }
-    return content;
+    throw StateFileError("the state file " + file.string() + " cannot be read");
 }
 
 // The first of NAME.unreadable, NAME.unreadable-2, ... that is not taken yet.
@@ -291,6 +297,15 @@ void readStateFile(const fs::path& file, CommonBlock& common, EngineWindow& wind
     w.yMax = r.int16Value();
     if (!r.atEnd()) {
         throw StateFileError("the state file has bytes after its last field");
+    }
+    // The checksum is anyone's to recompute: paths that would take the
+    // programs' writes out of the data root make the file unreadable.
+    for (const text& written :
+         {jobFolder(read), symbolFolder(read), userLogPath(read), faultLogPath(read)}) {
+        if (!staysInDataRoot(written)) {
+            throw StateFileError("the state file names the path \"" + written +
+                                 "\", which leaves the data root");
+        }
     }
     // A table from before the host held its symbols has working rows where
     // they now lie.

@@ -1,20 +1,17 @@
 #include "platform/window/script_picture.h"
 
-#include <fstream>
-#include <sstream>
+#include <string>
 
 namespace quelmar {
 
 ScriptOutcome runScriptWithPicture(const std::filesystem::path& script,
                                    const ScriptOptions& options, const std::filesystem::path& png,
                                    PictureSize size) {
-    std::ifstream in(script, std::ios::binary);
-    if (!in) {
-        return {2, "cannot read the script " + script.string()};
+    std::string source;
+    if (const auto refused = readScriptFile(script, source)) {
+        return *refused;
     }
-    std::ostringstream source;
-    source << in.rdbuf();
-    ScriptSession session(parseScript(source.str()), options);
+    ScriptSession session(parseScript(source), options);
     const ScriptOutcome outcome = session.run();
     writePicture(session.common(), session.visibleWindow(), png, PictureFormat::png, size);
     return outcome;

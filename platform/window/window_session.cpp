@@ -200,10 +200,10 @@ void WindowSession::runChosen(const std::string& program) {
     }
 }
 
-// Export DXF and Plot to PDF name their file on the prompt line, a DOS path
-// of the data root or a path of the machine: offered, EXPORT.DXF in the
-// folder of DXF files, where the import finds it, and PLOT.PDF in the
-// installation's. An empty answer writes nothing.
+// Export DXF and Plot to PDF name their file on the prompt line, a DOS path,
+// so that the write stays in the data root: offered, EXPORT.DXF in the folder
+// of DXF files, where the import finds it, and PLOT.PDF in the installation's.
+// An empty answer writes nothing.
 void WindowSession::writeDrawingFile(HostAction action) {
     const bool dxf = action == HostAction::exportDxf;
     const auto file = askPromptLine(

@@ -108,6 +108,13 @@ void checkTable(const CommonBlock& c) {
 
 void importOnce(const std::uint8_t* data, std::size_t size) {
     static const FuzzRoot fuzzRoot;
+    // Symbols are numbered after those in the folder: each input starts from
+    // $1 again, as in a fresh installation, and never runs out of numbers.
+    std::error_code ignored;
+    for (const auto& entry :
+         fs::directory_iterator(fuzzRoot.root / "C" / "QUELMAR" / "SEGMENTS", ignored)) {
+        fs::remove(entry.path(), ignored);
+    }
     std::ofstream(fuzzRoot.root / "C" / "DXF" / "FUZZ.DXF", std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     Answers answers;

@@ -1,6 +1,6 @@
 #pragma once
-// A folder of its own for each test (and each root a test makes), removed afterwards, and
-// whole-file reads and writes for checking what a test wrote.
+// A folder of its own for each test, removed afterwards, and whole-file reads
+// and writes for checking what a test wrote.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace quelmar::testing_support {
 
@@ -20,7 +21,7 @@ public:
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(test->test_suite_name()) + "-" + test->name();
         std::replace(name.begin(), name.end(), '/', '_');
-        // Numbered, so that two roots of one test stay apart.
+        // Numbered, so that two roots of one test are two folders.
         static int made = 0;
         root =
             std::filesystem::temp_directory_path() /
@@ -45,6 +46,18 @@ inline std::string fileBytes(const std::filesystem::path& file) {
 
 inline void putFile(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// The names of the temporary files in a folder (those ending in ".tmp").
+inline std::vector<std::string> temporaryFilesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0) {
+            found.push_back(name);
+        }
+    }
+    return found;
 }
 
 } // namespace quelmar::testing_support

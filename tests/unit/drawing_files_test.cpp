@@ -4,6 +4,7 @@
 #include "tests/support/recording_engine.h"
 
 #include "tests/support/failure_of.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_root.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace quelmar {
@@ -221,10 +223,59 @@ TEST_P(SaveAgainTest, TheSameNameAndTitleReplaceTheirRecordAndFile) {
 
 INSTANTIATE_TEST_SUITE_P(Names, SaveAgainTest,
                          ::testing::Values(SaveAgainCase{"shortName", "PLAN.DXF"},
-                                           SaveAgainCase{"nameLongerThanItsField",
-                                                         "A-DRAWING-NAME-OF-35-CHARACTERS.DXF"},
+                                           SaveAgainCase{"nameFillingItsField",
+                                                         "A-DRAWING-NAME-OF-30-CHARS.DXF"},
                                            SaveAgainCase{"nameEndingInBlanks", "PLAN.DXF  "}),
                          [](const auto& tested) { return std::string(tested.param.name); });
+
+// Two names that share the 30 characters of the name field: the second takes
+// a record of its own and leaves the first one's record and drawing file; a
+// name longer than the field takes a new record each time it is saved.
+TEST_F(DrawingFilesTest, NamesLongerThanTheFieldNeverTakeAnotherDrawingsRecord) {
+    const std::string first = "PROJECT_ALPHA_GROUND_FLOOR_PLAN_V1.DXF";
+    const std::string second = "PROJECT_ALPHA_GROUND_FLOOR_PLAN_V2.DXF";
+    makeDrawing(20);
+    save(first, "PART 1");
+    const std::string firstDrawing = fileBytes(job / "2.DRW");
+    makeDrawing(12, 1);
+    save(second, "PART 1");
+    EXPECT_EQ(directoryRecord(2), directoryLine(first, "21-12-26", "PART 1", "400"));
+    EXPECT_EQ(directoryRecord(3), directoryLine(second, "21-12-26", "PART 1", "240"));
+    EXPECT_EQ(fileBytes(job / "2.DRW"), firstDrawing);
+    makeDrawing(11, 2);
+    save(first, "PART 1");
+    EXPECT_EQ(directoryRecord(1), headerLine("4"));
+    EXPECT_EQ(fileBytes(job / "2.DRW"), firstDrawing);
+    EXPECT_EQ(fileBytes(job / "4.DRW").size(), 220u);
+}
+
+// A run cut off: its journal holds every record written, so a record torn by
+// the cut is whole again; a freed record's drawing file goes; a last line cut
+// short is passed over.
+TEST_F(DrawingFilesTest, ACutOffRunsJournalFinishesItsDirectory) {
+    std::string journal;
+    DrawingDirectory noted(session, [&journal](const text& line) { journal += line + "\n"; });
+    makeDrawing(20);
+    SaveDrawing(session, noted, "PLAN.DXF", "PART 1");
+    makeDrawing(12, 1);
+    SaveDrawing(session, noted, "PLAN.DXF", "PART 2");
+    const std::string whole = directory();
+    EXPECT_NE(journal.find("RECORD 3 "), std::string::npos);
+
+    std::string torn = whole;
+    torn.replace(2 * 78 + 40, 38, std::string(38, 'X'));
+    putFile(job / "DIRECT.DAT", torn);
+    putFile(job / "4.DRW", "a drawing file left without its record");
+    std::string cutShort = "RECORD 2 ";
+    for (int i = 0; i < 78; ++i) {
+        cutShort += "5A";
+    }
+    FinishCutOffSaves(session, journal + "FREE 4\n" + cutShort);
+    EXPECT_EQ(directory(), whole);
+    EXPECT_FALSE(fs::exists(job / "4.DRW"));
+    EXPECT_TRUE(fs::exists(job / "2.DRW"));
+    EXPECT_TRUE(fs::exists(job / "3.DRW"));
+}
 
 struct SlotCase {
     const char* name;
@@ -304,22 +355,22 @@ INSTANTIATE_TEST_SUITE_P(Folders, MissingFolderTest,
                          [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(DrawingFilesTest, AFullDiscKeepsTheOldDrawingAndItsRecord) {
-    ASSERT_TRUE(fs::exists("/dev/full")) << "the full disc is simulated with /dev/full";
     makeDrawing(20);
     save("PLAN.DXF", "PART 1");
     const std::string directoryBefore = directory();
     const std::string drawingBefore = fileBytes(job / "2.DRW");
 
-    // The new contents go to the temporary file first; every write to it fails
-    // as on a full disc.
-    fs::create_symlink("/dev/full", temporaryPath(job / "2.DRW"));
     makeDrawing(40, 3);
     common.importMarker = 0;
-    EXPECT_EQ(failureOf([&] { save("PLAN.DXF", "PART 1"); }), failure::discFull);
+    {
+        // Writes past a few hundred bytes fail as on a full disc.
+        const testing_support::FileSizeLimit full(500);
+        EXPECT_EQ(failureOf([&] { save("PLAN.DXF", "PART 1"); }), failure::discFull);
+    }
     EXPECT_EQ(fileBytes(job / "2.DRW"), drawingBefore);
     EXPECT_EQ(directory(), directoryBefore) << "no record may describe the drawing not written";
     EXPECT_EQ(common.importMarker, 0);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(temporaryPath(job / "2.DRW"))));
+    EXPECT_TRUE(testing_support::temporaryFilesIn(job).empty());
 }
 
 // Symbol files ------------------------------------------------------------

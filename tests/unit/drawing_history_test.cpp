@@ -10,13 +10,11 @@
 #include "state/drawing_rows.h"
 #include "state/entity_rows.h"
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_root.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <string>
 #include <vector>
 
@@ -183,27 +181,11 @@ std::string manyLines(int lines) {
     return dxf + "0\nENDSEC\n0\nEOF\n";
 }
 
-// Files may grow only to `bytes` while it lives: a write past that fails as on
-// a full disc.
-class FileSizeLimit {
+// The session's trace lines, kept for the test to look at.
+class KeptLines : public Trace {
 public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previous);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved{};
-    void (*previous)(int) = nullptr;
+    void write(const std::string& line) override { lines.push_back(line); }
+    std::vector<std::string> lines;
 };
 
 TEST(FailedImport, ADiscThatFillsWhileAPartIsSavedLeavesTheDrawingOfBefore) {
@@ -213,15 +195,17 @@ TEST(FailedImport, ADiscThatFillsWhileAPartIsSavedLeavesTheDrawingOfBefore) {
     putFile(temp.root / "C" / "QUELMAR" / "DXF" / "MANY.DXF", manyLines(300));
     ScriptOptions options;
     options.dataRoot = temp.root;
+    KeptLines kept;
+    options.alsoTraceTo = &kept;
     ScriptSession session(parseScript(importScript()), options);
     ScriptOutcome outcome;
     {
         // The drawing file of 310 rows takes 6200 bytes.
-        const FileSizeLimit limit(4096);
+        const testing_support::FileSizeLimit limit(4096);
         outcome = session.run();
     }
     EXPECT_EQ(outcome.status, 0) << outcome.message;
-    const std::vector<std::string>& trace = session.traceLines();
+    const std::vector<std::string>& trace = kept.lines;
     const auto saw = [&](const std::string& line) {
         return std::find(trace.begin(), trace.end(), line) != trace.end();
     };

@@ -60,11 +60,7 @@ protected:
         EXPECT_EQ((std::array<int, 4>{w[0], w[1], w[2], w[3]}), bytes) << "row " << row;
     }
     // A block known to the conversion as the scan would have found it.
-    void knowBlock(const std::string& name) {
-        run.blockNames(run.blockTotal, 1) = name;
-        run.blockNames(run.blockTotal, 2) = symbolNameOf(run.blockTotal);
-        ++run.blockTotal;
-    }
+    void knowBlock(const std::string& name) { NoteBlock(run, name); }
 
     DxfSession d;
     ImportRun run{d.session};
@@ -503,6 +499,31 @@ TEST_F(DxfConvertTest, AnInsertKeepsItsDefaultsAndThePreviousInsertsNameAndPoint
     expectValues(13, {-10, -8, 30, 32});
 }
 
+// All 500 rows: every name finds its first row and the symbol of that row,
+// names that differ in case or a blank are other names, and no row beyond the
+// blocks entered is found.
+TEST_F(DxfConvertTest, EveryBlockNameFindsTheFirstRowThatHoldsIt) {
+    for (int k = 1; k <= importLimit::blocks; ++k) {
+        knowBlock(k % 100 == 0 ? "B" + std::to_string(k / 100) : "BLOCK" + std::to_string(k));
+    }
+    std::string_view symbol;
+    EXPECT_EQ(FindBlock(run, "BLOCK499", symbol), 499);
+    EXPECT_EQ(symbol, "$499");
+    EXPECT_EQ(FindBlock(run, "B1", symbol), 100);
+    EXPECT_EQ(FindBlock(run, "BLOCK1", symbol), 1);
+    EXPECT_EQ(symbol, "$1");
+    for (const char* other : {"block1", "BLOCK1 ", " BLOCK1", "BLOCK", "", "BLOCK501"}) {
+        EXPECT_EQ(FindBlock(run, other, symbol), 0) << other;
+        EXPECT_EQ(symbol, "") << other;
+    }
+    ImportRun again{d.session};
+    for (const char* name : {"SAME", "OTHER", "SAME"}) {
+        NoteBlock(again, name);
+    }
+    EXPECT_EQ(FindBlock(again, "SAME", symbol), 1);
+    EXPECT_EQ(symbol, "$1");
+}
+
 TEST_F(DxfConvertTest, AnInsertOfAnUnknownBlockWritesNothing) {
     knowBlock("DOOR");
     convertEntities("0\nINSERT\n2\ndoor\n10\n5\n20\n6\n");
@@ -608,10 +629,14 @@ TEST_F(DxfConvertTest, ValuesBeyondTheRealRangeStopTheImportAndNeverBecomeRows) 
     }
 }
 
-TEST_F(DxfConvertTest, AKeywordInAValueLineStartsAConversionThere) {
-    convertEntities("0\nPOINT\n8\nLINE\n10\n1\n20\n2\n11\n3\n21\n4\n");
+// A layer named LINE and a hatch pattern named SOLID are values, not
+// keywords: only the value of a group code 0 starts an entity.
+TEST_F(DxfConvertTest, AKeywordInAValueLineStartsNoConversion) {
+    convertEntities("0\nPOINT\n8\nLINE\n10\n1\n20\n2\n11\n3\n21\n4\n"
+                    "0\nHATCH\n2\nSOLID\n10\n1\n20\n1\n11\n2\n21\n2\n"
+                    "0\nLINE\n8\nTEXT\n10\n5\n20\n6\n11\n7\n21\n8\n");
     ASSERT_EQ(rowsWritten(), 1);
-    expectValues(10, {1, 2, 3, 4});
+    expectValues(10, {5, 6, 7, 8});
 }
 
 } // namespace

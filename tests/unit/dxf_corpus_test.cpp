@@ -13,8 +13,8 @@
 // polyline of v vertices gives v - 1 segments, one more when closed), + the
 // LWPOLYLINE segments without a bulge; arcs = ARC + the LWPOLYLINE segments
 // with a bulge, save those so flat that they are drawn straight. The
-// LWPOLYLINE segments are counted in the file itself, from each line that is
-// LWPOLYLINE as the import matches keywords. Where the import rightly differs
+// LWPOLYLINE segments are counted in the file itself, from each code 0
+// whose value is LWPOLYLINE, as the import takes keywords. Where the import rightly differs
 // from a tag count, the file's row below says why.
 
 #include "tests/support/shared_material.h"
@@ -43,36 +43,21 @@ using testing_support::redraw;
 
 const fs::path corpus = fs::path(QUELMAR_SHARED_DIR) / "dxf-corpus";
 
-// Keyword lines are matched wherever they stand, so a value line that reads
-// SOLID, LINE or TEXT converts as that entity; a TEXT whose string is empty
-// writes nothing; a BLOCK without a name writes no symbol file.
+// A TEXT whose string is empty writes nothing; a BLOCK without a name writes
+// no symbol file. Keywords count only as the value of a group code 0, in the
+// import as in counts.json, so a value line that reads SOLID (a hatch
+// pattern), LINE or TEXT starts no entity.
 struct Deviation {
-    int solidValueLines = 0;
-    int lineValueLines = 0;
-    int textValueLines = 0;
     int emptyTexts = 0;
     int namelessBlocks = 0;
 };
 
 // By the file's name in the corpus; the numbers were counted in the files.
 const std::map<std::string, Deviation> deviations = {
-    // Two dictionary entries named TEXT (group 3): they take the string of the
-    // file's one TEXT.
-    {"2018_TS1.dxf", {0, 0, 2, 0, 0}},
-    // HATCH entities with the pattern name SOLID (group 2).
-    {"hatches_1.dxf", {10, 0, 0, 0, 0}},
-    {"vegetation_v21.dxf", {6, 0, 0, 0, 0}},
-    {"api-cw750-details.dxf", {25, 0, 0, 0, 0}},
-    // HATCH pattern names: LINE once, SOLID twice.
-    {"sample.dxf", {2, 1, 0, 0, 0}},
-    // An MTEXT string SOLID; another one, POLYLINE, finds no VERTEX and writes
-    // nothing; two dictionary entries TEXT come before any TEXT string, so
-    // their string is empty.
-    {"uncommon.dxf", {1, 0, 2, 2, 0}},
     // 45 of its 63 TEXT entities have an empty string.
-    {"recover01.dxf", {0, 0, 0, 45, 0}},
+    {"recover01.dxf", {45, 0}},
     // Two of its four BLOCKs have no group 2.
-    {"r12_blocks_with_no_names.dxf", {0, 0, 0, 0, 2}},
+    {"r12_blocks_with_no_names.dxf", {0, 2}},
 };
 
 std::string readAll(const fs::path& file) {
@@ -118,8 +103,9 @@ LwSegments lwSegments(const std::string& bytes) {
         lines.push_back(line);
     }
     LwSegments n;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i] != "LWPOLYLINE") {
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        // A keyword is the value of a code 0; a code line is never this word.
+        if (lines[i] != "LWPOLYLINE" || lines[i - 1] != "0") {
             continue;
         }
         std::vector<bool> bulges; // one a vertex
@@ -181,6 +167,9 @@ Tally tallyOutput(const DxfSession& d) {
         }
     }
     for (const auto& entry : fs::directory_iterator(d.segmentsFolder())) {
+        if (entry.path().extension() != ".SEG") {
+            continue; // the folder's lock file
+        }
         const std::string bytes = fileBytes(entry.path());
         ++tally.symbolFiles;
         countRows(bytes, 10, static_cast<long>(bytes.size() / 20), tally);
@@ -236,11 +225,9 @@ TEST(DxfCorpusTest, EveryAsciiFileImportsWithTheRowsOfItsEntities) {
         EXPECT_EQ(tally.symbolFiles, count("BLOCK") - deviation.namelessBlocks);
         EXPECT_EQ(converted(entityClass::circle), count("CIRCLE"));
         EXPECT_EQ(converted(entityClass::symbolInsert), count("INSERT"));
-        EXPECT_EQ(converted(entityClass::text),
-                  count("TEXT") + deviation.textValueLines - deviation.emptyTexts);
-        const int fixedLines = count("LINE") + deviation.lineValueLines +
-                               4 * (count("SOLID") + deviation.solidValueLines) +
-                               4 * count("TRACE") + 2 * count("3DFACE");
+        EXPECT_EQ(converted(entityClass::text), count("TEXT") - deviation.emptyTexts);
+        const int fixedLines =
+            count("LINE") + 4 * count("SOLID") + 4 * count("TRACE") + 2 * count("3DFACE");
         const LwSegments lw = lwSegments(readAll(corpus / path));
         const int fewestLines = fixedLines + count("VERTEX") - count("POLYLINE");
         const int mostLines = fixedLines + count("VERTEX");

@@ -1,7 +1,7 @@
 // The DXF line reader: lines split where LF stands, leading blanks removed and
 // trailing blanks kept, CR LF read as LF, the end of the file keeping the last
-// line; the same lines whether the text is mapped from a file or held in
-// memory, also past the point where read pages are handed back.
+// line; the same lines whether the text is read from a file in blocks or held
+// in memory.
 
 #include "commands/dxf/dxf_reader.h"
 #include "runtime/failure.h"
@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -98,7 +101,7 @@ TEST(DxfReaderTest, ALineGivenBackComesAgainOnce) {
     reader.openText("A\nB\n");
     std::string_view line;
     ASSERT_TRUE(reader.next(line));
-    reader.giveBack();
+    reader.giveBack(line);
     ASSERT_TRUE(reader.next(line));
     EXPECT_EQ(line, "A");
     ASSERT_TRUE(reader.next(line));
@@ -149,7 +152,7 @@ TEST(DxfReaderTest, SkippingPassesOverExactlyOneLine) {
     reader.openText("A\nB\n");
     std::string_view line;
     ASSERT_TRUE(reader.next(line));
-    reader.giveBack();
+    reader.giveBack(line);
     ASSERT_TRUE(reader.skip());
     ASSERT_TRUE(reader.next(line));
     EXPECT_EQ(line, "B");
@@ -161,25 +164,120 @@ TEST(DxfReaderTest, ALineOfSeveralMegabytesIsOneLine) {
               (std::vector<std::string>{"10", longLine, "20"}));
 }
 
-TEST(DxfReaderTest, AMappedFileReadsLikeTheTextAlsoPastTheReleasedPages) {
+// Many blocks of the file, lines across every block boundary, and a line
+// longer than a block.
+TEST(DxfReaderTest, AFileReadInBlocksGivesTheLinesOfItsText) {
     TempRoot temp;
     std::string text;
-    for (int i = 0; text.size() < (std::size_t{40} << 20); ++i) {
+    for (int i = 0; text.size() < (std::size_t{6} << 20); ++i) {
         text += "  " + std::to_string(i % 100) + "\r\n" + std::to_string(i) + ".25\n";
+        if (i == 100000) {
+            text += std::string(700'000, '7') + "\n";
+        }
     }
     text += "EOF";
     putFile(temp.root / "big.dxf", text);
     DxfReader reader;
     reader.open(temp.root / "big.dxf");
-    // Lines read before the release stay readable: they are views into the file.
-    std::string_view first;
-    ASSERT_TRUE(reader.next(first));
-    const std::vector<std::string> rest = linesOf(reader);
-    EXPECT_EQ(first, "0");
-    std::vector<std::string> expected = plainLines(text);
-    expected.erase(expected.begin());
-    EXPECT_EQ(rest, expected);
+    EXPECT_EQ(linesOf(reader), plainLines(text));
 }
+
+// Every code line with its value line, both held until the value is read, in
+// a file of many blocks whose lines cross every block boundary.
+TEST(DxfReaderTest, AValueLineLeavesItsCodeLineValid) {
+    TempRoot temp;
+    std::mt19937 random(2024u);
+    std::string text;
+    std::vector<std::string> lines;
+    while (text.size() < (std::size_t{2} << 20)) {
+        std::string line(static_cast<std::size_t>(random() % 120), 'a');
+        for (char& c : line) {
+            c = static_cast<char>('a' + random() % 26);
+        }
+        lines.push_back(line);
+        text += line + "\n";
+    }
+    putFile(temp.root / "pairs.dxf", text);
+    DxfReader reader;
+    reader.open(temp.root / "pairs.dxf");
+    std::string_view code, value;
+    for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
+        ASSERT_TRUE(reader.next(code) && reader.next(value));
+        ASSERT_EQ(code, lines[i]) << "line " << i;
+        ASSERT_EQ(value, lines[i + 1]) << "line " << i + 1;
+    }
+}
+
+TEST(DxfReaderTest, ALineBeyondFourMegabytesIsCutAndItsRestPassedOver) {
+    TempRoot temp;
+    const std::string longLine(5'000'000, '7');
+    putFile(temp.root / "long.dxf", "10\n" + longLine + "\n20\n");
+    DxfReader reader;
+    reader.open(temp.root / "long.dxf");
+    EXPECT_EQ(linesOf(reader),
+              (std::vector<std::string>{"10", longLine.substr(0, std::size_t{4} << 20), "20"}));
+}
+
+// A file shortened, lengthened or rewritten under the reader is a device
+// fault, whether the reader meets it in a read, in a check, or in opening the
+// file again as an earlier reading saw it.
+struct ChangeCase {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> change;
+    bool checkAgain; // the change shows only in a check or a new open
+};
+
+class DxfReaderChangeTest : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(DxfReaderChangeTest, IsADeviceFault) {
+    TempRoot temp;
+    const std::filesystem::path file = temp.root / "changing.dxf";
+    std::string text;
+    for (int i = 0; text.size() < (std::size_t{2} << 20); ++i) {
+        text += std::to_string(i % 100) + "\n" + std::to_string(i) + ".5\n";
+    }
+    putFile(file, text);
+    DxfReader reader;
+    reader.open(file);
+    const FileIdentity first = reader.identity();
+    std::string_view line;
+    ASSERT_TRUE(reader.next(line));
+    GetParam().change(file);
+    try {
+        while (reader.next(line)) {
+        }
+        reader.checkUnchanged();
+        if (GetParam().checkAgain) {
+            reader.open(file, &first);
+        }
+        ADD_FAILURE() << "the change went unnoticed";
+    } catch (const RunFailure& failed) {
+        EXPECT_EQ(failed.number, failure::deviceFault);
+        EXPECT_TRUE(reader.foundChanged());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, DxfReaderChangeTest,
+                         ::testing::Values(ChangeCase{"shortened",
+                                                      [](const std::filesystem::path& f) {
+                                                          std::filesystem::resize_file(f, 1000);
+                                                      },
+                                                      false},
+                                           ChangeCase{"lengthened",
+                                                      [](const std::filesystem::path& f) {
+                                                          std::ofstream(f, std::ios::app)
+                                                              << "0\nEOF\n";
+                                                      },
+                                                      false},
+                                           ChangeCase{"rewrittenAsAnother",
+                                                      [](const std::filesystem::path& f) {
+                                                          const std::string again =
+                                                              testing_support::fileBytes(f);
+                                                          std::filesystem::remove(f);
+                                                          putFile(f, again);
+                                                      },
+                                                      true}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(DxfReaderTest, OnlyARegularFileOpens) {
     TempRoot temp;

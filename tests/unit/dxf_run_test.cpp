@@ -3,14 +3,25 @@
 // the end with the redraw program or "Nothing found", and the conversion
 // error for every failure of the import.
 
+#include "runtime/lock_file.h"
 #include "runtime/number_forms.h"
 #include "tests/unit/dxf_test_session.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace quelmar {
 namespace {
@@ -102,6 +113,71 @@ TEST_F(DxfRunTest, AFileThatCannotBeOpenedAsksAgainWithoutAMessage) {
     EXPECT_EQ(d.count("selInputLine \"Enter DXF File name \""), 4);
     EXPECT_EQ(d.count("selShowMessage"), 0);
     EXPECT_EQ(d.block.drawingName, "T.DXF");
+}
+
+// A FIFO, a device and a socket: each is refused as a file that cannot be
+// opened, and none may keep the import waiting in the open (the alarm ends a
+// test that hangs).
+struct SpecialFileCase {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+};
+
+// Bound by its name within the folder, since a socket's path must be short.
+void bindSocket(const std::filesystem::path& at) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(at.parent_path());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, at.filename().c_str());
+    const int bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::close(fd);
+    std::filesystem::current_path(before);
+    ASSERT_EQ(bound, 0);
+}
+
+class DxfSpecialFileTest : public DxfRunTest,
+                           public ::testing::WithParamInterface<SpecialFileCase> {};
+
+TEST_P(DxfSpecialFileTest, IsRefusedLikeAMissingFileWithoutWaiting) {
+    d.putDxf("T.DXF", oneLine);
+    GetParam().make(d.dxfFolder() / "SPECIAL.DXF");
+    ::alarm(20);
+    const std::string started = d.run({"SPECIAL", "C:\\DXF", "T", "C:\\DXF"});
+    ::alarm(0);
+    EXPECT_EQ(started, redraw);
+    EXPECT_EQ(d.count("selInputLine \"Enter DXF File name \""), 2);
+    EXPECT_EQ(d.count("selShowMessage"), 0);
+    EXPECT_EQ(d.block.drawingName, "T.DXF");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DxfSpecialFileTest,
+                         ::testing::Values(SpecialFileCase{"fifo",
+                                                           [](const std::filesystem::path& at) {
+                                                               ASSERT_EQ(::mkfifo(at.c_str(), 0600),
+                                                                         0);
+                                                           }},
+                                           SpecialFileCase{"device",
+                                                           [](const std::filesystem::path& at) {
+                                                               std::filesystem::create_symlink(
+                                                                   "/dev/zero", at);
+                                                           }},
+                                           SpecialFileCase{"socket", bindSocket}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+// A NUL ends a name for the system, so "T", NUL would open the file T: a name
+// or path with a control character is refused like a file that cannot be
+// opened.
+TEST_F(DxfRunTest, ANameOrPathWithAControlCharacterIsAskedAgain) {
+    d.putDxf("T", "0\nSECTION\n2\nENTITIES\n0\nCIRCLE\n10\n0\n20\n0\n40\n5\n0\nENDSEC\n0\nEOF\n");
+    d.putDxf("T.DXF", oneLine);
+    ASSERT_EQ(d.run({text("T\0", 2), "C:\\DXF", "T\x1b", "C:\\DXF", "T", text("C:\\DXF\0", 7), "T",
+                     "C:\\DXF"}),
+              redraw);
+    EXPECT_EQ(d.count("selInputLine \"Enter DXF File name \""), 4);
+    EXPECT_EQ(d.block.drawingName, "T.DXF");
+    EXPECT_EQ(d.attributes(10).entityClass, entityClass::line);
 }
 
 TEST_F(DxfRunTest, AnEmptyAnswerGoesBackToTheHostAndLeavesTheDrawing) {
@@ -232,6 +308,71 @@ TEST_F(DxfRunTest, AnLwPolylineLongerThanAPartGoesOnInTheNextPart) {
     EXPECT_EQ(d.attributes(10 + 2 * 502).entityClass, entityClass::arc);
 }
 
+// A file cut short before its EOF line imports as far as it goes, with a word
+// of it and of the parts written; a whole file gets no such word.
+struct EarlyEndCase {
+    const char* name;
+    std::string dxf;
+    const char* started;
+    const char* message; // empty: none
+};
+
+class DxfEarlyEndTest : public DxfRunTest, public ::testing::WithParamInterface<EarlyEndCase> {};
+
+TEST_P(DxfEarlyEndTest, SaysThatTheFileEndedEarlyAndHowManyPartsWereWritten) {
+    d.putDxf("T.DXF", GetParam().dxf);
+    EXPECT_EQ(d.run({"T", "C:\\DXF"}), GetParam().started);
+    const std::string said = GetParam().message;
+    EXPECT_EQ(d.count("selShowMessage \"The DXF file ended early"), said.empty() ? 0 : 1);
+    if (!said.empty()) {
+        EXPECT_EQ(d.count("selShowMessage \"" + said + "\""), 1);
+    }
+}
+
+std::string cutShort(int lineCount) {
+    return "  0\nSECTION\n  2\nENTITIES\n" + lineGroups(lineCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DxfEarlyEndTest,
+    ::testing::Values(
+        EarlyEndCase{"whole", lines(7000), testing_support::redraw.c_str(), ""},
+        EarlyEndCase{"cutInTheSecondPart", cutShort(7000), testing_support::redraw.c_str(),
+                     "The DXF file ended early, without its EOF line. Parts written: 2"},
+        EarlyEndCase{"cutWithinALine", cutShort(7000).substr(0, cutShort(7000).size() - 12),
+                     testing_support::redraw.c_str(),
+                     "The DXF file ended early, without its EOF line. Parts written: 2"},
+        EarlyEndCase{"cutInTheFirstPart", cutShort(3000), testing_support::redraw.c_str(),
+                     "The DXF file ended early, without its EOF line. Parts written: 1"},
+        EarlyEndCase{"cutBeforeAnyEntity", "  0\nSECTION\n  2\nENTITIES\n  0\nPOINT\n",
+                     testing_support::frontdk.c_str(),
+                     "The DXF file ended early, without its EOF line. Parts written: 0"},
+        EarlyEndCase{"eofValueIsNoEnd", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\nEOF\n",
+                     testing_support::redraw.c_str(),
+                     "The DXF file ended early, without its EOF line. Parts written: 1"}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+// Importing a file again that now gives fewer parts: the parts of the earlier
+// import beyond the new last one lose their records and files, also when the
+// new file was cut short.
+TEST_F(DxfRunTest, AReimportWithFewerPartsRemovesTheEarlierLaterParts) {
+    d.putDxf("T.DXF", lines(13000));
+    ASSERT_EQ(d.run({"T", "C:\\DXF"}), redraw);
+    ASSERT_TRUE(std::filesystem::exists(d.jobFolder() / "4.DRW"));
+    d.putDxf("OTHER.DXF", oneLine);
+    ASSERT_EQ(d.run({"OTHER", "C:\\DXF"}), redraw);
+
+    d.putDxf("T.DXF", cutShort(6500));
+    ASSERT_EQ(d.run({"T", "C:\\DXF"}), redraw);
+    EXPECT_EQ(directoryRecord(2).substr(38, 6), "PART 1");
+    EXPECT_EQ(directoryRecord(3).substr(38, 6), "PART 2");
+    EXPECT_EQ(directoryRecord(4), std::string(78, ' '));
+    EXPECT_EQ(directoryRecord(5).substr(0, 9), "OTHER.DXF");
+    EXPECT_FALSE(std::filesystem::exists(d.jobFolder() / "4.DRW"));
+    EXPECT_TRUE(std::filesystem::exists(d.jobFolder() / "5.DRW"));
+    EXPECT_EQ(d.block.drawingTitle, "PART 2");
+}
+
 struct FailureCase {
     const char* name;
     std::string dxf;
@@ -278,6 +419,212 @@ TEST_F(DxfRunTest, AFailureAfterAPartKeepsThePartAndItsRecord) {
     EXPECT_EQ(directoryRecord(2).substr(38, 6), "PART 1");
     EXPECT_EQ(directoryRecord(2).substr(68, 8), "120020  ");
     EXPECT_EQ(fileBytes(d.jobFolder() / "2.DRW").size(), 20u * (10 + 5991));
+}
+
+// A file that another program shortens, lengthens or rewrites during the
+// import: the conversion error, with the message why, and the job's drawing
+// files as they were. The change is made at a step of the import: while a
+// block is converted, or at the scale question between the two passes.
+struct ChangedFileCase {
+    const char* name;
+    const char* step; // the start of the trace line at which the file changes
+    std::function<void(const std::filesystem::path&)> change;
+};
+
+class DxfChangedFileTest : public DxfRunTest,
+                           public ::testing::WithParamInterface<ChangedFileCase> {};
+
+TEST_P(DxfChangedFileTest, EndsInTheConversionErrorAndLeavesTheDrawingFiles) {
+    d.putDxf("T.DXF", oneLine);
+    ASSERT_EQ(d.run({"T", "C:\\DXF"}), redraw);
+    const std::string directoryBefore = fileBytes(d.jobFolder() / "DIRECT.DAT");
+    const std::string drawingBefore = fileBytes(d.jobFolder() / "2.DRW");
+
+    d.putDxf("BIG.DXF",
+             "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n"
+             "0\nENDBLK\n0\nENDSEC\n" +
+                 lines(40000));
+    bool changed = false;
+    d.trace.onLine = [&](const std::string& line) {
+        if (!changed && line.rfind(GetParam().step, 0) == 0) {
+            changed = true;
+            GetParam().change(d.dxfFolder() / "BIG.DXF");
+        }
+    };
+    EXPECT_EQ(d.run({"BIG", "C:\\DXF"}), frontdk);
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(d.prompts().back(), "Convertion error. System Stopped. Please note error." +
+                                      integerText(failure::deviceFault));
+    EXPECT_EQ(d.count("selShowMessage \"The DXF file changed while it was read.\""), 1);
+    EXPECT_EQ(fileBytes(d.jobFolder() / "DIRECT.DAT"), directoryBefore);
+    EXPECT_EQ(fileBytes(d.jobFolder() / "2.DRW"), drawingBefore);
+    EXPECT_FALSE(std::filesystem::exists(d.jobFolder() / "3.DRW"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, DxfChangedFileTest,
+    ::testing::Values(ChangedFileCase{"shortenedWhileConverted", "selShowText \"Making SYMBOL",
+                                      [](const std::filesystem::path& f) {
+                                          std::filesystem::resize_file(f, 2000);
+                                      }},
+                      ChangedFileCase{"lengthenedWhileConverted", "selShowText \"Making SYMBOL",
+                                      [](const std::filesystem::path& f) {
+                                          std::ofstream(f, std::ios::app) << lines(10);
+                                      }},
+                      ChangedFileCase{"rewrittenBeforeTheConversion",
+                                      "selInputLine \"Calculated SCALE=",
+                                      [](const std::filesystem::path& f) {
+                                          std::string bytes = fileBytes(f);
+                                          std::replace(bytes.begin(), bytes.end(), '5', '6');
+                                          testing_support::putFile(f, bytes);
+                                      }}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+// Another program holds the job's or the symbol folder's lock: the import
+// says so and goes back to the host before its first question, and writes
+// nothing.
+struct BusyFolderCase {
+    const char* name;
+    std::filesystem::path (*folder)(const DxfSession&);
+    const char* message;
+};
+
+class DxfBusyFolderTest : public DxfRunTest,
+                          public ::testing::WithParamInterface<BusyFolderCase> {};
+
+TEST_P(DxfBusyFolderTest, StopsTheImportAtOnceWithAMessage) {
+    d.putDxf("T.DXF", "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n0\nENDBLK\n0\nENDSEC\n" + oneLine);
+    LockFile other;
+    ASSERT_TRUE(other.take(GetParam().folder(d) / "IMPORT.LCK"));
+    EXPECT_EQ(d.run({"T", "C:\\DXF"}), frontdk);
+    EXPECT_TRUE(questions().empty());
+    EXPECT_EQ(d.count(std::string("selShowMessage \"") + GetParam().message + "\""), 1);
+    EXPECT_FALSE(std::filesystem::exists(d.jobFolder() / "DIRECT.DAT"));
+    EXPECT_FALSE(std::filesystem::exists(d.segmentsFolder() / "$1.SEG"));
+
+    other.release();
+    EXPECT_EQ(d.run({"T", "C:\\DXF"}), redraw);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, DxfBusyFolderTest,
+    ::testing::Values(
+        BusyFolderCase{"job", [](const DxfSession& s) { return s.jobFolder(); },
+                       "Job JOB1 is being written by another program. Try again later."},
+        BusyFolderCase{"symbols", [](const DxfSession& s) { return s.segmentsFolder(); },
+                       "The symbol folder is being written by another program. Try again later."}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+std::string blocksAndInserts(std::initializer_list<const char*> names) {
+    std::string blocks = "0\nSECTION\n2\nBLOCKS\n";
+    std::string inserts;
+    for (const char* name : names) {
+        blocks += std::string("0\nBLOCK\n2\n") + name +
+                  "\n10\n0\n20\n0\n0\nLINE\n10\n0\n20\n0\n11\n" + "1\n21\n1\n0\nENDBLK\n";
+        inserts += std::string("0\nINSERT\n2\n") + name + "\n10\n5\n20\n5\n";
+    }
+    return blocks + "0\nENDSEC\n" + entitiesSection(inserts);
+}
+
+// A second drawing's blocks, in another job, take the numbers after the first
+// one's: the first drawing's references still find their own symbols.
+TEST_F(DxfRunTest, ASecondImportNumbersItsSymbolsAfterTheSymbolsThere) {
+    d.putDxf("ONE.DXF", blocksAndInserts({"A", "B"}));
+    ASSERT_EQ(d.run({"ONE", "C:\\DXF"}), redraw);
+    EXPECT_EQ(d.block.entities.characters(11, 1), "$1  ");
+    const std::string firstSymbol = fileBytes(d.segmentsFolder() / "$1.SEG");
+
+    d.block.jobDir = "JOB2";
+    std::filesystem::create_directories(d.jobFolder().parent_path() / "JOB2");
+    d.putDxf("TWO.DXF", blocksAndInserts({"A"}));
+    ASSERT_EQ(d.run({"TWO", "C:\\DXF"}), redraw);
+    EXPECT_EQ(d.block.entities.characters(11, 1), "$3  ");
+    EXPECT_TRUE(std::filesystem::exists(d.segmentsFolder() / "$3.SEG"));
+    EXPECT_EQ(fileBytes(d.segmentsFolder() / "$1.SEG"), firstSymbol);
+}
+
+struct SymbolFolderCase {
+    const char* name;
+    std::vector<std::string> files; // in the symbol folder before the import
+    const char* first;              // the name word of the first block's reference
+};
+
+class DxfSymbolNumberTest : public DxfRunTest,
+                            public ::testing::WithParamInterface<SymbolFolderCase> {};
+
+TEST_P(DxfSymbolNumberTest, FollowsTheHighestNumberOfASymbolFile) {
+    for (const std::string& file : GetParam().files) {
+        testing_support::putFile(d.segmentsFolder() / file, "x");
+    }
+    d.putDxf("T.DXF", blocksAndInserts({"A", "B"}));
+    ASSERT_EQ(d.run({"T", "C:\\DXF"}), redraw);
+    EXPECT_EQ(d.block.entities.characters(11, 1), GetParam().first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, DxfSymbolNumberTest,
+    ::testing::Values(SymbolFolderCase{"empty", {}, "$1  "},
+                      SymbolFolderCase{"highestOfSeveral", {"$7.SEG", "$12.SEG", "$3.SEG"}, "$13 "},
+                      SymbolFolderCase{"lowerCaseEnding", {"$20.seg"}, "$21 "},
+                      SymbolFolderCase{"leadingZeros", {"$0009.SEG"}, "$10 "},
+                      SymbolFolderCase{"otherFilesCountNot",
+                                       {"$A.SEG", "12.SEG", "$5.DRW", "$12345.SEG", "$.SEG"},
+                                       "$1  "}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_F(DxfRunTest, SymbolNumbersBeyondTheNameWordEndInTheConversionError) {
+    testing_support::putFile(d.segmentsFolder() / "$998.SEG", "x");
+    d.putDxf("T.DXF", blocksAndInserts({"A", "B"}));
+    EXPECT_EQ(d.run({"T", "C:\\DXF"}), frontdk);
+    EXPECT_EQ(d.prompts().back(), "Convertion error. System Stopped. Please note error." +
+                                      integerText(failure::overflow));
+    EXPECT_EQ(d.count("selShowMessage \"The symbol folder has no numbers left for this file's "
+                      "blocks ($999 is the last).\""),
+              1);
+    EXPECT_FALSE(std::filesystem::exists(d.segmentsFolder() / "$999.SEG"));
+    EXPECT_FALSE(std::filesystem::exists(d.jobFolder() / "DIRECT.DAT"));
+}
+
+// usersRoot or segmentsRoot set to a native path (by a script, say) would put
+// the drawing files, the directory or the symbols outside the data root: the
+// import ends in the conversion error and writes nothing there.
+struct OutsideCase {
+    const char* name;
+    text CommonBlock::*field;
+};
+
+class DxfOutsideRootTest : public DxfRunTest, public ::testing::WithParamInterface<OutsideCase> {};
+
+TEST_P(DxfOutsideRootTest, EndsInTheConversionErrorAndWritesNothingThere) {
+    const testing_support::TempRoot outside;
+    std::filesystem::create_directories(outside.root / "QUELMAR" / "USERS" / "USER1" / "JOB1");
+    std::filesystem::create_directories(outside.root / "QUELMAR" / "SEGMENTS");
+    d.block.*(GetParam().field) = outside.root.string();
+    d.putDxf("T.DXF", "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n0\nENDBLK\n0\nENDSEC\n" + oneLine);
+    EXPECT_EQ(d.run({"T", "C:\\DXF"}), frontdk);
+    EXPECT_EQ(d.prompts().back(), "Convertion error. System Stopped. Please note error." +
+                                      integerText(failure::pathNotFound));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(outside.root)) {
+        EXPECT_TRUE(entry.is_directory()) << entry.path() << " was written";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, DxfOutsideRootTest,
+                         ::testing::Values(OutsideCase{"usersRoot", &CommonBlock::usersRoot},
+                                           OutsideCase{"segmentsRoot", &CommonBlock::segmentsRoot}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+// The first save of a job without a directory fails (a folder stands where
+// the drawing file goes): the conversion error, and no directory is made,
+// not even an empty one.
+TEST_F(DxfRunTest, AFirstSaveThatFailsLeavesTheJobWithoutADirectory) {
+    std::filesystem::create_directories(d.jobFolder() / "2.DRW" / "in the way");
+    d.putDxf("T.DXF", oneLine);
+    EXPECT_EQ(d.run({"T", "C:\\DXF"}), frontdk);
+    EXPECT_EQ(d.prompts().back(), "Convertion error. System Stopped. Please note error." +
+                                      integerText(failure::deviceFault));
+    EXPECT_FALSE(std::filesystem::exists(d.jobFolder() / "DIRECT.DAT"));
+    EXPECT_TRUE(testing_support::temporaryFilesIn(d.jobFolder()).empty());
 }
 
 TEST_F(DxfRunTest, AMissingJobFolderEndsInTheConversionErrorAndKeepsTheSymbols) {

@@ -66,6 +66,18 @@ TEST_F(DxfScanTest, AFileWithoutExtentsGetsTheDefaultSheet) {
     EXPECT_FLOAT_EQ(d.block.viewMinX, -50 / 0.7f);
 }
 
+// A POINT on a layer named LINE and a HATCH with the pattern SOLID widen
+// nothing: a keyword counts only as the value of a group code 0.
+TEST_F(DxfScanTest, AKeywordInAValueLineWidensNothing) {
+    ASSERT_EQ(d.import(entitiesSection(line(0, 0, 100, 50) +
+                                       "0\nPOINT\n8\nLINE\n10\n9000\n20\n9000\n11\n9000\n"
+                                       "21\n9000\n0\nHATCH\n2\nCIRCLE\n10\n-900\n20\n-900\n"
+                                       "40\n9000\n")),
+              redraw);
+    EXPECT_TRUE(asked(" 7.8"));
+    EXPECT_EQ(d.block.entityCount, 11);
+}
+
 struct ReplyCase {
     const char* name;
     const char* reply;

@@ -17,6 +17,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,10 +61,18 @@ public:
     int waits = 0;
 };
 
+// Keeps every line; `onLine`, when set, sees each line as it is written, so a
+// test can act at a given step of the import.
 class KeptTrace : public Trace {
 public:
-    void write(const std::string& line) override { lines.push_back(line); }
+    void write(const std::string& line) override {
+        lines.push_back(line);
+        if (onLine) {
+            onLine(line);
+        }
+    }
     std::vector<std::string> lines;
+    std::function<void(const std::string&)> onLine;
 };
 
 // A DXF text from its lines, each ended by LF.

@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 using testing_support::failureOf;
 using testing_support::fileBytes;
 using testing_support::putFile;
+using testing_support::temporaryFilesIn;
 using testing_support::TempRoot;
 
 RecordBytes recordOf(const std::string& characters) {
@@ -77,6 +78,15 @@ TEST_F(RecordFileTest, AMissingFileIsCreatedOnlyByCommit) {
     records.write(2, recordOf("two."));
     records.commit();
     EXPECT_EQ(fileBytes(file), "    two.");
+}
+
+// No bytes to write: the writer is given no data pointer to pass on (the
+// sanitizer build stops at a null pointer handed to fwrite).
+TEST_F(RecordFileTest, ACommitOfNoRecordsWritesAnEmptyFile) {
+    const RecordFile records(file, 4, RecordFile::Opening::replace);
+    records.commit();
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_EQ(fileBytes(file), "");
 }
 
 TEST_F(RecordFileTest, RefusesRecordsOfTheWrongLengthOrNumber) {
@@ -148,7 +158,7 @@ TEST_P(RecordFileWriteErrorTest, AFailedWriteKeepsTheOldFile) {
     for (const Durability durability : {Durability::now, Durability::later}) {
         EXPECT_EQ(failureOf([&] { records.commit(durability); }), GetParam().failure);
         EXPECT_EQ(fileBytes(file), old);
-        EXPECT_FALSE(fs::exists(temporaryPath(file)));
+        EXPECT_TRUE(temporaryFilesIn(temp.root).empty());
     }
 }
 
@@ -181,14 +191,73 @@ TEST_F(RecordFileDeathTest, AProgramStoppedMidWriteLeavesTheOldFile) {
         },
         ::testing::ExitedWithCode(3), "");
     EXPECT_EQ(fileBytes(file), old);
-    EXPECT_EQ(fileBytes(temporaryPath(file)), "new1") << "the half-written copy stays aside";
+    const std::vector<std::string> left = temporaryFilesIn(temp.root);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(fileBytes(temp.root / left[0]), "new1") << "the half-written copy stays aside";
+    EXPECT_TRUE(isLeftoverTemporary(temp.root / left[0]));
 
     RecordFile records(file, 4, RecordFile::Opening::keepOrCreate);
     records.write(2, recordOf("NEW2"));
     records.commit();
     EXPECT_EQ(fileBytes(file), "old1NEW2");
-    EXPECT_FALSE(fs::exists(temporaryPath(file)));
+    removeLeftoverTemporaries(temp.root);
+    EXPECT_TRUE(temporaryFilesIn(temp.root).empty());
 }
+
+// Another program's temporary file at the name that writers once shared, and a
+// link planted there: neither is written, followed or removed.
+TEST_F(RecordFileTest, AFileOrLinkAtATemporaryNameIsLeftAlone) {
+    const fs::path outside = temp.root / "outside.txt";
+    putFile(outside, "keep");
+    fs::create_symlink(outside, file.string() + ".tmp");
+    putFile(file.string() + ".1-0.tmp", "another writer's");
+    replaceFile(file, recordOf("new1"), Durability::later);
+    EXPECT_EQ(fileBytes(file), "new1");
+    EXPECT_EQ(fileBytes(outside), "keep");
+    EXPECT_TRUE(fs::is_symlink(file.string() + ".tmp"));
+    EXPECT_EQ(fileBytes(file.string() + ".1-0.tmp"), "another writer's");
+}
+
+// Two writers of one file at once: each has its own temporary file, and the one
+// put in place last is the file.
+TEST_F(RecordFileTest, TwoStagedCopiesOfOneFileKeepTheirOwnBytes) {
+    StagedFile first(file, recordOf("AAAA"), Durability::later);
+    StagedFile second(file, recordOf("BBBB"), Durability::later);
+    EXPECT_EQ(temporaryFilesIn(temp.root).size(), 2u);
+    second.install();
+    EXPECT_EQ(fileBytes(file), "BBBB");
+    first.install();
+    EXPECT_EQ(fileBytes(file), "AAAA");
+    EXPECT_TRUE(temporaryFilesIn(temp.root).empty());
+    { const StagedFile dropped(file, recordOf("CCCC"), Durability::now); }
+    EXPECT_EQ(fileBytes(file), "AAAA");
+    EXPECT_TRUE(temporaryFilesIn(temp.root).empty());
+}
+
+struct LeftoverCase {
+    const char* name;
+    std::string fileName;
+    bool leftover;
+};
+
+class LeftoverTemporaryTest : public ::testing::TestWithParam<LeftoverCase> {};
+
+// Process 999999999 cannot be running (the system's limit is far below it).
+TEST_P(LeftoverTemporaryTest, IsATemporaryFileOfAProgramNoLongerRunning) {
+    EXPECT_EQ(isLeftoverTemporary(fs::path("/job") / GetParam().fileName), GetParam().leftover);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LeftoverTemporaryTest,
+    ::testing::Values(LeftoverCase{"stoppedWriter", "2.DRW.999999999-3.tmp", true},
+                      LeftoverCase{"runningWriter",
+                                   "2.DRW." + std::to_string(::getpid()) + "-3.tmp", false},
+                      LeftoverCase{"oldSharedName", "2.DRW.tmp", false},
+                      LeftoverCase{"noCount", "2.DRW.999999999-.tmp", false},
+                      LeftoverCase{"notANumber", "2.DRW.99x-3.tmp", false},
+                      LeftoverCase{"otherEnding", "2.DRW.999999999-3.bak", false},
+                      LeftoverCase{"drawingFile", "2.DRW", false}),
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 } // namespace
 } // namespace quelmar

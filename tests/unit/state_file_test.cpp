@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <type_traits>
@@ -136,6 +139,72 @@ TEST_P(DamagedStateFileTest, IsRefusedAndLeavesTheBlockAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedStateFileTest, ::testing::ValuesIn(damages),
                          [](const auto& tested) { return std::string(tested.param.name); });
+
+// Paths that take the programs' writes out of the data root, in a file whose
+// checksum is right: refused, and set aside when a session loads it.
+struct EscapeCase {
+    const char* name;
+    text CommonBlock::*field;
+    const char* value;
+};
+
+class EscapingStateFileTest : public StateFileTest,
+                              public ::testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(EscapingStateFileTest, IsRefusedAndSetAside) {
+    CommonBlock escaping = usedBlock();
+    escaping.*(GetParam().field) = GetParam().value;
+    writeStateFile(file, escaping, {1, 2, 3, 4});
+    CommonBlock target = newInstallationBlock();
+    EngineWindow window;
+    EXPECT_THROW(readStateFile(file, target, window), StateFileError);
+    EXPECT_EQ(differingFields(newInstallationBlock(), target), std::vector<std::string>{});
+
+    const LoadedState loaded = loadSessionState(temp.root);
+    EXPECT_NE(loaded.problem.find("leaves the data root"), std::string::npos) << loaded.problem;
+    EXPECT_EQ(loaded.keptAside, fs::path(file.string() + ".unreadable"));
+    EXPECT_EQ(loaded.common.usersRoot, "C:");
+    EXPECT_FALSE(fs::exists(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, EscapingStateFileTest,
+    ::testing::Values(EscapeCase{"usersRootNative", &CommonBlock::usersRoot, "/tmp/elsewhere"},
+                      EscapeCase{"segmentsRootNative", &CommonBlock::segmentsRoot, "/tmp"},
+                      EscapeCase{"homeDriveNative", &CommonBlock::homeDrive, "/tmp/x"},
+                      EscapeCase{"homeDirClimbing", &CommonBlock::homeDirA, "\\..\\..\\etc"},
+                      EscapeCase{"jobClimbing", &CommonBlock::jobDir, "..\\..\\..\\..\\.."},
+                      EscapeCase{"userNumberClimbing", &CommonBlock::userNumber,
+                                 "\\..\\..\\..\\x"}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+// A folder or a FIFO at the state file's name is an unreadable state file:
+// kept aside, and a fresh session starts (the alarm ends a test that hangs).
+struct SpecialStateCase {
+    const char* name;
+    void (*make)(const fs::path& at);
+};
+
+class SpecialStateFileTest : public StateFileTest,
+                             public ::testing::WithParamInterface<SpecialStateCase> {};
+
+TEST_P(SpecialStateFileTest, IsKeptAsideAndAFreshSessionStarts) {
+    GetParam().make(file);
+    ::alarm(20);
+    const LoadedState loaded = loadSessionState(temp.root);
+    ::alarm(0);
+    EXPECT_NE(loaded.problem.find("not a regular file"), std::string::npos) << loaded.problem;
+    EXPECT_EQ(loaded.keptAside, fs::path(file.string() + ".unreadable"));
+    EXPECT_EQ(loaded.common.entityCount, 10);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SpecialStateFileTest,
+    ::testing::Values(
+        SpecialStateCase{"folder", [](const fs::path& at) { fs::create_directory(at); }},
+        SpecialStateCase{"fifo", [](const fs::path& at) { ::mkfifo(at.c_str(), 0600); }}),
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(StateFileTest, AnEntityTableLongerThanTheInstallationsIsRefused) {
     CommonBlock larger = newInstallationBlock();

@@ -114,5 +114,38 @@ TEST_F(UserLogTest, AMissingInstallationFolderIsPathNotFound) {
     EXPECT_FALSE(fs::exists(temp.root / "C" / "ELSEWHERE"));
 }
 
+// An installation directory named by a native path (a homeDrive set to one by
+// a script or a crafted state file) lies outside the data root: the log is
+// not written there.
+TEST_F(UserLogTest, AnInstallationOutsideTheDataRootIsPathNotFound) {
+    const TempRoot outside;
+    fs::create_directories(outside.root / "QUELMAR");
+    common.homeDrive = outside.root.string();
+    try {
+        WriteUserLog(session, 1);
+        ADD_FAILURE() << "no failure raised";
+    } catch (const RunFailure& failed) {
+        EXPECT_EQ(failed.number, failure::pathNotFound);
+    }
+    EXPECT_TRUE(fs::is_empty(outside.root / "QUELMAR"));
+    EXPECT_FALSE(fs::exists(outside.root.string() + ":"));
+}
+
+// A link planted at the log's name is not followed: its target, outside the
+// data root, stays as it was.
+TEST_F(UserLogTest, ALinkAtTheLogsNameIsNotFollowed) {
+    const TempRoot outside;
+    const fs::path target = outside.root / "target.txt";
+    testing_support::putFile(target, "keep");
+    fs::create_symlink(target, log("1"));
+    try {
+        WriteUserLog(session, 1);
+        ADD_FAILURE() << "no failure raised";
+    } catch (const RunFailure& failed) {
+        EXPECT_EQ(failed.number, failure::writeProtected);
+    }
+    EXPECT_EQ(fileBytes(target), "keep");
+}
+
 } // namespace
 } // namespace quelmar

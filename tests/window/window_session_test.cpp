@@ -953,10 +953,11 @@ TEST_F(WindowSessionTest, TheWindowsTraceIsTheTraceOfTheScriptThatReplaysIt) {
     const std::string script = replayScript(window, newInstallationBlock().engineScale);
     ScriptOptions replay;
     replay.dataRoot = temp.root / "replay";
+    replay.traceFile = temp.root / "replay.trace";
     ScriptSession session(parseScript(script), replay);
     const ScriptOutcome outcome = session.run();
     EXPECT_EQ(outcome.status, 0) << outcome.message << "\n" << script;
-    EXPECT_EQ(session.traceLines(), window);
+    EXPECT_EQ(linesOf(replay.traceFile), window);
     EXPECT_EQ(session.common().entityCount, 14);
 }
 

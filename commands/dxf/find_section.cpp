@@ -1,0 +1,20 @@
+#include "commands/dxf/import_run.h"
+
+namespace quelmar {
+
+bool FindSection(ImportRun& run, DxfKeyword& section) {
+    DxfKeyword keyword = DxfKeyword::other;
+    while (NextKeyword(run, keyword)) {
+        if (keyword != DxfKeyword::section || !NextPair(run)) {
+            continue;
+        }
+        const DxfKeyword name = run.line == "2" ? keywordOf(run.value) : DxfKeyword::other;
+        if (name == DxfKeyword::blocks || name == DxfKeyword::entities) {
+            section = name;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace quelmar
