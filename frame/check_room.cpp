@@ -9,9 +9,14 @@ void checkRoom(Session& s) {
         return;
     }
     if (c.entityCapacity - c.entityCount <= 0) {
-        c.exitCode = 999;
-        leaveToHost(s);
+        leaveTableFull(s);
     }
+}
+
+void leaveTableFull(Session& s) {
+    constexpr int16 tableFullCode = 999;
+    s.common.exitCode = tableFullCode;
+    leaveToHost(s);
 }
 
 } // namespace quelmar

@@ -97,6 +97,8 @@ void showStatus(Session& s, Frame& f);
 void projectOnLock(Session& s, Frame& f);
 void setEngineCursor(Session& s, Frame& f);
 void checkRoom(Session& s);
+// exitCode 999 (the database is full) and back to the host.
+[[noreturn]] void leaveTableFull(Session& s);
 void markPoint(Session& s, real32 x, real32 y);
 // A prompt of the command: kept in promptText and shown on the prompt line.
 void showCommandPrompt(Session& s, const text& prompt);

@@ -6,8 +6,7 @@ void checkDimensionRoom(Session& s, int rows) {
     CommonBlock& c = s.common;
     const int lastRow = c.entityCount + rows - 1;
     if (c.entityCapacity - 2 - lastRow <= 0) {
-        c.exitCode = 999;
-        leaveToHost(s);
+        leaveTableFull(s);
     }
 }
 

@@ -42,18 +42,12 @@ bool roomFor(const Fillet& f, int rows) {
     const int end = c.entityCount + rows; // the row after the last new one
     return end <= c.entityCapacity && end <= c.scratchBase;
 }
-
-// exitCode 999 and back to the host, as a full table ends the other programs.
-[[noreturn]] void leaveTableFull(Fillet& f) {
-    f.s.common.exitCode = 999;
-    leaveToHost(f.s);
-}
 } // namespace
 
 void addCandidates(Fillet& f, const std::vector<Candidate>& candidates) {
     CommonBlock& c = f.s.common;
     if (!roomFor(f, 2 * static_cast<int>(candidates.size()))) {
-        leaveTableFull(f);
+        leaveTableFull(f.s);
     }
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const Candidate& candidate = candidates[i];
@@ -126,7 +120,7 @@ bool sameCentreExists(const Fillet& f, int16 row) {
 void makeRoomForWorkingRows(Fillet& f) {
     const CommonBlock& c = f.s.common;
     if (c.scratchBase < c.entityCount) {
-        leaveTableFull(f);
+        leaveTableFull(f.s);
     }
 }
 
@@ -140,7 +134,7 @@ void makeRoomToFinish(Fillet& f, int rows) {
     clearArcRows(f, f.firstNewRow);
     c.entityCount = f.firstNewRow;
     refreshFreeEntities(c);
-    leaveTableFull(f);
+    leaveTableFull(f.s);
 }
 
 } // namespace quelmar

@@ -36,8 +36,7 @@ void buildAndShow(Ofsline& o) {
     CommonBlock& c = s.common;
     setStep(s, "BOUNDARY FOUND", ofslineLocation::boundaryFound);
     if (!buildOutlines(c, o.walk.traced, o.outlines)) {
-        c.exitCode = 999;
-        leaveToHost(s);
+        leaveTableFull(s);
     }
     o.outlinesDiscarded = false;
     for (const OutlineSide& side : o.outlines.sides) {
