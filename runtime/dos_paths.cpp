@@ -69,6 +69,19 @@ std::filesystem::path mapDosPath(const std::filesystem::path& dataRoot, std::str
         }
         kept.push_back(part);
     }
+    // Nearly always every folder is there as written, often the file too: one
+    // look at the whole path, or at its folder, spares a look at each name.
+    std::filesystem::path exact = dataRoot / std::string(1, drive);
+    for (const std::string& part : kept) {
+        exact /= part;
+    }
+    std::error_code failed;
+    if (std::filesystem::exists(exact, failed)) {
+        return exact;
+    }
+    if (!kept.empty() && std::filesystem::exists(exact.parent_path(), failed)) {
+        return exact.parent_path() / spellingOnDisc(exact.parent_path(), kept.back());
+    }
     std::filesystem::path mapped = dataRoot / nameOnDisc(dataRoot, std::string(1, drive));
     for (const std::string& part : kept) {
         mapped /= nameOnDisc(mapped, part);

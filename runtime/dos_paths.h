@@ -27,6 +27,8 @@ std::filesystem::path mapTypedPath(const std::filesystem::path& dataRoot, std::s
 // name; else, of the entries whose names differ from it only in the case of
 // letters, the first in the order of character codes; else `name` itself.
 std::string nameOnDisc(const std::filesystem::path& folder, const std::string& name);
+// nameOnDisc for a name known not to be in the folder as written.
+std::string spellingOnDisc(const std::filesystem::path& folder, const std::string& name);
 
 // Appends lines, each ended by CR LF, to a text file in one write, creating the
 // file when it is missing (also for no lines), so that an entry is on disc whole

@@ -1,8 +1,14 @@
 #include "runtime/dos_paths.h"
 
 #include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
 #include <optional>
+#include <string_view>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
+#include <vector>
 
 namespace quelmar {
 
@@ -10,27 +16,106 @@ namespace {
 char upper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+bool isLetter(char c) {
+    return upper(c) != lower(c);
+}
 
-bool sameLetters(const std::string& a, const std::string& b) {
+bool sameLetters(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
                                               [](char x, char y) { return upper(x) == upper(y); });
+}
+
+bool isThere(const std::filesystem::path& file) {
+    std::error_code failed;
+    return std::filesystem::exists(file, failed);
+}
+
+// A folder held open, so that each name looked up in it is found without
+// walking the whole path again.
+class OpenFolder {
+public:
+    explicit OpenFolder(const std::filesystem::path& folder)
+        : fd(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+    ~OpenFolder() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+
+    bool holds(const std::string& name) const {
+        struct stat info {};
+        return fd >= 0 && ::fstatat(fd, name.c_str(), &info, 0) == 0;
+    }
+
+private:
+    int fd;
+};
+
+// A name with few letters ("12.DRW") has few ways of writing them: looking
+// each up is far cheaper than listing a folder of hundreds of drawing files,
+// once for every file written there. Capitals come before small letters in
+// the order of character codes, so the ways are tried in that order and the
+// first found is the one that listing the folder would choose.
+constexpr std::size_t fewLetters = 4;
+
+std::optional<std::string> firstSpellingFound(const std::filesystem::path& folder,
+                                              const std::string& name,
+                                              const std::vector<std::size_t>& letters) {
+    const OpenFolder opened(folder);
+    const std::size_t ways = std::size_t{1} << letters.size();
+    std::string spelling = name;
+    for (std::size_t way = 0; way < ways; ++way) {
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            const bool small = ((way >> (letters.size() - 1 - i)) & 1u) != 0;
+            const char c = name[letters[i]];
+            spelling[letters[i]] = small ? lower(c) : upper(c);
+        }
+        if (spelling != name && opened.holds(spelling)) {
+            return spelling;
+        }
+    }
+    return std::nullopt;
+}
+
+// The folder's entries as the system hands them over, without a copy of each.
+std::optional<std::string> firstEntryFound(const std::filesystem::path& folder,
+                                           const std::string& name) {
+    DIR* listing = ::opendir(folder.c_str());
+    if (listing == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<std::string> first;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view entryName(entry->d_name);
+        if (sameLetters(entryName, name) && (!first || entryName < *first)) {
+            first = entryName;
+        }
+    }
+    ::closedir(listing);
+    return first;
 }
 } // namespace
 
 std::string nameOnDisc(const std::filesystem::path& folder, const std::string& name) {
-    std::error_code failed;
-    if (std::filesystem::exists(folder / name, failed)) {
-        return name;
-    }
-    std::optional<std::string> first;
-    for (std::filesystem::directory_iterator entries(folder, failed), end;
-         !failed && entries != end; entries.increment(failed)) {
-        std::string entry = entries->path().filename().string();
-        if (sameLetters(entry, name) && (!first || entry < *first)) {
-            first = std::move(entry);
+    return isThere(folder / name) ? name : spellingOnDisc(folder, name);
+}
+
+std::string spellingOnDisc(const std::filesystem::path& folder, const std::string& name) {
+    std::vector<std::size_t> letters;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (isLetter(name[i])) {
+            letters.push_back(i);
         }
     }
-    return first.value_or(name);
+    const std::optional<std::string> found = letters.size() <= fewLetters
+                                                 ? firstSpellingFound(folder, name, letters)
+                                                 : firstEntryFound(folder, name);
+    return found.value_or(name);
 }
 
 } // namespace quelmar

@@ -8,14 +8,6 @@
 namespace quelmar {
 
 namespace {
-std::uint8_t checkedByte(int value, const char* what) {
-    if (value < 0 || value > 255) {
-        raiseFailure(failure::illegalFunctionCall,
-                     std::string(what) + " " + std::to_string(value) + " does not fit a byte");
-    }
-    return static_cast<std::uint8_t>(value);
-}
-
 Cell packTenths(int startTenths, int endTenths) {
     return {checkedByte(startTenths / 100, "angle"), checkedByte(startTenths % 100, "angle"),
             checkedByte(endTenths / 100, "angle"), checkedByte(endTenths % 100, "angle")};
@@ -27,13 +19,9 @@ Cell packWordBytes(int byte0, int byte1, int byte2, int byte3) {
             checkedByte(byte2, "word byte 2"), checkedByte(byte3, "word byte 3")};
 }
 
-Cell packAttributes(const Attributes& a) {
-    Cell word{0, 0, 0, 128}; // the bit pattern of the real 0.5, overwritten byte by byte
-    word[0] = checkedByte(15 * a.entityClass + a.level, "class and level");
-    word[1] = checkedByte(15 * a.lineType + a.pen, "line type and pen");
-    word[2] = checkedByte(a.byte2, "attribute byte 2");
-    word[3] = checkedByte(a.size, "row count");
-    return word;
+void raiseByteOverflow(int value, const char* what) {
+    raiseFailure(failure::illegalFunctionCall,
+                 std::string(what) + " " + std::to_string(value) + " does not fit a byte");
 }
 
 Attributes decodeAttributes(const Cell& word) {

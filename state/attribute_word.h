@@ -27,12 +27,26 @@ struct Attributes {
     bool operator==(const Attributes&) const = default;
 };
 
+[[noreturn]] void raiseByteOverflow(int value, const char* what);
+// A value as a byte of a word: outside 0..255 is the failure illegal function call.
+inline std::uint8_t checkedByte(int value, const char* what) {
+    if (value < 0 || value > 255) [[unlikely]] {
+        raiseByteOverflow(value, what);
+    }
+    return static_cast<std::uint8_t>(value);
+}
+
 // Four bytes of a word; a byte outside 0..255 is the failure illegal function call.
 Cell packWordBytes(int byte0, int byte1, int byte2, int byte3);
 
 // Bytes 15 * class + level, 15 * line type + pen, byte 2, rows; a byte outside
 // 0..255 is the failure illegal function call.
-Cell packAttributes(const Attributes& attributes);
+// Inline, since the import packs one for every entity.
+inline Cell packAttributes(const Attributes& a) {
+    return {checkedByte(15 * a.entityClass + a.level, "class and level"),
+            checkedByte(15 * a.lineType + a.pen, "line type and pen"),
+            checkedByte(a.byte2, "attribute byte 2"), checkedByte(a.size, "row count")};
+}
 
 // A level of 0 reads as 15 with the class one less; a pen of 0 reads as 1.
 Attributes decodeAttributes(const Cell& word);

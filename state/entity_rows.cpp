@@ -6,11 +6,6 @@
 namespace quelmar {
 
 namespace {
-EntityRow rowOf(const Cell& word, Point first, Point second) {
-    return {word, floatToMbf(first.x), floatToMbf(first.y), floatToMbf(second.x),
-            floatToMbf(second.y)};
-}
-
 // Columns 2 and 3, or 4 and 5: one check of the row, as scans read many.
 Point pointAt(const EntityTable& table, int row, int column) {
     const EntityRow& cells = table.rowBytes(row);
@@ -34,10 +29,6 @@ Cell nameWord(const std::string& name) {
 
 constexpr int insertRows = 2;
 } // namespace
-
-EntityRow lineRow(const LineEntity& line) {
-    return rowOf(packAttributes(line.attributes), line.from, line.to);
-}
 
 void writeLine(EntityTable& table, int row, const LineEntity& line) {
     table.setRowBytes(row, lineRow(line));

@@ -22,7 +22,16 @@ struct LineEntity {
     bool operator==(const LineEntity&) const = default;
 };
 
-EntityRow lineRow(const LineEntity& line);
+// A row of a word and two points.
+inline EntityRow rowOf(const Cell& word, Point first, Point second) {
+    return {word, floatToMbf(first.x), floatToMbf(first.y), floatToMbf(second.x),
+            floatToMbf(second.y)};
+}
+
+// Inline, since the import writes one for every line it reads.
+inline EntityRow lineRow(const LineEntity& line) {
+    return rowOf(packAttributes(line.attributes), line.from, line.to);
+}
 void writeLine(EntityTable& table, int row, const LineEntity& line);
 LineEntity readLine(const EntityTable& table, int row);
 

@@ -31,7 +31,10 @@ bool ApplyStyleGroup(int code, std::string_view value, EntityStyle& style) {
     switch (code) {
     case 8:
         style.level = wholeNumber(value, 1, lastLevel, 1);
-        style.pen = numberOfName(colourWords, value, style.pen);
+        // Most layers are numbers: only a name can be a colour word.
+        if (!value.empty() && value[0] >= 'A') {
+            style.pen = numberOfName(colourWords, value, style.pen);
+        }
         return true;
     case 62:
         style.pen = wholeNumber(value, 1, lastPen, 1);

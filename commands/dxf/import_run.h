@@ -10,6 +10,7 @@
 #include "library/session.h"
 #include "runtime/lock_file.h"
 #include "state/attribute_word.h"
+#include "state/entity_rows.h"
 #include "state/extents.h"
 #include "state/point.h"
 #include "state/table.h"
@@ -292,7 +293,9 @@ inline bool NextGroup(ImportRun& run, int& code) {
 // Groups 8, 62 and 6; false for any other code.
 bool ApplyStyleGroup(int code, std::string_view value, EntityStyle& style);
 // The attributes of an entity's first row.
-Attributes StyleAttributes(int kind, const EntityStyle& style, int rows);
+inline Attributes StyleAttributes(int kind, const EntityStyle& style, int rows) {
+    return {kind, style.level, style.lineType, style.pen, 0, rows};
+}
 // Groups 10 to 13 and 20 to 23 of SOLID, TRACE and 3DFACE into `corners`.
 void ReadCorners(ImportRun& run, std::array<Point, 4>& corners, EntityStyle& style);
 // Two corners that a side joins, by their index.
@@ -304,15 +307,34 @@ void AddCornerLines(ImportRun& run, const std::array<Point, 4>& corners, const E
                     std::initializer_list<CornerSide> sides);
 // Angles as the angle word stores them: from 0 up to 360 degrees.
 double storableDegrees(double degrees);
-void AddRow(ImportRun& run, const EntityRow& row);
+// Past the last row the table takes, the rows overwrite that one: said once a row.
+void ReportDrawingTooBig(ImportRun& run);
+// The row after the one just written; past partRows the drawing is full.
+// Inline with AddRow and AddLine, since every entity takes them.
+inline void NextRow(ImportRun& run) {
+    CommonBlock& c = run.s.common;
+    c.entityCount = static_cast<int16>(c.entityCount + 1);
+    if (c.entityCount > importLimit::partRows) {
+        run.drawingFull = 1;
+    }
+    if (c.entityCount > importLimit::lastRow) [[unlikely]] {
+        ReportDrawingTooBig(run);
+    }
+}
+inline void AddRow(ImportRun& run, const EntityRow& row) {
+    CommonBlock& common = run.s.common;
+    common.entities.setRowBytes(common.entityCount, row);
+    NextRow(run);
+}
 inline void AddRows(ImportRun& run, std::span<const EntityRow> rows) {
     for (const EntityRow& row : rows) {
         AddRow(run, row);
     }
 }
 // A line row of class 1 in the entity's style.
-void AddLine(ImportRun& run, const EntityStyle& style, Point from, Point to);
-void NextRow(ImportRun& run);
+inline void AddLine(ImportRun& run, const EntityStyle& style, Point from, Point to) {
+    AddRow(run, lineRow({StyleAttributes(entityClass::line, style, 1), from, to}));
+}
 void WriteHeader(ImportRun& run);
 // The header rows, then the table saved as part partNumber.
 void SaveCurrentPart(ImportRun& run);

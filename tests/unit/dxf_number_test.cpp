@@ -14,6 +14,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <random>
@@ -91,6 +92,35 @@ TEST(DxfNumberRandomTest, ReadsAsTextToNumber) {
             t += std::string(1, "EeDd"[random() % 4]) + (random() % 2 == 0 ? "-" : "") + digits(2);
         }
         expectSameAsPlatform(t);
+    }
+}
+
+// Texts of up to 15 digits without an exponent, each read as a view into a
+// longer line whose following characters are digits too: the value is the
+// nearest double, exactly as strtod gives it, and nothing past the view counts.
+TEST(DxfNumberViewTest, ReadsTheNearestDoubleOfItsOwnCharactersOnly) {
+    std::mt19937 random(1222u);
+    auto digits = [&](int n) {
+        std::string d;
+        for (int i = 0; i < n; ++i) {
+            d += static_cast<char>('0' + random() % 10);
+        }
+        return d;
+    };
+    for (int round = 0; round < 50000; ++round) {
+        const int whole = static_cast<int>(random() % 16);
+        const int fraction = static_cast<int>(random() % static_cast<unsigned>(16 - whole));
+        std::string t = random() % 4 == 0 ? "-" : "";
+        t += digits(whole);
+        if (fraction > 0 || random() % 3 == 0) {
+            t += "." + digits(fraction);
+        }
+        const std::string line = "77" + t + "9876543210.5E7";
+        const std::string_view view = std::string_view(line).substr(2, t.size());
+        double value = 12345;
+        ASSERT_TRUE(readNumber(view, value)) << t;
+        const double expected = std::strtod(t.c_str(), nullptr);
+        EXPECT_EQ(value, expected == 0 ? 0.0 : expected) << '"' << t << '"';
     }
 }
 

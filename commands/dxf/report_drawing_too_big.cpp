@@ -1,0 +1,11 @@
+#include "commands/dxf/import_run.h"
+#include "library/library.h"
+
+namespace quelmar {
+
+void ReportDrawingTooBig(ImportRun& run) {
+    run.s.common.entityCount = importLimit::lastRow;
+    ShowMessage(run.s, "Drawing to big!!. Rest Ignored.");
+}
+
+} // namespace quelmar
