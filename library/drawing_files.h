@@ -6,6 +6,7 @@
 
 #include "library/session.h"
 #include "runtime/dos_paths.h"
+#include "runtime/lock_file.h"
 #include "runtime/record_file.h"
 #include "state/point.h"
 
@@ -181,6 +182,19 @@ void FinishCutOffSaves(Session& s, const std::string& journal);
 // The whole lines of a journal: a last line without its line end is one that
 // the cut stopped half-way.
 std::vector<std::string> journalLines(const std::string& journal);
+
+// Takes the lock of a folder that one program at a time writes (a job folder,
+// the symbol folder): true, also for a folder that does not exist, where
+// nothing can be written and a write fails when it is tried; false, after
+// `busy` is shown, when another program holds it.
+bool TakeFolderLock(Session& s, LockFile& lock, const text& folder, const text& busy);
+// What a program says that finds the lock of the job held by another.
+text jobBusyMessage(const CommonBlock& c);
+// After a program that wrote the job was cut off, as the journal in the job's
+// lock shows: finishes its directory writes (FinishCutOffSaves), says which
+// parts the import had written, and empties the journal. Nothing happens when
+// the journal is empty.
+void FinishCutOffRun(Session& s, LockFile& jobLock);
 
 // Symbols are named "$" and a number; a reference holds the name in a word of
 // four characters, so the numbers end at 999.

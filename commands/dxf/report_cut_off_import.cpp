@@ -1,65 +1,12 @@
 #include "commands/dxf/import_run.h"
 #include "library/drawing_files.h"
-#include "library/library.h"
 #include "runtime/dos_paths.h"
-
-#include <sstream>
 
 namespace quelmar {
 
-namespace {
-struct CutOffRun {
-    text drawingName;
-    int lastPart = 0;  // the last part whose step "PART" was noted
-    int16 placing = 0; // the record that a part's file was placed into after it
-};
-
-CutOffRun readJournal(const std::string& journal) {
-    CutOffRun run;
-    for (const std::string& line : journalLines(journal)) {
-        std::istringstream words(line);
-        std::string step;
-        words >> step;
-        if (step == "IMPORT") {
-            std::getline(words >> std::ws, run.drawingName);
-        } else if (step == "SLOT") {
-            words >> run.placing;
-        } else if (step == "PART") {
-            words >> run.lastPart;
-            run.placing = 0;
-        }
-    }
-    return run;
-}
-
-text partsWritten(int lastPart) {
-    if (lastPart == 0) {
-        return "before it wrote a part.";
-    }
-    if (lastPart == 1) {
-        return "after it wrote part 1.";
-    }
-    return "after it wrote parts 1 to " + std::to_string(lastPart) + ".";
-}
-} // namespace
-
 void ReportCutOffImport(ImportRun& run) {
     Session& s = run.s;
-    if (run.jobLock.held()) {
-        const std::string journal = run.jobLock.contents();
-        if (!journal.empty()) {
-            FinishCutOffSaves(s, journal);
-            CutOffRun cut = readJournal(journal);
-            // The record was free when the part's file took its place: in use
-            // now, it is that part's.
-            if (cut.placing != 0 && DrawingDirectory(s).inUse(cut.placing)) {
-                ++cut.lastPart;
-            }
-            ShowMessage(s, "The import of " + cut.drawingName + " was cut off " +
-                               partsWritten(cut.lastPart));
-            run.jobLock.clear();
-        }
-    }
+    FinishCutOffRun(s, run.jobLock);
     for (const text& folder : {jobFolder(s.common), symbolFolder(s.common)}) {
         removeLeftoverTemporaries(mapDosPath(s.os.dataRoot, folder));
     }

@@ -105,13 +105,21 @@ void startNewDrawing(Session& s, DrawingHistory& history) {
     c.drawingChanged = 0;
 }
 
-void saveDrawingTitled(Session& s, const text& title) {
+bool saveDrawingTitled(Session& s, const text& title) {
     CommonBlock& c = s.common;
+    // One program at a time writes a job: an import may be writing this one,
+    // or may have been cut off in it, and its records are made whole first.
+    LockFile jobLock;
+    if (!TakeFolderLock(s, jobLock, jobFolder(c), jobBusyMessage(c))) {
+        return false;
+    }
+    FinishCutOffRun(s, jobLock);
     WriteDrawingHeader(c);
     DrawingDirectory directory(s);
     SaveDrawing(s, directory, c.drawingName.empty() ? title : c.drawingName, title);
     directory.commit();
     c.drawingChanged = 0;
+    return true;
 }
 
 void openDrawingRecord(Session& s, DrawingHistory& history, int16 record) {
@@ -149,8 +157,7 @@ bool askAndSaveDrawing(Session& s) {
     if (!title) {
         return false;
     }
-    saveDrawingTitled(s, *title);
-    return true;
+    return saveDrawingTitled(s, *title);
 }
 
 bool askAndOpenDrawing(Session& s, DrawingHistory& history) {

@@ -35,8 +35,10 @@ void startNewDrawing(Session& s, DrawingHistory& history);
 // Saves the drawing into the job's drawing directory as the import saves its
 // parts: the header rows, the drawing file and its directory record, under the
 // drawing's name (the title when it has none) and this title. A record of the
-// same name and title is written over. The drawing then counts as saved.
-void saveDrawingTitled(Session& s, const text& title);
+// same name and title is written over. The drawing then counts as saved. While
+// another program writes the job (an import holds its lock), nothing is saved:
+// the user is told and the result is false.
+bool saveDrawingTitled(Session& s, const text& title);
 
 // Loads the drawing of a record of the job's directory as the script directive
 // `open` does; the drawing before it is a step to take back. A record that
@@ -57,7 +59,8 @@ std::vector<DrawingRecord> listDrawings(const Session& s);
 // the title (the current one shown); an empty answer saves nothing. Open lists
 // the drawings (number, title, size, date, name) in pages of the text window
 // and asks for the number; an empty answer goes to the next page, and past the
-// last page opens nothing. False when nothing was saved or opened.
+// last page opens nothing. False when nothing was saved or opened (also when
+// the job is being written by another program).
 bool askAndSaveDrawing(Session& s);
 bool askAndOpenDrawing(Session& s, DrawingHistory& history);
 

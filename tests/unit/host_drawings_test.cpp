@@ -5,6 +5,7 @@
 #include "library/drawing_files.h"
 #include "platform/host/host_actions.h"
 #include "platform/host/script_session.h"
+#include "runtime/lock_file.h"
 
 #include "tests/support/frame_session.h"
 #include "tests/support/temp_root.h"
@@ -13,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -59,6 +61,14 @@ struct HostFiles : public ::testing::Test {
     nlohmann::json dumpOf(const std::string& name) const {
         std::ifstream in(temp.root / name);
         return nlohmann::json::parse(in);
+    }
+
+    // Whether the engine was called with a text argument that holds `part`.
+    bool shown(EngineFunction function, const std::string& part) const {
+        return std::any_of(
+            host.engine.calls.begin(), host.engine.calls.end(), [&](const RecordedCall& call) {
+                return call.function == function && call.args[0].find(part) != std::string::npos;
+            });
     }
 
     TempRoot temp;
@@ -132,6 +142,69 @@ TEST_F(HostFiles, SaveAsksForTheTitleShowingTheOneItHas) {
     host.engine.lineAnswers = {""};
     EXPECT_FALSE(askAndSaveDrawing(host.session)) << "an empty answer saves nothing";
     EXPECT_EQ(listDrawings(host.session).size(), 1u);
+}
+
+// One program at a time writes a job: while an import holds its lock, Save
+// writes nothing and says so; once the lock is free it saves.
+TEST_F(HostFiles, SaveWaitsForTheProgramThatWritesTheJob) {
+    host.addLine(0, 0, 5, 5);
+    host.common.drawingChanged = 1;
+    LockFile import;
+    ASSERT_TRUE(import.take(job() / lockFileName));
+    host.engine.lineAnswers = {"HOUSE"};
+    EXPECT_FALSE(askAndSaveDrawing(host.session));
+    EXPECT_TRUE(shown(EngineFunction::showMessage,
+                      "Job JOB1 is being written by another program. Try again later."));
+    EXPECT_FALSE(std::filesystem::exists(job() / "DIRECT.DAT"));
+    EXPECT_FALSE(std::filesystem::exists(job() / "2.DRW"));
+    EXPECT_EQ(host.common.drawingChanged, 1) << "the drawing is still not saved";
+    const ScriptOutcome scripted = runScript("line 0 0 5 5\nsave \"HOUSE\"\n");
+    EXPECT_EQ(scripted.status, 1) << "a script error";
+    EXPECT_NE(scripted.message.find("being written by another program"), std::string::npos)
+        << scripted.message;
+    EXPECT_FALSE(std::filesystem::exists(job() / "DIRECT.DAT"));
+
+    import.release();
+    host.engine.lineAnswers = {"HOUSE"};
+    EXPECT_TRUE(askAndSaveDrawing(host.session));
+    EXPECT_EQ(listDrawings(host.session).size(), 1u);
+}
+
+// An import cut off while it wrote record 2 left that record torn and its
+// bytes in the journal: Save makes the record whole before it looks for a
+// free one, so it neither takes the part's record nor is written over later.
+TEST_F(HostFiles, SaveFinishesTheRecordsOfAnImportThatWasCutOff) {
+    RecordBytes header(directory::recordLength, ' ');
+    directory::setField(header, directory::size, "2");
+    RecordBytes part(directory::recordLength, ' ');
+    directory::setField(part, directory::name, "PLAN.DXF");
+    directory::setField(part, directory::date, "22-12-26");
+    directory::setField(part, directory::title, "PART 1");
+    directory::setField(part, directory::size, "220");
+    directory::setField(part, directory::flag, "0");
+    std::string hex;
+    for (const std::uint8_t byte : part) {
+        char pair[3];
+        std::snprintf(pair, sizeof pair, "%02X", byte);
+        hex += pair;
+    }
+    const std::string torn(directory::recordLength, ' ');
+    putFile(job() / "DIRECT.DAT", std::string(header.begin(), header.end()) + torn);
+    putFile(job() / "2.DRW", std::string(220, '\0'));
+    putFile(job() / lockFileName, "IMPORT PLAN.DXF\nSLOT 2\nRECORD 2 " + hex + "\n");
+
+    host.addLine(0, 0, 5, 5);
+    ASSERT_TRUE(saveDrawingTitled(host.session, "HOUSE"));
+    const std::vector<DrawingRecord> list = listDrawings(host.session);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].number, 2);
+    EXPECT_EQ(list[0].name, "PLAN.DXF");
+    EXPECT_EQ(list[1].number, 3);
+    EXPECT_EQ(list[1].name, "HOUSE");
+    EXPECT_EQ(std::filesystem::file_size(job() / "2.DRW"), 220u);
+    EXPECT_TRUE(shown(EngineFunction::showMessage,
+                      "The import of PLAN.DXF was cut off after it wrote part 1."));
+    EXPECT_TRUE(fileBytes(job() / lockFileName).empty()) << "the journal is done with";
 }
 
 TEST_F(HostFiles, OpenListsTheDrawingsAndOpensTheNumberChosen) {
