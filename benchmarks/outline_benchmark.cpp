@@ -61,10 +61,11 @@ struct ContourDrawing {
             t.setReal(row, 4, to.x);
             t.setReal(row, 5, to.y);
             if (arc) {
-                const double end = k + 1 == contourElements ? 360.0 : degrees[k + 1u];
-                t.setWord(
-                    row + 1, 1,
-                    packAngleWord(static_cast<float>(degrees[k + 0u]), static_cast<float>(end)));
+                const double end =
+                    k + 1 == contourElements ? 360.0 : degrees[static_cast<std::size_t>(k) + 1];
+                t.setWord(row + 1, 1,
+                          packAngleWord(static_cast<float>(degrees[static_cast<std::size_t>(k)]),
+                                        static_cast<float>(end)));
                 t.setReal(row + 1, 2, static_cast<real32>(centreX));
                 t.setReal(row + 1, 3, static_cast<real32>(centreY));
                 t.setReal(row + 1, 4, from.x);
