@@ -11,7 +11,26 @@ namespace quelmar {
 
 DrawingDirectory::DrawingDirectory(const Session& s, Journal noted)
     : file(directoryFilePath(s), directory::recordLength, RecordFile::Opening::keepOrCreate, ' '),
-      journal(std::move(noted)) {}
+      journal(std::move(noted)), folder(directoryFilePath(s).parent_path()) {}
+
+std::filesystem::path DrawingDirectory::drawingFile(int16 slot) const {
+    if (!folderNames) {
+        folderNames.emplace(folder);
+    }
+    return folder / folderNames->nameOf(std::to_string(slot) + ".DRW");
+}
+
+void DrawingDirectory::fileAdded(const std::filesystem::path& drawing) const {
+    if (folderNames) {
+        folderNames->added(drawing.filename().string());
+    }
+}
+
+void DrawingDirectory::fileRemoved(const std::filesystem::path& drawing) const {
+    if (folderNames) {
+        folderNames->removed(drawing.filename().string());
+    }
+}
 
 // The header's size field: the number of the last record in use, 0 when it
 // holds no number.

@@ -145,12 +145,23 @@ public:
     void note(const text& step) const;
     void commit() const;
 
+    // The drawing file of record `slot`, named as drawingFilePath names it.
+    // The job folder is listed once, when the first file is named, and kept
+    // up to date with fileAdded and fileRemoved: the job's lock keeps other
+    // programs from adding files meanwhile, and a run that saves hundreds of
+    // parts does not look each name up on the disc.
+    std::filesystem::path drawingFile(int16 slot) const;
+    void fileAdded(const std::filesystem::path& file) const;
+    void fileRemoved(const std::filesystem::path& file) const;
+
 private:
     int16 lastRecord() const;
     void store(long record, const RecordBytes& bytes);
 
     RecordFile file;
     Journal journal;
+    std::filesystem::path folder;
+    mutable std::optional<FolderNames> folderNames;
 };
 
 // Fills the drawing's header rows 1 to 9 as every saved drawing carries them,
@@ -171,7 +182,7 @@ void SaveDrawing(Session& s, DrawingDirectory& directory, const text& drawingNam
 // Frees the records of the drawing's parts beyond lastPart, then deletes their
 // drawing files: what an earlier import of the same file left beyond the parts
 // of this one.
-void FreePartsAfter(Session& s, DrawingDirectory& directory, const text& drawingName, int lastPart);
+void FreePartsAfter(DrawingDirectory& directory, const text& drawingName, int lastPart);
 
 // Finishes what a run that saved drawings into the job left when it was cut
 // off, from the journal its directory kept: every record it noted is written

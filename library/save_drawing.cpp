@@ -35,8 +35,8 @@ void SaveDrawingAt(Session& s, DrawingDirectory& directory, int16 slot, const te
     const text date = savedDate(s.os.clock.today());
     const text size = std::to_string(static_cast<long>(rowRecordLength) * c.entityCount);
     ShowPrompt(s, "Saving drawing - " + drawingName + "  File no. " + integerText(slot));
-    StagedFile drawing(drawingFilePath(s, slot), c.entities.rowsBytes(1, c.entityCount),
-                       Durability::later);
+    const std::filesystem::path file = directory.drawingFile(slot);
+    StagedFile drawing(file, c.entities.rowsBytes(1, c.entityCount), Durability::later);
     const RecordBytes replaced = directory.record(slot);
     const bool replacing = directory.inUse(slot);
     const text number = std::to_string(slot);
@@ -54,6 +54,7 @@ void SaveDrawingAt(Session& s, DrawingDirectory& directory, int16 slot, const te
         }
         throw;
     }
+    directory.fileAdded(file);
     directory.setRecord(slot, directoryRecord(drawingName, title, date, size));
     c.importMarker = 10;
 }
@@ -63,8 +64,7 @@ void SaveDrawing(Session& s, DrawingDirectory& directory, const text& drawingNam
     SaveDrawingAt(s, directory, directory.slotFor(drawingName, title), drawingName, title);
 }
 
-void FreePartsAfter(Session& s, DrawingDirectory& directory, const text& drawingName,
-                    int lastPart) {
+void FreePartsAfter(DrawingDirectory& directory, const text& drawingName, int lastPart) {
     const std::vector<int16> later = directory.partsAfter(drawingName, lastPart);
     if (later.empty()) {
         return;
@@ -75,7 +75,9 @@ void FreePartsAfter(Session& s, DrawingDirectory& directory, const text& drawing
     }
     for (const int16 slot : later) {
         std::error_code ignored;
-        std::filesystem::remove(drawingFilePath(s, slot), ignored);
+        const std::filesystem::path file = directory.drawingFile(slot);
+        std::filesystem::remove(file, ignored);
+        directory.fileRemoved(file);
     }
 }
 

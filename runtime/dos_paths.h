@@ -7,6 +7,8 @@
 // named by a native path, in which a backslash separates too and case counts.
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,23 @@ std::filesystem::path mapTypedPath(const std::filesystem::path& dataRoot, std::s
 std::string nameOnDisc(const std::filesystem::path& folder, const std::string& name);
 // nameOnDisc for a name known not to be in the folder as written.
 std::string spellingOnDisc(const std::filesystem::path& folder, const std::string& name);
+
+// The entries of one folder, listed once, for a program that holds the
+// folder's lock and so is the one program adding or removing entries there
+// meanwhile: nameOf gives what nameOnDisc gives, without going to the disc
+// again, as long as the holder tells of what it adds and removes.
+class FolderNames {
+public:
+    explicit FolderNames(const std::filesystem::path& folder);
+    std::string nameOf(const std::string& name) const;
+    void added(const std::string& name);
+    void removed(const std::string& name);
+
+private:
+    // Each name in capitals to the entries of those letters, in the order of
+    // character codes.
+    std::map<std::string, std::set<std::string>> spellings;
+};
 
 // Appends lines, each ended by CR LF, to a text file in one write, creating the
 // file when it is missing (also for no lines), so that an entry is on disc whole

@@ -92,7 +92,7 @@ void reportEarlyEnd(ImportRun& run, int partsWritten) {
     } else {
         SaveCurrentPart(run);
     }
-    FreePartsAfter(s, *run.directory, run.drawingName, run.partNumber);
+    FreePartsAfter(*run.directory, run.drawingName, run.partNumber);
     reportEarlyEnd(run, run.partNumber);
     startRedraw(run);
 }

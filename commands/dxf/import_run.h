@@ -12,10 +12,12 @@
 #include "state/attribute_word.h"
 #include "state/entity_rows.h"
 #include "state/extents.h"
+#include "state/line_types.h"
 #include "state/point.h"
 #include "state/table.h"
 
 #include <array>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -151,10 +153,51 @@ enum class DxfKeyword {
     endOfFile,
 };
 
+// The first n - 1 characters of a line are the keyword's.
+template <std::size_t n> bool isKeyword(std::string_view line, const char (&keyword)[n]) {
+    return std::memcmp(line.data(), keyword, n - 1) == 0;
+}
 // keywordOf for a line of 3 to 10 characters that starts with a capital or 3.
 // A line is a keyword only as the value of a group code 0: a value line that
-// reads LINE or SOLID (a layer, a hatch pattern) starts no entity.
-DxfKeyword keywordOfWord(std::string_view line);
+// reads LINE or SOLID (a layer, a hatch pattern) starts no entity. Inline, as
+// every entity's keyword is read with it.
+inline DxfKeyword keywordOfWord(std::string_view line) {
+    switch (line.size()) {
+    case 3:
+        return isKeyword(line, "ARC")   ? DxfKeyword::arc
+               : isKeyword(line, "EOF") ? DxfKeyword::endOfFile
+                                        : DxfKeyword::other;
+    case 4:
+        return isKeyword(line, "LINE")   ? DxfKeyword::line
+               : isKeyword(line, "TEXT") ? DxfKeyword::textEntity
+                                         : DxfKeyword::other;
+    case 5:
+        return isKeyword(line, "TRACE")   ? DxfKeyword::trace
+               : isKeyword(line, "SOLID") ? DxfKeyword::solid
+               : isKeyword(line, "BLOCK") ? DxfKeyword::block
+                                          : DxfKeyword::other;
+    case 6:
+        return isKeyword(line, "CIRCLE")   ? DxfKeyword::circle
+               : isKeyword(line, "3DFACE") ? DxfKeyword::face3d
+               : isKeyword(line, "INSERT") ? DxfKeyword::insert
+               : isKeyword(line, "VERTEX") ? DxfKeyword::vertex
+               : isKeyword(line, "SEQEND") ? DxfKeyword::seqend
+               : isKeyword(line, "ENDBLK") ? DxfKeyword::endblk
+               : isKeyword(line, "ENDSEC") ? DxfKeyword::endsec
+               : isKeyword(line, "BLOCKS") ? DxfKeyword::blocks
+                                           : DxfKeyword::other;
+    case 7:
+        return isKeyword(line, "SECTION") ? DxfKeyword::section : DxfKeyword::other;
+    case 8:
+        return isKeyword(line, "POLYLINE")   ? DxfKeyword::polyline
+               : isKeyword(line, "ENTITIES") ? DxfKeyword::entities
+                                             : DxfKeyword::other;
+    case 10:
+        return isKeyword(line, "LWPOLYLINE") ? DxfKeyword::lwpolyline : DxfKeyword::other;
+    default:
+        return DxfKeyword::other;
+    }
+}
 // The keyword that a whole line is, or other.
 inline DxfKeyword keywordOf(std::string_view line) {
     // Most lines are codes and numbers: the length and the first character
@@ -290,8 +333,30 @@ inline bool NextGroup(ImportRun& run, int& code) {
     }
     return run.file.next(run.value);
 }
-// Groups 8, 62 and 6; false for any other code.
-bool ApplyStyleGroup(int code, std::string_view value, EntityStyle& style);
+// The pen of a layer named by a colour word, else `otherwise`.
+int ColourOfLayerName(std::string_view name, int otherwise);
+// Groups 8, 62 and 6; false for any other code. Inline, since nearly every
+// entity has two or three of them.
+inline bool ApplyStyleGroup(int code, std::string_view value, EntityStyle& style) {
+    constexpr int lastLevel = 15, lastPen = 8;
+    switch (code) {
+    case 8:
+        style.level = wholeNumber(value, 1, lastLevel, 1);
+        // Most layers are numbers: only a name can be a colour word.
+        if (!value.empty() && value[0] >= 'A') {
+            style.pen = ColourOfLayerName(value, style.pen);
+        }
+        return true;
+    case 62:
+        style.pen = wholeNumber(value, 1, lastPen, 1);
+        return true;
+    case 6:
+        style.lineType = lineTypeOfName(value);
+        return true;
+    default:
+        return false;
+    }
+}
 // The attributes of an entity's first row.
 inline Attributes StyleAttributes(int kind, const EntityStyle& style, int rows) {
     return {kind, style.level, style.lineType, style.pen, 0, rows};

@@ -136,6 +136,28 @@ INSTANTIATE_TEST_SUITE_P(
                              "C/A/wrench.dxf"}),
     [](const testing::TestParamInfo<CaseCase>& tested) { return tested.param.name; });
 
+// A folder listed once names every file as looking each up on the disc
+// would, and follows what its holder adds and removes.
+TEST(FolderNamesTest, NamesAsTheDiscDoesAndFollowsItsHoldersChanges) {
+    testing_support::TempRoot temp;
+    const std::filesystem::path folder = temp.root / "JOB1";
+    std::filesystem::create_directories(folder);
+    for (const char* file : {"2.DRW", "3.drw", "4.Drw", "4.dRW", "DIRECT.DAT", "plan.dxf"}) {
+        testing_support::putFile(folder / file, "x");
+    }
+    FolderNames names(folder);
+    for (const char* name : {"2.DRW", "2.drw", "3.DRW", "3.drw", "4.DRW", "4.drw", "4.dRW", "5.DRW",
+                             "direct.dat", "PLAN.DXF", "PLAN.DX"}) {
+        EXPECT_EQ(names.nameOf(name), nameOnDisc(folder, name)) << name;
+    }
+    names.added("5.drw");
+    EXPECT_EQ(names.nameOf("5.DRW"), "5.drw");
+    names.removed("3.drw");
+    EXPECT_EQ(names.nameOf("3.DRW"), "3.DRW") << "a removed file is no longer found";
+    names.removed("4.Drw");
+    EXPECT_EQ(names.nameOf("4.DRW"), "4.dRW");
+}
+
 TEST(NamesOnDisc, ANativePathKeepsItsCase) {
     testing_support::TempRoot temp;
     testing_support::putFile(temp.root / "PLAN.DXF", "x");
