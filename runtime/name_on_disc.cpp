@@ -4,7 +4,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
-#include <string_view>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -23,9 +22,9 @@ bool isLetter(char c) {
     return upper(c) != lower(c);
 }
 
-bool sameLetters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return upper(x) == upper(y); });
+std::string capitals(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(), upper);
+    return name;
 }
 
 bool isThere(const std::filesystem::path& file) {
@@ -82,23 +81,6 @@ std::optional<std::string> firstSpellingFound(const std::filesystem::path& folde
     return std::nullopt;
 }
 
-// The folder's entries as the system hands them over, without a copy of each.
-std::optional<std::string> firstEntryFound(const std::filesystem::path& folder,
-                                           const std::string& name) {
-    DIR* listing = ::opendir(folder.c_str());
-    if (listing == nullptr) {
-        return std::nullopt;
-    }
-    std::optional<std::string> first;
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string_view entryName(entry->d_name);
-        if (sameLetters(entryName, name) && (!first || entryName < *first)) {
-            first = entryName;
-        }
-    }
-    ::closedir(listing);
-    return first;
-}
 } // namespace
 
 std::string nameOnDisc(const std::filesystem::path& folder, const std::string& name) {
@@ -112,10 +94,44 @@ std::string spellingOnDisc(const std::filesystem::path& folder, const std::strin
             letters.push_back(i);
         }
     }
-    const std::optional<std::string> found = letters.size() <= fewLetters
-                                                 ? firstSpellingFound(folder, name, letters)
-                                                 : firstEntryFound(folder, name);
-    return found.value_or(name);
+    if (letters.size() > fewLetters) {
+        return FolderNames(folder).nameOf(name);
+    }
+    return firstSpellingFound(folder, name, letters).value_or(name);
+}
+
+FolderNames::FolderNames(const std::filesystem::path& folder) {
+    DIR* listing = ::opendir(folder.c_str());
+    if (listing == nullptr) {
+        return;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        added(entry->d_name);
+    }
+    ::closedir(listing);
+}
+
+std::string FolderNames::nameOf(const std::string& name) const {
+    const auto found = spellings.find(capitals(name));
+    if (found == spellings.end() || found->second.count(name) == 1) {
+        return name;
+    }
+    return *found->second.begin();
+}
+
+void FolderNames::added(const std::string& name) {
+    spellings[capitals(name)].insert(name);
+}
+
+void FolderNames::removed(const std::string& name) {
+    const auto found = spellings.find(capitals(name));
+    if (found == spellings.end()) {
+        return;
+    }
+    found->second.erase(name);
+    if (found->second.empty()) {
+        spellings.erase(found);
+    }
 }
 
 } // namespace quelmar

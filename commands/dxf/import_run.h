@@ -372,7 +372,8 @@ void AddCornerLines(ImportRun& run, const std::array<Point, 4>& corners, const E
                     std::initializer_list<CornerSide> sides);
 // Angles as the angle word stores them: from 0 up to 360 degrees.
 double storableDegrees(double degrees);
-// Past the last row the table takes, the rows overwrite that one: said once a row.
+// Each row past the last one the table takes overwrites that one, and the
+// message says so each time.
 void ReportDrawingTooBig(ImportRun& run);
 // The row after the one just written; past partRows the drawing is full.
 // Inline with AddRow and AddLine, since every entity takes them.
