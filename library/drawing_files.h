@@ -215,9 +215,25 @@ inline constexpr int lastSymbolNumber = 999;
 // it holds none (or is missing).
 int highestSymbolNumber(const Session& s);
 
+// The symbol folder as the program that holds its lock writes it: listed
+// once, and kept up to date with the files written through it, so that a run
+// that makes hundreds of symbols does not look each file's name up on the disc.
+class SymbolFiles {
+public:
+    explicit SymbolFiles(const Session& s);
+    // The symbol file of a symbol, named as symbolFilePath names it.
+    std::filesystem::path fileOf(const text& symbolName) const;
+    bool exists(const std::filesystem::path& file) const;
+    void added(const std::filesystem::path& file);
+
+private:
+    std::filesystem::path folder;
+    FolderNames names;
+};
+
 // Writes the symbol file of symbolName: its header records with the base point
 // (in millimetres), then rows firstRow to entityCount - 1.
-void WriteSymbolFile(Session& s, int16 firstRow, real32 baseX, real32 baseY);
+void WriteSymbolFile(Session& s, SymbolFiles& files, int16 firstRow, real32 baseX, real32 baseY);
 
 // A symbol as its file holds it: the base point of the header (millimetres)
 // and the rows of records 10 to N, N the last record that the header names.

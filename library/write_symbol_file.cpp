@@ -17,7 +17,7 @@ RecordBytes realsRecord(const std::array<real32, 5>& values) {
 
 } // namespace
 
-void WriteSymbolFile(Session& s, int16 firstRow, real32 baseX, real32 baseY) {
+void WriteSymbolFile(Session& s, SymbolFiles& files, int16 firstRow, real32 baseX, real32 baseY) {
     const CommonBlock& c = s.common;
     if (firstRow < 1 || firstRow > c.entityCount) {
         raiseFailure(failure::illegalFunctionCall, "symbol rows from " + std::to_string(firstRow) +
@@ -26,9 +26,12 @@ void WriteSymbolFile(Session& s, int16 firstRow, real32 baseX, real32 baseY) {
     }
     const int16 lastRecord = checkedInt16(c.entityCount - firstRow + symbolHeaderRecords);
     const auto n = static_cast<real32>(lastRecord);
-    // An existing symbol file keeps whatever lies beyond lastRecord.
-    RecordFile symbolFile(symbolFilePath(s.os.dataRoot, c, c.symbolName), rowRecordLength,
-                          RecordFile::Opening::keepOrCreate);
+    // An existing symbol file keeps whatever lies beyond lastRecord; a new
+    // one is not looked for on the disc.
+    const std::filesystem::path file = files.fileOf(c.symbolName);
+    RecordFile symbolFile(file, rowRecordLength,
+                          files.exists(file) ? RecordFile::Opening::keepOrCreate
+                                             : RecordFile::Opening::replace);
     symbolFile.write(1, realsRecord({baseX, baseY, baseX - 10, baseY + 10, n}));
     symbolFile.write(2, realsRecord({baseY - 10, baseY + 10, n, n, n}));
     for (long record = 3; record <= symbolHeaderRecords; ++record) {
@@ -39,6 +42,7 @@ void WriteSymbolFile(Session& s, int16 firstRow, real32 baseX, real32 baseY) {
                          rowRecord(c.entities.rowBytes(row)));
     }
     symbolFile.commit(Durability::later);
+    files.added(file);
 }
 
 } // namespace quelmar

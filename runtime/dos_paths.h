@@ -40,6 +40,8 @@ class FolderNames {
 public:
     explicit FolderNames(const std::filesystem::path& folder);
     std::string nameOf(const std::string& name) const;
+    // Whether an entry has exactly this name.
+    bool holds(const std::string& name) const;
     void added(const std::string& name);
     void removed(const std::string& name);
 

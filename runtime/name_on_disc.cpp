@@ -119,6 +119,11 @@ std::string FolderNames::nameOf(const std::string& name) const {
     return *found->second.begin();
 }
 
+bool FolderNames::holds(const std::string& name) const {
+    const auto found = spellings.find(capitals(name));
+    return found != spellings.end() && found->second.count(name) == 1;
+}
+
 void FolderNames::added(const std::string& name) {
     spellings[capitals(name)].insert(name);
 }

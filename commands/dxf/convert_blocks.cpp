@@ -30,7 +30,7 @@ bool readBlockHeader(ImportRun& run) {
 // Converts the block's entities up to ENDBLK (or the end of the section) and
 // writes them as its symbol; the rows do not stay in the drawing. A block
 // without a name would write over the symbol named last, so it writes none.
-void convertBlock(ImportRun& run) {
+void convertBlock(ImportRun& run, SymbolFiles& symbols) {
     CommonBlock& c = run.s.common;
     const bool named = readBlockHeader(run);
     const int16 start = c.entityCount;
@@ -51,18 +51,21 @@ void convertBlock(ImportRun& run) {
     }
     run.inBlock = false;
     if (named) {
-        WriteSymbolFile(run.s, start, run.carried.blockBase.x, run.carried.blockBase.y);
+        WriteSymbolFile(run.s, symbols, start, run.carried.blockBase.x, run.carried.blockBase.y);
     }
     c.entityCount = start;
     ShowPrompt(run.s, "Converting File " + run.drawingName);
 }
 } // namespace
 
+// The run holds the symbol folder's lock, so the folder listed here stays as
+// listed but for the files that the blocks write.
 void ConvertBlocks(ImportRun& run) {
+    SymbolFiles symbols(run.s);
     DxfKeyword keyword = DxfKeyword::other;
     while (NextKeyword(run, keyword) && keyword != DxfKeyword::endsec) {
         if (keyword == DxfKeyword::block) {
-            convertBlock(run);
+            convertBlock(run, symbols);
         }
     }
 }

@@ -108,6 +108,12 @@ protected:
         opened.commit();
     }
 
+    // The symbol of symbolName from firstRow, as the symbol folder is now.
+    void writeSymbol(int16 firstRow, real32 baseX, real32 baseY) {
+        SymbolFiles files(session);
+        WriteSymbolFile(session, files, firstRow, baseX, baseY);
+    }
+
     std::string directory() const { return fileBytes(job / "DIRECT.DAT"); }
     std::string directoryRecord(long record) const {
         return recordOf(directory(), record, directory::recordLength);
@@ -378,7 +384,7 @@ TEST_F(DrawingFilesTest, AFullDiscKeepsTheOldDrawingAndItsRecord) {
 TEST_F(DrawingFilesTest, ABlockOfFourRowsMakesThirteenRecords) {
     makeDrawing(24);
     common.symbolName = "$1";
-    WriteSymbolFile(session, 20, 1.0f, 3.0f);
+    writeSymbol(20, 1.0f, 3.0f);
 
     const std::string symbol = fileBytes(segments / "$1.SEG");
     ASSERT_EQ(symbol.size(), 13 * 20u);
@@ -399,7 +405,7 @@ TEST_F(DrawingFilesTest, ALongerSymbolFileIsWrittenOverAndNotShortened) {
     putFile(segments / "$2.SEG", old);
     makeDrawing(15);
     common.symbolName = "$2";
-    WriteSymbolFile(session, 11, 100.0f, 50.0f);
+    writeSymbol(11, 100.0f, 50.0f);
 
     const std::string symbol = fileBytes(segments / "$2.SEG");
     ASSERT_EQ(symbol.size(), old.size());
@@ -422,14 +428,42 @@ TEST_F(DrawingFilesTest, ALongerSymbolFileIsWrittenOverAndNotShortened) {
     EXPECT_EQ(symbol.substr(13 * 20), old.substr(13 * 20));
 }
 
+// The folder is listed once: a file found there in another spelling, and one
+// written earlier through the same listing, are written over in place, their
+// records beyond the symbol's kept.
+TEST_F(DrawingFilesTest, OneListingOfTheSymbolFolderFindsEveryFileItWritesOver) {
+    const std::string old(20 * 20, '\xAB');
+    putFile(segments / "$2.seg", old);
+    SymbolFiles files(session);
+    makeDrawing(15);
+    const std::pair<text, int16> writes[] = {{"$2", 11}, {"$3", 11}, {"$3", 13}};
+    for (const auto& [name, firstRow] : writes) {
+        common.symbolName = name;
+        WriteSymbolFile(session, files, firstRow, 0.0f, 0.0f);
+    }
+
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(segments)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"$2.seg", "$3.SEG"}));
+    const std::string second = fileBytes(segments / "$2.seg");
+    ASSERT_EQ(second.size(), old.size());
+    EXPECT_EQ(second.substr(9 * 20, 4 * 20), rowsOnDisc(common.entities, 11, 14));
+    EXPECT_EQ(second.substr(13 * 20), old.substr(13 * 20));
+    // The second symbol $3 has two rows, the first four.
+    EXPECT_EQ(fileBytes(segments / "$3.SEG").size(), 13 * 20u);
+}
+
 TEST_F(DrawingFilesTest, AMissingSegmentsFolderFailsAndKeepsEarlierSymbols) {
     makeDrawing(14);
     common.symbolName = "$1";
-    WriteSymbolFile(session, 10, 0.0f, 0.0f);
+    writeSymbol(10, 0.0f, 0.0f);
     const std::string before = fileBytes(segments / "$1.SEG");
 
     common.segmentsRoot = "D:";
-    EXPECT_EQ(failureOf([&] { WriteSymbolFile(session, 10, 5.0f, 5.0f); }), failure::pathNotFound);
+    EXPECT_EQ(failureOf([&] { writeSymbol(10, 5.0f, 5.0f); }), failure::pathNotFound);
     EXPECT_EQ(fileBytes(segments / "$1.SEG"), before);
     EXPECT_FALSE(fs::exists(temp.root / "D"));
 }

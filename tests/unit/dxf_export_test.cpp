@@ -332,7 +332,8 @@ protected:
         }
         c.symbolName = name;
         c.entityCount = static_cast<int16>(6900 + rows.size());
-        WriteSymbolFile(d.session, 6900, base.x, base.y);
+        SymbolFiles files(d.session);
+        WriteSymbolFile(d.session, files, 6900, base.x, base.y);
         c.entityCount = saved;
     }
     void addReference(const SymbolReference& symbol) {
