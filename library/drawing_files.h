@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quelmar {
@@ -40,6 +41,13 @@ inline constexpr Field flag{76, 2};
 inline text fieldText(const RecordBytes& record, Field field) {
     const auto start = record.begin() + static_cast<std::ptrdiff_t>(field.offset);
     return text(start, start + static_cast<std::ptrdiff_t>(field.length));
+}
+
+// The field's characters without its trailing blanks.
+inline std::string_view trimmedField(const RecordBytes& record, Field field) {
+    const std::string_view characters(reinterpret_cast<const char*>(record.data()) + field.offset,
+                                      field.length);
+    return characters.substr(0, characters.find_last_not_of(' ') + 1);
 }
 
 // The value left-justified in the field, padded with blanks and cut to its length.

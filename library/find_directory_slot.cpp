@@ -15,10 +15,6 @@ text wholeForm(const text& value) {
     TrimRight(whole);
     return whole;
 }
-
-bool isFree(const RecordBytes& record) {
-    return directory::fieldText(record, directory::name).find_first_not_of(' ') == text::npos;
-}
 } // namespace
 
 int16 FindDirectorySlot(const RecordFile& directoryFile, int16 lastRecord, const text& drawingName,
@@ -26,16 +22,15 @@ int16 FindDirectorySlot(const RecordFile& directoryFile, int16 lastRecord, const
     const text wantedName = wholeForm(drawingName);
     const text wantedTitle = wholeForm(title);
     long firstFree = 0;
+    RecordBytes bytes;
     for (long record = directory::firstDrawingRecord; record <= lastRecord; ++record) {
-        const RecordBytes bytes = directoryFile.read(record);
-        text name = directory::fieldText(bytes, directory::name);
-        text storedTitle = directory::fieldText(bytes, directory::title);
-        TrimRight(name);
-        TrimRight(storedTitle);
-        if (name == wantedName && storedTitle == wantedTitle) {
+        directoryFile.read(record, bytes);
+        const std::string_view name = directory::trimmedField(bytes, directory::name);
+        if (name == wantedName && directory::trimmedField(bytes, directory::title) == wantedTitle) {
             return static_cast<int16>(record);
         }
-        if (firstFree == 0 && isFree(bytes)) {
+        // A record whose name is all blanks is free.
+        if (firstFree == 0 && name.empty()) {
             firstFree = record;
         }
     }

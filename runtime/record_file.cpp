@@ -225,13 +225,18 @@ std::size_t RecordFile::offsetOf(long record) const {
 }
 
 RecordBytes RecordFile::read(long record) const {
+    RecordBytes bytes;
+    read(record, bytes);
+    return bytes;
+}
+
+void RecordFile::read(long record, RecordBytes& into) const {
     const std::size_t start = offsetOf(record);
-    RecordBytes bytes(length, fillByte);
+    into.assign(length, fillByte);
     if (start < image.size()) {
         const std::size_t held = std::min(length, image.size() - start);
-        std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(start), held, bytes.begin());
+        std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(start), held, into.begin());
     }
-    return bytes;
 }
 
 void RecordFile::write(long record, std::span<const std::uint8_t> bytes) {

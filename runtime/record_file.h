@@ -87,6 +87,8 @@ public:
     long recordCount() const { return static_cast<long>(image.size() / length); }
 
     RecordBytes read(long record) const;
+    // read() into `into`, for a caller that reads many records in turn.
+    void read(long record, RecordBytes& into) const;
     // `bytes` is exactly one record long.
     void write(long record, std::span<const std::uint8_t> bytes);
     // `bytes` holds whole records, written from `first` on.
