@@ -219,16 +219,15 @@ void FinishCutOffRun(Session& s, LockFile& jobLock);
 // four characters, so the numbers end at 999.
 inline constexpr int lastSymbolNumber = 999;
 
-// The highest number of a symbol file "$n.SEG" in the symbol folder; 0 when
-// it holds none (or is missing).
-int highestSymbolNumber(const Session& s);
-
 // The symbol folder as the program that holds its lock writes it: listed
 // once, and kept up to date with the files written through it, so that a run
 // that makes hundreds of symbols does not look each file's name up on the disc.
 class SymbolFiles {
 public:
     explicit SymbolFiles(const Session& s);
+    // The highest number of a symbol file "$n.SEG"; 0 when the folder holds
+    // none (or is missing).
+    int highestNumber() const;
     // The symbol file of a symbol, named as symbolFilePath names it.
     std::filesystem::path fileOf(const text& symbolName) const;
     bool exists(const std::filesystem::path& file) const;

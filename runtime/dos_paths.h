@@ -42,6 +42,8 @@ public:
     std::string nameOf(const std::string& name) const;
     // Whether an entry has exactly this name.
     bool holds(const std::string& name) const;
+    // Every entry's name.
+    std::vector<std::string> entries() const;
     void added(const std::string& name);
     void removed(const std::string& name);
 

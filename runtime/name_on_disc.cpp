@@ -124,6 +124,14 @@ bool FolderNames::holds(const std::string& name) const {
     return found != spellings.end() && found->second.count(name) == 1;
 }
 
+std::vector<std::string> FolderNames::entries() const {
+    std::vector<std::string> all;
+    for (const auto& [capitalised, names] : spellings) {
+        all.insert(all.end(), names.begin(), names.end());
+    }
+    return all;
+}
+
 void FolderNames::added(const std::string& name) {
     spellings[capitals(name)].insert(name);
 }

@@ -58,10 +58,8 @@ void convertBlock(ImportRun& run, SymbolFiles& symbols) {
 }
 } // namespace
 
-// The run holds the symbol folder's lock, so the folder listed here stays as
-// listed but for the files that the blocks write.
 void ConvertBlocks(ImportRun& run) {
-    SymbolFiles symbols(run.s);
+    SymbolFiles& symbols = run.symbolFiles();
     DxfKeyword keyword = DxfKeyword::other;
     while (NextKeyword(run, keyword) && keyword != DxfKeyword::endsec) {
         if (keyword == DxfKeyword::block) {

@@ -87,6 +87,16 @@ struct ImportRun {
     // Symbols of earlier imports keep their numbers: block k of this run is
     // the symbol "$" followed by symbolBase + k.
     int symbolBase = 0;
+    // The symbol folder, listed when first asked for. The run holds the
+    // folder's lock, so the listing stays true but for the files the run
+    // writes through it.
+    std::optional<SymbolFiles> symbols;
+    SymbolFiles& symbolFiles() {
+        if (!symbols) {
+            symbols.emplace(s);
+        }
+        return *symbols;
+    }
     Table<text> blockNames;
     // Each name of blockNames to the first row that holds it; the keys are
     // views into blockNames, whose rows stay where they are.

@@ -58,7 +58,7 @@ void scanInsert(ImportRun& run) {
 
 void ScanFile(ImportRun& run) {
     run.fileExtents = Extents{};
-    run.symbolBase = highestSymbolNumber(run.s);
+    run.symbolBase = run.symbolFiles().highestNumber();
     run.file.open(mapTypedPath(run.s.os.dataRoot, run.dxfFile));
     ShowPrompt(run.s, "Scaning file for Max Min coordinates & Block names.");
     DxfKeyword keyword = DxfKeyword::other;
