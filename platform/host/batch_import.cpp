@@ -158,14 +158,20 @@ BatchImportOutcome runBatchImport(const BatchImportOptions& options) {
     // The installation's folders, the job's among them, are made on first use.
     prepareInstallation(options.dataRoot, block);
     DrawingHistory history;
-    std::string last;
-    try {
-        WriteUserLog(session, userLog::logedIn);
-        last = runFromHost(session, history, "DXF2QLM");
-        WriteUserLog(session, userLog::logedOff);
-    } catch (const RunFailure& fault) {
-        note(outcome, "the user log could not be written", fault);
+    // A log that cannot be written is noted and is not in the way of the import.
+    const auto log = [&](int16 entry) {
+        try {
+            WriteUserLog(session, entry);
+        } catch (const RunFailure& fault) {
+            note(outcome, "the user log could not be written", fault);
+        }
+    };
+    log(userLog::logedIn);
+    const HostRun ran = runFromHost(session, history, "DXF2QLM");
+    if (ran.logFailure) {
+        note(outcome, "the user log could not be written", *ran.logFailure);
     }
+    log(userLog::logedOff);
 
     outcome.drawingName = dxfDrawingName(name);
     outcome.scale = options.scale ? trimmed(shortRealText(*options.scale)) : engine.offeredScale;
@@ -175,7 +181,7 @@ BatchImportOutcome runBatchImport(const BatchImportOptions& options) {
         outcome.drawings.push_back(
             {engine.savedRecords[part], "PART" + integerText(static_cast<long>(part) + 1)});
     }
-    if (last != redrawProgram) {
+    if (ran.last != redrawProgram) {
         outcome.status = 1;
         outcome.message =
             engine.nameAskedAgain ? "the import cannot open " + file.string() : engine.shown;

@@ -49,7 +49,7 @@ void showListPage(Session& s, const std::vector<DrawingRecord>& drawings, std::s
 }
 } // namespace
 
-std::string runFromHost(Session& s, DrawingHistory& history, const std::string& program) {
+HostRun runFromHost(Session& s, DrawingHistory& history, const std::string& program) {
     CommonBlock& c = s.common;
     // With the function the program is handed, so that a trace can be replayed.
     s.os.trace.write("start " + quotedText(installationPath(c) + "\\" + program + ".EXE") + " " +
@@ -91,10 +91,7 @@ std::string runFromHost(Session& s, DrawingHistory& history, const std::string& 
         ShowErrorText(s, c.exitCode, message);
         c.exitCode = 0;
     }
-    if (logFailure) {
-        throw *logFailure;
-    }
-    return last;
+    return {last, logFailure};
 }
 
 void startNewDrawing(Session& s, DrawingHistory& history) {

@@ -4,6 +4,7 @@
 #include "library/session.h"
 #include "platform/host/drawing_history.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,15 @@ inline constexpr const char* redrawProgram = "REDRAW.EXE";
 // nothing found to convert) gets the drawing of before back, with the message
 // importGaveNothing. An exit code is shown as its message and cleared; an
 // import that wrote a drawing is entered in the user's activity log.
-// LaunchRefused passes on, after the step is kept; a failure to write the log
-// passes on last. Returns the file of the program that started the host
-// (redrawProgram after an import that drew its drawing).
-std::string runFromHost(Session& s, DrawingHistory& history, const std::string& program);
+// LaunchRefused passes on, after the step is kept.
+struct HostRun {
+    // The file of the program that started the host (redrawProgram after an
+    // import that drew its drawing).
+    std::string last;
+    // The log could not be written; the run itself went on to its end.
+    std::optional<RunFailure> logFailure;
+};
+HostRun runFromHost(Session& s, DrawingHistory& history, const std::string& program);
 
 // An empty drawing without name or title; the drawing before it is a step to
 // take back.

@@ -387,7 +387,10 @@ void ScriptSession::runProgram(const Directive& d) {
     }
     runningProgram = program;
     try {
-        runFromHost(*session, history, program);
+        const HostRun ran = runFromHost(*session, history, program);
+        if (ran.logFailure) {
+            throw *ran.logFailure;
+        }
     } catch (const LaunchRefused& refused) {
         scriptError(d, refused.what());
     }

@@ -127,11 +127,12 @@ void WindowSession::runOne(const std::string& program) {
     // Set by the program when it hands over to the next one.
     block.handOverFlag = 0;
     try {
-        runFromHost(*session, history, program);
+        const HostRun ran = runFromHost(*session, history, program);
+        if (ran.logFailure) {
+            tell(std::string("The user log could not be written: ") + ran.logFailure->what());
+        }
     } catch (const LaunchRefused& refused) {
         tell(refused.what());
-    } catch (const RunFailure& fault) {
-        tell(std::string("The user log could not be written: ") + fault.what());
     }
     windowEngine->redrawDrawing();
     save();

@@ -75,6 +75,19 @@ TEST_F(BatchImportTest, TellsTheDrawingsItWroteAndTheCalculatedScale) {
     EXPECT_NE(log.find("OPENED PLAN.DXF"), std::string::npos) << log;
 }
 
+// The log's place taken by a folder: the drawings are still written, and the
+// outcome says why the log is not.
+TEST_F(BatchImportTest, ALogThatCannotBeWrittenIsNotedAndTheImportGoesOn) {
+    fs::create_directories(temp.root / "data" / "C" / "QUELMAR" / "user1.log");
+    const BatchImportOutcome outcome = import(dxf("PLAN.DXF", lines(2)));
+    ASSERT_EQ(outcome.status, 0) << outcome.message;
+    EXPECT_EQ(outcome.drawings.size(), 1u);
+    EXPECT_TRUE(fs::exists(jobFolder() / "2.DRW"));
+    ASSERT_FALSE(outcome.notes.empty());
+    EXPECT_EQ(outcome.notes[0].rfind("the user log could not be written: ", 0), 0u)
+        << outcome.notes[0];
+}
+
 TEST_F(BatchImportTest, AGivenScaleIsTheImportsAnswer) {
     const BatchImportOutcome outcome = import(dxf("PLAN.DXF", lines(2)), 2.5f);
     ASSERT_EQ(outcome.status, 0) << outcome.message;
