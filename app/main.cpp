@@ -283,8 +283,8 @@ int runDemo(const Arguments& args) {
     const int status = report(quelmar::runScriptFile(QUELMAR_DEMO_SCRIPT, options));
     const std::string pictureLine = "none (this build has no window)";
 #endif
-    std::cout << "The demo session drew a house: boxes, a rounded corner, dimensions and framed "
-                 "windows.\n"
+    std::cout << "The demo session drew a house: boxes, a rounded corner, dimensions, framed "
+                 "windows and a bush of filleted shrubs.\n"
               << "  dump:    " << options.dumpFile.string() << '\n'
               << "  trace:   " << options.traceFile.string() << '\n'
               << "  picture: " << pictureLine << '\n';

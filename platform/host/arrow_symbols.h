@@ -7,7 +7,7 @@
 
 namespace quelmar {
 
-// After the working rows of the fillet programs (scratchBase + 1 to
+// After the working rows of the fillet programs (scratchBase to
 // scratchBase + 30 in a new installation).
 inline constexpr int arrowSymbolsFirstRow = 6991;
 inline constexpr int arrowSymbolCount = 9;
