@@ -76,6 +76,7 @@ void reportEarlyEnd(ImportRun& run, int partsWritten) {
     Session& s = run.s;
     CommonBlock& c = s.common;
     if (c.entityCount == firstDrawingRow && run.partNumber == 1) {
+        EndJournal(run);
         reportEarlyEnd(run, 0);
         refreshFreeEntities(c);
         ShowPrompt(s, "Nothing found to convert. Press any key");

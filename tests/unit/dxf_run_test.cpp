@@ -248,6 +248,12 @@ TEST_F(DxfRunTest, NothingToConvertIsSaidAndTheHostStarted) {
     EXPECT_EQ(d.prompts().back(), "Nothing found to convert. Press any key");
     EXPECT_EQ(d.keyboard.waits, 1);
     EXPECT_FALSE(std::filesystem::exists(d.jobFolder() / "DIRECT.DAT"));
+    // The run ended whole: its journal is empty, and the next start finds
+    // nothing cut off.
+    EXPECT_EQ(fileBytes(d.jobFolder() / "IMPORT.LCK"), "");
+    d.putDxf("U.DXF", oneLine);
+    ASSERT_EQ(d.run({"U", "C:\\DXF"}), redraw);
+    EXPECT_EQ(d.count("selShowMessage \"The import of T.DXF was cut off"), 0);
 }
 
 // 7000 lines: rows 10 to 6000 hold 5991 of them when the 5991st takes the
