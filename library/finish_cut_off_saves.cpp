@@ -1,6 +1,8 @@
 #include "library/drawing_files.h"
 #include "runtime/number_forms.h"
 
+#include <charconv>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -25,7 +27,13 @@ RecordBytes recordBytes(const std::string& hex) {
         return bytes;
     }
     for (std::size_t i = 0; i < hex.size(); i += 2) {
-        bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+        std::uint8_t byte = 0;
+        const char* pair = hex.data() + i;
+        const auto [end, error] = std::from_chars(pair, pair + 2, byte, 16);
+        if (error != std::errc() || end != pair + 2) {
+            return {};
+        }
+        bytes.push_back(byte);
     }
     return bytes;
 }
@@ -39,7 +47,9 @@ void FinishCutOffSaves(Session& s, const std::string& journal) {
         std::string step, hex;
         long record = 0;
         words >> step >> record >> hex;
-        if (record < 1) {
+        // Records are numbered in an int16: a line naming another is no step
+        // of ours.
+        if (record < 1 || record > std::numeric_limits<int16>::max()) {
             continue;
         }
         if (step == "RECORD") {
@@ -51,10 +61,16 @@ void FinishCutOffSaves(Session& s, const std::string& journal) {
             touched.insert(record);
         }
     }
+    // A record not in use has no drawing file; one beyond the header's count
+    // (cut off before the count took it in) names none either.
+    const RecordBytes blank(directory::recordLength, ' ');
     for (const long record : touched) {
         if (record >= directory::firstDrawingRecord && !directory.inUse(checkedInt16(record))) {
             std::error_code ignored;
             std::filesystem::remove(drawingFilePath(s, record), ignored);
+            if (directory.record(checkedInt16(record)) != blank) {
+                directory.restoreRecord(record, blank);
+            }
         }
     }
     directory.commit();

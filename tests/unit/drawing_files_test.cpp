@@ -283,6 +283,46 @@ TEST_F(DrawingFilesTest, ACutOffRunsJournalFinishesItsDirectory) {
     EXPECT_TRUE(fs::exists(job / "3.DRW"));
 }
 
+// Cut off between a new record beyond the header's count and the count raised
+// to take it in: the record is blanked again with its drawing file gone, so no
+// record beyond the count names a drawing.
+TEST_F(DrawingFilesTest, ARecordWrittenBeforeTheCountTookItInIsBlankedAgain) {
+    std::string journal;
+    DrawingDirectory noted(session, [&journal](const text& line) { journal += line + "\n"; });
+    makeDrawing(20);
+    SaveDrawing(session, noted, "PLAN.DXF", "PART 1");
+    const std::string countOfOne = directoryRecord(1);
+    makeDrawing(12, 1);
+    SaveDrawing(session, noted, "PLAN.DXF", "PART 2");
+    std::string cut = directory();
+    cut.replace(0, 78, countOfOne);
+    putFile(job / "DIRECT.DAT", cut);
+
+    FinishCutOffSaves(session, journal.substr(0, journal.rfind("RECORD 1 ")));
+    EXPECT_EQ(directoryRecord(1), countOfOne);
+    EXPECT_EQ(directoryRecord(3), std::string(78, ' '));
+    EXPECT_FALSE(fs::exists(job / "3.DRW"));
+    EXPECT_TRUE(fs::exists(job / "2.DRW"));
+}
+
+// Lines that are no steps of a run (a lock file written by other hands) change
+// nothing and stop nothing.
+TEST_F(DrawingFilesTest, JournalLinesThatAreNoStepsArePassedOver) {
+    makeDrawing(20);
+    save("PLAN.DXF", "PART 1");
+    const std::string before = directory();
+    const std::string notHex(2 * 78, 'G');
+    const std::string strange[] = {"RECORD 2 " + notHex,
+                                   "RECORD 1000000000 " + std::string(156, '2'), "FREE 99999999999",
+                                   "SLOT x"};
+    for (const std::string& line : strange) {
+        SCOPED_TRACE(line);
+        EXPECT_NO_THROW(FinishCutOffSaves(session, line + "\n"));
+        EXPECT_EQ(directory(), before);
+        EXPECT_TRUE(fs::exists(job / "2.DRW"));
+    }
+}
+
 struct SlotCase {
     const char* name;
     long matchingRecord; // 0: no record holds the drawing yet

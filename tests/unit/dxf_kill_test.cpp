@@ -134,6 +134,10 @@ protected:
                       15 + (isNew ? 5 : 3))
                 << "record " << slot << " of " << fieldOf(record, directory::date);
         }
+        for (long slot = last + 1; slot <= directoryFile.recordCount(); ++slot) {
+            EXPECT_EQ(fieldOf(directoryFile.read(slot), directory::name), "")
+                << "record " << slot << " lies beyond the count";
+        }
         for (const auto& entry : fs::directory_iterator(d.jobFolder())) {
             const std::string name = entry.path().filename().string();
             EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
