@@ -57,7 +57,7 @@ struct OutlineWriter {
 // stored from its end so that it starts where the outline meets it first.
 bool lineCounterpart(OutlineWriter& w, int16 row, bool reversed, real32 gap) {
     const LineEntity source = readLine(w.c.entities, row);
-    if (source.from == source.to) {
+    if (hasNoLength(source.from, source.to)) {
         return true; // a line of no length has no counterpart
     }
     Segment moved = offsetLine(source.from, source.to, gap);

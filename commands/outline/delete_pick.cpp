@@ -52,9 +52,12 @@ void deleteOutline(Ofsline& o, OutlineSide& side) {
     side.count = 0;
 }
 
+// A no takes back a deletion asked for before: the blink has drawn the
+// contour again.
 void deleteSource(Ofsline& o) {
     blinkAll(o, [&](int16 mode) { drawSourceContour(o, mode); });
     if (!confirmed(o.s)) {
+        o.sourceMarked = false;
         return;
     }
     drawSourceContour(o, 3);

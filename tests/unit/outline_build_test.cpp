@@ -156,6 +156,19 @@ void expectLines(const OutlineShapes& got, const std::vector<Segment>& want) {
     }
 }
 
+// A line too short for its length to be told from none (its square is 0 in
+// a real32) has no counterpart, as one of no length at all has none.
+TEST(OutlineBuild, ALineOfNoMeasurableLengthHasNoCounterpart) {
+    for (const real32 length : {0.0f, 1e-23f}) {
+        SCOPED_TRACE(length);
+        ContourDrawing d;
+        d.addLine({0, 0}, {length, 0});
+        const auto outlines = outlinesOf(d, d.contour, 5);
+        EXPECT_TRUE(outlines[0].empty());
+        EXPECT_TRUE(outlines[1].empty());
+    }
+}
+
 TEST(OutlineBuild, ClosedRectangleGivesOneRectangleOutsideAndOneInside) {
     ContourDrawing d;
     d.addLine({10, 10}, {110, 10});
