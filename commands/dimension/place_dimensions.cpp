@@ -61,11 +61,15 @@ void toggleOutline(Measln& m) {
 }
 
 // Button 2 at the height step: the other measured point becomes the reference,
-// and the cursor goes to its end of the dimension line as it was.
+// and the cursor goes to its end of the dimension line as it was; an end that
+// lies beyond what the engine can show leaves the cursor where it is.
 void switchReference(Measln& m) {
     const DimensionLine line = lineToCursor(m);
     m.referenceAtStart = !m.referenceAtStart;
-    putCursor(m, m.referenceAtStart ? line.d1 : line.d2);
+    const Point end = m.referenceAtStart ? line.d1 : line.d2;
+    if (inEngineRange(m.s.common, end)) {
+        putCursor(m, end);
+    }
 }
 
 Step digitizeStart(Measln& m) {
