@@ -8,7 +8,6 @@ namespace quelmar {
 
 namespace {
 constexpr std::size_t textField = 16;
-constexpr int textRowsAtLeast = 3;
 
 // The settings in force come back when the edit ends, also through a failure
 // in one of its questions.
@@ -37,13 +36,10 @@ PickedDimension readDimension(const CommonBlock& c, int row) {
     PickedDimension d;
     d.row = row;
     d.line = readLine(c.entities, row);
-    const int following = d.line.attributes.size - 1;
-    if (following >= textRowsAtLeast && row + following < c.entities.rows()) {
-        d.textWord = decodeAttributes(c.entities.word(row + 1, 1));
-        if (d.textWord.size == following) {
-            d.textRows = following;
-            d.text = readStoredText(c.entities, row + 1, d.textWord.byte2, following);
-        }
+    if (const std::optional<Attributes> t = dimensionTextOf(c.entities, row, d.line.attributes)) {
+        d.textWord = *t;
+        d.textRows = t->size;
+        d.text = readStoredText(c.entities, row + 1, t->byte2, t->size);
     }
     return d;
 }
