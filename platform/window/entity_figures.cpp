@@ -73,21 +73,24 @@ Figure textOf(const CommonBlock& c, const EntityTable& t, int row, const Attribu
 void addEntity(std::vector<Figure>& out, const CommonBlock& c, const EntityTable& t, int row,
                const Attributes& a);
 
+// A symbol of the host's symbol table at its place, entity by entity.
+void addSymbol(std::vector<Figure>& out, const CommonBlock& c, const SymbolFromTable& insert) {
+    for (const SymbolCopy& copy : symbolCopies(c, insert)) {
+        EntityTable rows(static_cast<int>(copy.rows.size()));
+        for (int k = 1; k <= rows.rows(); ++k) {
+            rows.setRowBytes(k, copy.rows[static_cast<std::size_t>(k - 1)]);
+        }
+        addEntity(out, c, rows, 1, copy.attributes);
+    }
+}
+
 // The arrows of a dimension line: the host's symbols, as MEASLN draws them.
 void addArrows(std::vector<Figure>& out, const CommonBlock& c, const LineEntity& line) {
     for (const DimensionArrow& arrow :
          arrowsOfCode(line.attributes.byte2, line.from, line.to, c.piValue)) {
-        const std::optional<SymbolFromTable> insert =
-            arrowInsertOf(c, arrow, line.attributes.level);
-        if (!insert) {
-            continue;
-        }
-        for (const SymbolCopy& copy : symbolCopies(c, *insert)) {
-            EntityTable rows(static_cast<int>(copy.rows.size()));
-            for (int k = 1; k <= rows.rows(); ++k) {
-                rows.setRowBytes(k, copy.rows[static_cast<std::size_t>(k - 1)]);
-            }
-            addEntity(out, c, rows, 1, copy.attributes);
+        if (const std::optional<SymbolFromTable> insert =
+                arrowInsertOf(c, arrow, line.attributes.level)) {
+            addSymbol(out, c, *insert);
         }
     }
 }
@@ -115,6 +118,13 @@ void addEntity(std::vector<Figure>& out, const CommonBlock& c, const EntityTable
     case entityClass::text:
         if (a.size >= textRowsAtLeast) {
             out.push_back(textOf(c, t, row, a));
+        }
+        break;
+    // Drawn from the drawing's rows only, so that no symbol can draw itself
+    // again.
+    case entityClass::symbolFromTable:
+        if (&t == &c.entities) {
+            addSymbol(out, c, readSymbolFromTable(t, row));
         }
         break;
     case entityClass::dimensionLine: {

@@ -768,6 +768,25 @@ TEST_F(EntityFiguresTest, ADimensionWithoutArrowsOrWithASymbolTheHostLacksShowsN
     }
 }
 
+// A row of class 7 shows the host's symbol at its place: the open arrow, two
+// strokes from its tip at (50, 50) to 3 mm back and 1 mm to either side.
+TEST_F(EntityFiguresTest, ASymbolOfTheHostsTableShowsItsStrokesAtItsPlace) {
+    const Point base{c.symbolTable(1, 1), c.symbolTable(1, 2)};
+    writeSymbolFromTable(c.entities, 22, {1, 1, {50, 50}, 1, 1, 0, base});
+    c.entityCount = 24;
+    const std::vector<Figure> f = entityFigures(c);
+    ASSERT_EQ(f.size(), 10u);
+    for (std::size_t i = 8; i < f.size(); ++i) {
+        const Figure& stroke = f[i];
+        EXPECT_EQ(stroke.kind, FigureKind::line);
+        const bool fromTip = stroke.x1 == 2000 && stroke.y1 == 2000;
+        const bool toTip = stroke.x2 == 2000 && stroke.y2 == 2000;
+        ASSERT_NE(fromTip, toTip) << "stroke " << i;
+        const int16 x = fromTip ? stroke.x2 : stroke.x1, y = fromTip ? stroke.y2 : stroke.y1;
+        EXPECT_EQ(std::abs(x - 2000) + std::abs(y - 2000), 120 + 40) << "stroke " << i;
+    }
+}
+
 TEST_F(EntityFiguresTest, AnEntityWhoseRowsRunPastTheDrawingIsLeftOut) {
     c.entityCount = 18; // the text needs rows 17 to 19
     const std::vector<Figure> f = entityFigures(c);
