@@ -133,7 +133,19 @@ bool DrawingHistory::moveStep(std::deque<DrawingSnapshot>& from, std::deque<Draw
     to.push_back(take(c));
     restore(from.back(), c);
     from.pop_back();
+    if (saved) {
+        // The mark that the command programs leave on a drawing they changed.
+        constexpr int16 changedMark = 9;
+        // An empty drawing has nothing to save.
+        const bool onDisc = holds(*saved, c) || holds(emptyDrawing(), c);
+        c.drawingChanged = onDisc ? int16{0} : changedMark;
+    }
     return true;
+}
+
+void DrawingHistory::markSaved(CommonBlock& c) {
+    c.drawingChanged = 0;
+    saved = take(c);
 }
 
 std::size_t DrawingHistory::bytesHeld() const {
@@ -150,6 +162,9 @@ std::size_t DrawingHistory::bytesHeld() const {
     };
     std::for_each(undoable.begin(), undoable.end(), count);
     std::for_each(redoable.begin(), redoable.end(), count);
+    if (saved) {
+        count(*saved);
+    }
     return bytes;
 }
 

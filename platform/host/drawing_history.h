@@ -1,9 +1,10 @@
 #pragma once
 // The host's memory of the drawing for taking commands back: the drawing as it
 // was before each command that changed it, up to a bound of steps, and the
-// drawings that were taken back, for giving them again. Each keeps its mark of
-// changes not saved (drawingChanged), so a drawing given back is marked as it
-// was.
+// drawings that were taken back, for giving them again. A drawing given back is
+// marked as not saved (drawingChanged) unless it is the one saved or opened
+// last, or empty; before any save or open in the session, it keeps the mark it
+// had.
 //
 // The memory is held for the session only. Rows are kept in blocks that a
 // snapshot shares with the one kept before it, so a step that changes a few rows
@@ -15,6 +16,7 @@
 #include <cstddef>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace quelmar {
@@ -66,6 +68,10 @@ public:
     bool undo(CommonBlock& c);
     // The last command taken back given again; false when there is none.
     bool redo(CommonBlock& c);
+    // The drawing in the table is on disc as it is (just saved, opened or
+    // imported): it is marked saved, and a drawing given back later counts as
+    // saved when it is this one.
+    void markSaved(CommonBlock& c);
     std::size_t undoSteps() const { return undoable.size(); }
     std::size_t redoSteps() const { return redoable.size(); }
 
@@ -81,6 +87,7 @@ private:
     std::size_t stepLimit;
     std::deque<DrawingSnapshot> undoable;
     std::deque<DrawingSnapshot> redoable;
+    std::optional<DrawingSnapshot> saved;
 };
 
 } // namespace quelmar

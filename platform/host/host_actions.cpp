@@ -84,7 +84,7 @@ HostRun runFromHost(Session& s, DrawingHistory& history, const std::string& prog
     history.recordChange(std::move(before), c);
     if (import && last == redrawProgram) {
         // The drawing in the table is the part the import saved last.
-        c.drawingChanged = 0;
+        history.markSaved(c);
     }
     if (c.exitCode != 0) {
         text message;
@@ -102,7 +102,7 @@ void startNewDrawing(Session& s, DrawingHistory& history) {
     c.drawingChanged = 0;
 }
 
-bool saveDrawingTitled(Session& s, const text& title) {
+bool saveDrawingTitled(Session& s, DrawingHistory& history, const text& title) {
     CommonBlock& c = s.common;
     // One program at a time writes a job: an import may be writing this one,
     // or may have been cut off in it, and its records are made whole first.
@@ -115,7 +115,7 @@ bool saveDrawingTitled(Session& s, const text& title) {
     DrawingDirectory directory(s);
     SaveDrawing(s, directory, c.drawingName.empty() ? title : c.drawingName, title);
     directory.commit();
-    c.drawingChanged = 0;
+    history.markSaved(c);
     return true;
 }
 
@@ -126,7 +126,7 @@ void openDrawingRecord(Session& s, DrawingHistory& history, int16 record) {
     // Opening clears every row beyond the drawing; the host puts its symbols back.
     placeArrowSymbols(c);
     history.recordChange(std::move(before), c);
-    c.drawingChanged = 0;
+    history.markSaved(c);
 }
 
 std::vector<DrawingRecord> listDrawings(const Session& s) {
@@ -148,13 +148,13 @@ std::vector<DrawingRecord> listDrawings(const Session& s) {
     return drawings;
 }
 
-bool askAndSaveDrawing(Session& s) {
+bool askAndSaveDrawing(Session& s, DrawingHistory& history) {
     const auto title =
         askPromptLine(s, "Title of the drawing to save ", titleWidth, s.common.drawingTitle);
     if (!title) {
         return false;
     }
-    return saveDrawingTitled(s, *title);
+    return saveDrawingTitled(s, history, *title);
 }
 
 bool askAndOpenDrawing(Session& s, DrawingHistory& history) {

@@ -44,7 +44,7 @@ void startNewDrawing(Session& s, DrawingHistory& history);
 // same name and title is written over. The drawing then counts as saved. While
 // another program writes the job (an import holds its lock), nothing is saved:
 // the user is told and the result is false.
-bool saveDrawingTitled(Session& s, const text& title);
+bool saveDrawingTitled(Session& s, DrawingHistory& history, const text& title);
 
 // Loads the drawing of a record of the job's directory as the script directive
 // `open` does; the drawing before it is a step to take back. A record that
@@ -67,7 +67,7 @@ std::vector<DrawingRecord> listDrawings(const Session& s);
 // and asks for the number; an empty answer goes to the next page, and past the
 // last page opens nothing. False when nothing was saved or opened (also when
 // the job is being written by another program).
-bool askAndSaveDrawing(Session& s);
+bool askAndSaveDrawing(Session& s, DrawingHistory& history);
 bool askAndOpenDrawing(Session& s, DrawingHistory& history);
 
 // The window's title: the drawing's title (or "Untitled"), marked with "*"

@@ -448,7 +448,7 @@ void ScriptSession::hostDirective(const Directive& d) {
         openDrawingRecord(*session, history, int16Word(d, 0));
     } else if (d.name == "save") {
         expectWords(d, 1, 1, "the drawing's TITLE in quotes");
-        if (!saveDrawingTitled(*session, d.words[0].value)) {
+        if (!saveDrawingTitled(*session, history, d.words[0].value)) {
             scriptError(d,
                         "the drawing was not saved: the job is being written by another program");
         }

@@ -158,7 +158,7 @@ void WindowSession::hostAction(HostAction action) {
     case HostAction::openDrawing:
         try {
             const bool done = action == HostAction::saveDrawing
-                                  ? askAndSaveDrawing(*session)
+                                  ? askAndSaveDrawing(*session, history)
                                   : askAndOpenDrawing(*session, history);
             if (done) {
                 drawingChanged();

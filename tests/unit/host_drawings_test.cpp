@@ -73,6 +73,7 @@ struct HostFiles : public ::testing::Test {
 
     TempRoot temp;
     FrameSession host;
+    DrawingHistory history;
 };
 
 TEST_F(HostFiles, SaveNewOpenGivesTheSameRowsByteForByte) {
@@ -125,7 +126,6 @@ TEST_F(HostFiles, ImportedPartsAndSavedDrawingsShareOneListWithTheirSizes) {
 
 TEST_F(HostFiles, AJobWithoutADirectoryListsNothingAndOpenSaysSo) {
     EXPECT_TRUE(listDrawings(host.session).empty());
-    DrawingHistory history;
     EXPECT_FALSE(askAndOpenDrawing(host.session, history));
     ASSERT_FALSE(host.engine.calls.empty());
     EXPECT_EQ(host.engine.calls.back().function, EngineFunction::showMessage);
@@ -135,12 +135,12 @@ TEST_F(HostFiles, SaveAsksForTheTitleShowingTheOneItHas) {
     host.common.drawingTitle = "PLAN";
     host.addLine(0, 0, 5, 5);
     host.engine.lineAnswers = {"HOUSE"};
-    ASSERT_TRUE(askAndSaveDrawing(host.session));
+    ASSERT_TRUE(askAndSaveDrawing(host.session, history));
     EXPECT_EQ(host.engine.fieldsShown, std::vector<std::string>{padded("PLAN")});
     EXPECT_EQ(host.common.drawingTitle, "HOUSE");
     EXPECT_EQ(host.common.drawingChanged, 0);
     host.engine.lineAnswers = {""};
-    EXPECT_FALSE(askAndSaveDrawing(host.session)) << "an empty answer saves nothing";
+    EXPECT_FALSE(askAndSaveDrawing(host.session, history)) << "an empty answer saves nothing";
     EXPECT_EQ(listDrawings(host.session).size(), 1u);
 }
 
@@ -152,7 +152,7 @@ TEST_F(HostFiles, SaveWaitsForTheProgramThatWritesTheJob) {
     LockFile import;
     ASSERT_TRUE(import.take(job() / lockFileName));
     host.engine.lineAnswers = {"HOUSE"};
-    EXPECT_FALSE(askAndSaveDrawing(host.session));
+    EXPECT_FALSE(askAndSaveDrawing(host.session, history));
     EXPECT_TRUE(shown(EngineFunction::showMessage,
                       "Job JOB1 is being written by another program. Try again later."));
     EXPECT_FALSE(std::filesystem::exists(job() / "DIRECT.DAT"));
@@ -166,7 +166,7 @@ TEST_F(HostFiles, SaveWaitsForTheProgramThatWritesTheJob) {
 
     import.release();
     host.engine.lineAnswers = {"HOUSE"};
-    EXPECT_TRUE(askAndSaveDrawing(host.session));
+    EXPECT_TRUE(askAndSaveDrawing(host.session, history));
     EXPECT_EQ(listDrawings(host.session).size(), 1u);
 }
 
@@ -194,7 +194,7 @@ TEST_F(HostFiles, SaveFinishesTheRecordsOfAnImportThatWasCutOff) {
     putFile(job() / lockFileName, "IMPORT PLAN.DXF\nSLOT 2\nRECORD 2 " + hex + "\n");
 
     host.addLine(0, 0, 5, 5);
-    ASSERT_TRUE(saveDrawingTitled(host.session, "HOUSE"));
+    ASSERT_TRUE(saveDrawingTitled(host.session, history, "HOUSE"));
     const std::vector<DrawingRecord> list = listDrawings(host.session);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].number, 2);
@@ -208,10 +208,9 @@ TEST_F(HostFiles, SaveFinishesTheRecordsOfAnImportThatWasCutOff) {
 }
 
 TEST_F(HostFiles, OpenListsTheDrawingsAndOpensTheNumberChosen) {
-    DrawingHistory history;
     for (const char* title : {"ONE", "TWO"}) {
         host.addLine(0, 0, 5, 5);
-        saveDrawingTitled(host.session, title);
+        saveDrawingTitled(host.session, history, title);
         host.common.drawingName.clear();
     }
     startNewDrawing(host.session, history);
