@@ -90,16 +90,14 @@ std::vector<int16> DrawingDirectory::partsAfter(const text& drawingName, int las
     std::vector<int16> found;
     for (int16 slot = directory::firstDrawingRecord; slot <= lastRecord(); ++slot) {
         const RecordBytes bytes = file.read(slot);
-        text name = directory::fieldText(bytes, directory::name);
-        text title = directory::fieldText(bytes, directory::title);
-        TrimRight(name);
-        TrimRight(title);
+        const std::string_view name = directory::trimmedField(bytes, directory::name);
+        const std::string_view title = directory::trimmedField(bytes, directory::title);
         if (name != drawingName || title.rfind(part, 0) != 0 || title.size() == part.size() ||
             title.find_first_not_of("0123456789", part.size()) != text::npos ||
             title.size() > part.size() + 5) {
             continue;
         }
-        if (std::stoi(title.substr(part.size())) > lastPart) {
+        if (std::stoi(text(title.substr(part.size()))) > lastPart) {
             found.push_back(slot);
         }
     }

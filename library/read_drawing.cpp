@@ -22,14 +22,12 @@ void openDrawing(Session& s, int16 recordNumber) {
                      "no drawing record " + std::to_string(recordNumber) + " in DIRECT.DAT");
     }
     const RecordBytes record = directoryFile.read(recordNumber);
-    text name = directory::fieldText(record, directory::name);
-    text title = directory::fieldText(record, directory::title);
-    TrimRight(name);
+    const text name(directory::trimmedField(record, directory::name));
+    const text title(directory::trimmedField(record, directory::title));
     if (name.empty()) {
         raiseFailure(failure::fileNotFound,
                      "drawing record " + std::to_string(recordNumber) + " is free");
     }
-    TrimRight(title);
 
     const std::filesystem::path file = drawingFilePath(s, recordNumber);
     const RecordFile drawingFile(file, rowRecordLength, RecordFile::Opening::existing);

@@ -20,12 +20,6 @@ constexpr int16 listRows = 20; // drawings a page of the text window shows
 constexpr int16 textRows = 25, textColumns = 80;
 constexpr int16 listColour = 15;
 
-text fieldOf(const RecordBytes& record, directory::Field field) {
-    text value = directory::fieldText(record, field);
-    TrimRight(value);
-    return value;
-}
-
 text padded(const text& value, std::size_t width) {
     text field = value.substr(0, width);
     field.resize(width, ' ');
@@ -138,9 +132,11 @@ std::vector<DrawingRecord> listDrawings(const Session& s) {
                           RecordFile::Opening::existing, ' ');
     for (long record = directory::firstDrawingRecord; record <= file.recordCount(); ++record) {
         const RecordBytes bytes = file.read(record);
-        DrawingRecord d{static_cast<int16>(record), fieldOf(bytes, directory::name),
-                        fieldOf(bytes, directory::date), fieldOf(bytes, directory::title),
-                        fieldOf(bytes, directory::size)};
+        DrawingRecord d{static_cast<int16>(record),
+                        text(directory::trimmedField(bytes, directory::name)),
+                        text(directory::trimmedField(bytes, directory::date)),
+                        text(directory::trimmedField(bytes, directory::title)),
+                        text(directory::trimmedField(bytes, directory::size))};
         if (!d.name.empty()) {
             drawings.push_back(std::move(d));
         }

@@ -89,7 +89,7 @@ bool isCommandProgram(const std::string& name) {
 std::string runUntilHost(Session& s, const std::string& program) {
     ProgramBody body = commandProgram(program);
     if (!body) {
-        throw LaunchRefused("the program " + program + " is not part of this installation yet");
+        throw LaunchRefused("the program " + program + " is not a command program");
     }
     std::string running = program + ".EXE";
     while (true) {

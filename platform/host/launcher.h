@@ -20,7 +20,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A command program that the host can start; an empty body is not built yet.
+// A command program that the host can start; an empty body for any other name.
 ProgramBody commandProgram(const std::string& name);
 bool isCommandProgram(const std::string& name);
 // The program of a file in the installation directory ("RECTNG.EXE", "MANUAL.EXE").

@@ -379,9 +379,6 @@ void ScriptSession::runProgram(const Directive& d) {
                            "\" is not a command program (OFSLINE, MEASLN, RNDSS, RNDCS, RNDCC, "
                            "TRACR, RECTNG or DXF2QLM)");
     }
-    if (!commandProgram(program)) {
-        scriptError(d, program + " is not built yet");
-    }
     if (d.words.size() == 2) {
         block.subCommand = int16Word(d, 1);
     }
