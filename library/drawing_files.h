@@ -218,6 +218,11 @@ void FinishCutOffRun(Session& s, LockFile& jobLock);
 // Symbols are named "$" and a number; a reference holds the name in a word of
 // four characters, so the numbers end at 999.
 inline constexpr int lastSymbolNumber = 999;
+// "$" followed by the number: the name of symbol k.
+text symbolNameOf(int k);
+// The number of a symbol's name: "$" and one to four digits; none for any
+// other name.
+std::optional<int> symbolNumberOf(std::string_view name);
 
 // The symbol folder as the program that holds its lock writes it: listed
 // once, and kept up to date with the files written through it, so that a run

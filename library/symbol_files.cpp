@@ -6,24 +6,22 @@
 namespace quelmar {
 
 namespace {
-// The number of a symbol file "$n.SEG" (n of one to four digits, the ending in
-// any case), else 0.
-int symbolNumberOf(const std::string& fileName) {
+// The number of a symbol file "$n.SEG", the ending in any case; 0 for any
+// other file.
+int numberOfSymbolFile(const std::string& fileName) {
     const std::string ending = ".SEG";
-    constexpr std::size_t mostDigits = 4;
-    if (fileName.size() <= 1 + ending.size() || fileName.size() > 1 + mostDigits + ending.size() ||
-        fileName[0] != '$') {
+    if (fileName.size() <= ending.size()) {
         return 0;
     }
-    const std::string digits = fileName.substr(1, fileName.size() - 1 - ending.size());
     std::string end = fileName.substr(fileName.size() - ending.size());
     for (char& c : end) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
-    if (end != ending || digits.find_first_not_of("0123456789") != std::string::npos) {
+    if (end != ending) {
         return 0;
     }
-    return std::stoi(digits);
+    return symbolNumberOf(std::string_view(fileName).substr(0, fileName.size() - ending.size()))
+        .value_or(0);
 }
 } // namespace
 
@@ -33,7 +31,7 @@ SymbolFiles::SymbolFiles(const Session& s)
 int SymbolFiles::highestNumber() const {
     int highest = 0;
     for (const std::string& entry : names.entries()) {
-        highest = std::max(highest, symbolNumberOf(entry));
+        highest = std::max(highest, numberOfSymbolFile(entry));
     }
     return highest;
 }

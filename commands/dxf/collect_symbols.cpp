@@ -5,7 +5,6 @@
 #include "state/stored_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <numbers>
@@ -13,15 +12,10 @@
 namespace quelmar {
 
 namespace {
-// The import names the k-th block "$k": its symbols go out in that order.
-long symbolNumber(const text& name) {
-    long k = 0;
-    const char* digits = name.data() + 1;
-    const char* end = name.data() + name.size();
-    if (name.size() < 2 || name[0] != '$' || std::from_chars(digits, end, k).ptr != end) {
-        return LONG_MAX;
-    }
-    return k;
+// The import names the k-th block "$k": its symbols go out in that order,
+// other names after them.
+int symbolOrder(const text& name) {
+    return symbolNumberOf(name).value_or(INT_MAX);
 }
 
 // One walk over the drawing's rows for the levels of its entities, their
@@ -107,9 +101,8 @@ void collectSymbols(DxfExportRun& run) {
     for (const auto& [name, symbol] : run.symbols) {
         run.blockOrder.push_back(name);
     }
-    std::stable_sort(
-        run.blockOrder.begin(), run.blockOrder.end(),
-        [](const text& a, const text& b) { return symbolNumber(a) < symbolNumber(b); });
+    std::stable_sort(run.blockOrder.begin(), run.blockOrder.end(),
+                     [](const text& a, const text& b) { return symbolOrder(a) < symbolOrder(b); });
 }
 
 } // namespace quelmar

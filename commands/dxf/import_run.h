@@ -236,9 +236,6 @@ inline int codeOf(std::string_view line) {
     return code;
 }
 
-// "$" followed by the number: the symbol name of a block.
-text symbolNameOf(int k);
-
 // The next keyword: the value of the next pair whose code line is "0", or of
 // the code line "0" just read; pairs before it are passed over. False at the
 // end of the file.

@@ -468,6 +468,17 @@ TEST_F(DrawingFilesTest, ALongerSymbolFileIsWrittenOverAndNotShortened) {
     EXPECT_EQ(symbol.substr(13 * 20), old.substr(13 * 20));
 }
 
+TEST(SymbolNames, AreADollarAndOneToFourDigits) {
+    EXPECT_EQ(symbolNameOf(7), "$7");
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"$1", 1},           {"$0009", 9},         {"$999", 999},         {"$12345", std::nullopt},
+        {"$", std::nullopt}, {"$A", std::nullopt}, {"$-1", std::nullopt}, {"$1 ", std::nullopt},
+        {"12", std::nullopt}};
+    for (const auto& [name, number] : cases) {
+        EXPECT_EQ(symbolNumberOf(name), number) << name;
+    }
+}
+
 // The folder is listed once: a file found there in another spelling, and one
 // written earlier through the same listing, are written over in place, their
 // records beyond the symbol's kept.
