@@ -7,15 +7,26 @@
 
 namespace quelmar {
 
-FileReading readRegularFile(const std::filesystem::path& file, std::string& content) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+int openRegularFile(const std::filesystem::path& file, FileReading& why) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        return FileReading::cannotOpen;
+        why = FileReading::cannotOpen;
+        return -1;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return FileReading::notRegular;
+        why = FileReading::notRegular;
+        return -1;
+    }
+    return fd;
+}
+
+FileReading readRegularFile(const std::filesystem::path& file, std::string& content) {
+    FileReading why = FileReading::read;
+    const int fd = openRegularFile(file, why);
+    if (fd < 0) {
+        return why;
     }
     content.clear();
     char buffer[1 << 16];

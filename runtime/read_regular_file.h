@@ -14,6 +14,9 @@ enum class FileReading {
     cannotRead,
 };
 
+// The descriptor of a regular file opened for reading, else -1 with `why` set
+// (cannotOpen or notRegular).
+int openRegularFile(const std::filesystem::path& file, FileReading& why);
 FileReading readRegularFile(const std::filesystem::path& file, std::string& content);
 
 } // namespace quelmar

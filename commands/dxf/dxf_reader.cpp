@@ -1,6 +1,7 @@
 #include "commands/dxf/dxf_reader.h"
 
 #include "runtime/failure.h"
+#include "runtime/read_regular_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,19 +18,11 @@ constexpr std::size_t blockBytes = std::size_t{256} << 10;
 // A longer line is read as its first longestLine bytes; the rest is passed over.
 constexpr std::size_t longestLine = std::size_t{4} << 20;
 
-// Opened without blocking: a FIFO would otherwise wait in the open for a
-// writer that never comes. Only a regular file is read.
+// A regular file only, opened without blocking: a FIFO would otherwise wait
+// in the open for a writer that never comes.
 int openForReading(const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        return -1;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    FileReading ignored = FileReading::read;
+    return openRegularFile(file, ignored);
 }
 
 FileIdentity identityOf(const struct stat& info) {
