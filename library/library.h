@@ -26,6 +26,8 @@ void WaitKey(Session& s, text& key);
 void FlushKeyboard(Session& s);
 void Pause(Session& s, real32 seconds);
 void TrimRight(text& t);
+// The text without its leading and trailing blanks.
+text withoutBlanksAround(const text& t);
 void ReadInputEvent(Session& s, int16& x, int16& y, int16& button, int16& event);
 
 // Error texts and the low-memory report.

@@ -22,12 +22,6 @@ constexpr std::string_view scaleQuestionEnd = " Enter new scale if required.";
 constexpr std::string_view savingPrompt = "Saving drawing - ";
 constexpr std::string_view recordNumberMark = "File no.";
 
-std::string trimmed(const std::string& t) {
-    const auto first = t.find_first_not_of(' ');
-    return first == std::string::npos ? std::string()
-                                      : t.substr(first, t.find_last_not_of(' ') - first + 1);
-}
-
 bool startsWith(const text& t, std::string_view start) {
     return t.compare(0, start.size(), start) == 0;
 }
@@ -43,7 +37,7 @@ public:
 
     void call(EngineFunction function, const EngineArgs& args) override {
         if (function == EngineFunction::showText) {
-            shown = trimmed(args.a1.toText());
+            shown = withoutBlanksAround(args.a1.toText());
             noteSavedRecord();
         } else if (function == EngineFunction::inputLine) {
             args.a2.setText(answer(args.a1.toText()));
@@ -81,8 +75,8 @@ private:
         }
         if (startsWith(question, scaleQuestion)) {
             const auto end = question.find(scaleQuestionEnd);
-            offeredScale =
-                trimmed(question.substr(scaleQuestion.size(), end - scaleQuestion.size()));
+            offeredScale = withoutBlanksAround(
+                question.substr(scaleQuestion.size(), end - scaleQuestion.size()));
             return scale.value_or(text());
         }
         return {};
@@ -174,7 +168,8 @@ BatchImportOutcome runBatchImport(const BatchImportOptions& options) {
     log(userLog::logedOff);
 
     outcome.drawingName = dxfDrawingName(name);
-    outcome.scale = options.scale ? trimmed(shortRealText(*options.scale)) : engine.offeredScale;
+    outcome.scale =
+        options.scale ? withoutBlanksAround(shortRealText(*options.scale)) : engine.offeredScale;
     // The k-th part saved is PART k; a conversion error after a part leaves
     // the parts saved, and they are told.
     for (std::size_t part = 0; part < engine.savedRecords.size(); ++part) {

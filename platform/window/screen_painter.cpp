@@ -1,5 +1,7 @@
 #include "platform/window/screen_painter.h"
 
+#include "library/library.h"
+
 #include "platform/window/pen_style.h"
 #include "platform/window/screen_text.h"
 
@@ -56,13 +58,6 @@ double advanceOf(cairo_t* cr) {
     return e.x_advance;
 }
 
-std::string trimmed(const std::string& t) {
-    const auto first = t.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return {};
-    }
-    return t.substr(first, t.find_last_not_of(' ') - first + 1);
-}
 } // namespace
 
 std::string functionLabel(const std::string& bar, int slot) {
@@ -70,11 +65,11 @@ std::string functionLabel(const std::string& bar, int slot) {
     if (start >= bar.size()) {
         return {};
     }
-    std::string label = trimmed(bar.substr(start, slotWidth));
+    std::string label = withoutBlanksAround(bar.substr(start, slotWidth));
     // "1.OPT" shows as OPT: the key's number is on the button already.
     const auto point = label.find('.');
     if (point != std::string::npos && point <= 1) {
-        label = trimmed(label.substr(point + 1));
+        label = withoutBlanksAround(label.substr(point + 1));
     }
     return label;
 }

@@ -30,13 +30,6 @@ bool soundSetting(const std::filesystem::path& dataRoot) {
              !json["sound"].get<bool>());
 }
 
-std::string trimmed(const std::string& t) {
-    const auto first = t.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return {};
-    }
-    return t.substr(first, t.find_last_not_of(' ') - first + 1);
-}
 } // namespace
 
 class WindowSession::WindowClock : public Clock {
@@ -193,7 +186,7 @@ void WindowSession::runChosen(const std::string& program) {
         next.clear();
         if (block.handOverFlag == 1) {
             block.handOverFlag = 0;
-            const std::string named = trimmed(block.handOverText);
+            const std::string named = withoutBlanksAround(block.handOverText);
             if (commandProgram(named)) {
                 next = named;
             }
