@@ -96,37 +96,6 @@ std::string programAsking(const std::string& program) {
 }
 } // namespace
 
-// The trace goes to its file line by line as it is written; nothing of it is
-// kept in memory, so a long session takes no more room than a short one.
-class ScriptSession::SessionTrace : public Trace {
-public:
-    SessionTrace(const std::filesystem::path& file, Trace* also) : alsoTo(also) {
-        if (!file.empty()) {
-            out.open(file, std::ios::binary);
-            if (!out) {
-                throw std::runtime_error("cannot write the trace to " + file.string());
-            }
-        }
-    }
-    void write(const std::string& line) override {
-        if (out.is_open()) {
-            out << line << '\n';
-        }
-        if (alsoTo != nullptr) {
-            alsoTo->write(line);
-        }
-    }
-    void flush() {
-        if (out.is_open()) {
-            out.flush();
-        }
-    }
-
-private:
-    std::ofstream out;
-    Trace* alsoTo;
-};
-
 class ScriptSession::ScriptKeyboard : public Keyboard {
 public:
     explicit ScriptKeyboard(ScriptSession& session) : owner(session) {}
@@ -138,7 +107,8 @@ private:
 
 ScriptSession::ScriptSession(std::vector<Directive> script, const ScriptOptions& opts)
     : directives(std::move(script)), options(opts), block(newInstallationBlock()),
-      trace(std::make_unique<SessionTrace>(opts.traceFile, opts.alsoTraceTo)),
+      trace(std::make_unique<FileTrace>(opts.traceFile, FileTrace::Flushing::atEnd,
+                                        opts.alsoTraceTo)),
       keyboard(std::make_unique<ScriptKeyboard>(*this)), clock(opts.date, opts.timeOfDay),
       engine(*this, startWindow(block)) {
     platform = std::make_unique<Platform>(Platform{clock, *keyboard, tunes, *trace, opts.dataRoot,

@@ -10,7 +10,6 @@
 #include "runtime/services.h"
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,7 +43,6 @@ public:
     EngineWindow visibleWindow() const { return engine.visibleWindow(); }
 
 private:
-    class SessionTrace;
     class ScriptKeyboard;
 
     InputEvent nextEvent(int16 x, int16 y) override;
@@ -68,7 +66,7 @@ private:
     std::string runningProgram;
     bool loggedIn = false;
     CommonBlock block;
-    std::unique_ptr<SessionTrace> trace;
+    std::unique_ptr<FileTrace> trace;
     std::unique_ptr<ScriptKeyboard> keyboard;
     VirtualClock clock;
     SilentTunePlayer tunes;

@@ -58,26 +58,18 @@ private:
 // is also a note on the status line, so that it is seen with the sound off.
 class WindowSession::WindowTrace : public Trace {
 public:
-    WindowTrace(WindowEngine& e, const std::filesystem::path& file) : engine(e) {
-        if (!file.empty()) {
-            out.open(file, std::ios::binary);
-            if (!out) {
-                throw std::runtime_error("cannot write the trace to " + file.string());
-            }
-        }
-    }
+    WindowTrace(WindowEngine& e, const std::filesystem::path& file)
+        : engine(e), toFile(file, FileTrace::Flushing::eachLine) {}
     void write(const std::string& line) override {
         if (line == "sound soundRefuse") {
             engine.noteRefusal();
         }
-        if (out.is_open()) {
-            out << line << '\n' << std::flush;
-        }
+        toFile.write(line);
     }
 
 private:
     WindowEngine& engine;
-    std::ofstream out;
+    FileTrace toFile;
 };
 
 // The window opens on a fresh block, so that nothing is read or moved before
