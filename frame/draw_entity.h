@@ -34,6 +34,13 @@ void blinkEntity(Session& s, int row);
 // figures of its own, such as a dimension with its arrows).
 void blinkDrawing(Session& s, const std::function<void()>& draw);
 
+// The engine's pen for what is drawn next: in `mode`, with the line type and
+// the pen, each outside 1..8 taken as 1.
+void setPen(Session& s, int16 mode, int lineType, int pen);
+// The same with the current line type and pen (lineType, penType) and the
+// drawMode in force.
+void setCurrentPen(Session& s);
+
 // A small temporary cross through the point, a hundredth of the window's width
 // to each side; drawing it again removes it. The pen is then set back to
 // lineType and pen with the drawMode in force.

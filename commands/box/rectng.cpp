@@ -43,11 +43,6 @@ void takeWorkingPen(BoxCommand& b) {
     b.workPen = static_cast<int16>(forcedIntoPenRange(b.s.common.penType));
 }
 
-void setPen(Session& s, int16 lineType, int16 pen) {
-    int16 scratch = 0;
-    s.engine.engineCall(s.common.selSetPen, s.common.drawMode, lineType, pen, scratch);
-}
-
 // The rubber box runs from the fixed corner to the engine cursor: corner 2 is
 // fixed while corner 1 is given again after a step back, corner 1 otherwise.
 void drawRubber(BoxCommand& b, bool shown) {
@@ -60,7 +55,7 @@ void drawRubber(BoxCommand& b, bool shown) {
         b.rubberX2 = c.engineX;
         b.rubberY2 = c.engineY;
     }
-    setPen(s, b.workLineType, b.workPen);
+    setPen(s, s.common.drawMode, b.workLineType, b.workPen);
     s.engine.engineCall(c.selXorBox, b.rubberX1, b.rubberY1, b.rubberX2, b.rubberY2);
 }
 
@@ -234,7 +229,7 @@ void setUp(BoxCommand& b) {
     c.moduleName = "RECTNG";
     s.stepLocation = location::setUp;
     takeWorkingPen(b);
-    setPen(s, b.workLineType, b.workPen);
+    setPen(s, s.common.drawMode, b.workLineType, b.workPen);
     showMenuBar(s, menuBar::lineAndBox);
     c.drawMode = 2;
     if (c.boxX1 == c.boxX2 && c.boxY1 == c.boxY2) {

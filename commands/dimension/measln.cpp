@@ -1,6 +1,7 @@
 #include "commands/dimension/measln.h"
 
 #include "commands/dimension/measln_state.h"
+#include "frame/draw_entity.h"
 #include "frame/menu_bars.h"
 
 namespace quelmar {
@@ -48,9 +49,7 @@ void setUp(Measln& m) {
     CommonBlock& c = s.common;
     s.stepLocation = measlnLocation::setUp;
     c.drawMode = 2;
-    int16 lineType = static_cast<int16>(forcedIntoPenRange(c.lineType));
-    int16 pen = static_cast<int16>(forcedIntoPenRange(c.penType)), scratch = 0;
-    s.engine.engineCall(c.selSetPen, c.drawMode, lineType, pen, scratch);
+    setCurrentPen(s);
     showMenuBar(s, menuBar::lineAndBox);
     if (c.cursorMode == 3) {
         c.cursorStepX = c.gridStepX;

@@ -1,4 +1,5 @@
 #include "commands/dimension/measln_state.h"
+#include "frame/draw_entity.h"
 
 #include "library/sound.h"
 
@@ -49,10 +50,7 @@ void toggleOutline(Measln& m) {
             rubber.corners[2 * i + 1] = toEngineUnits(c, corners[i].y);
         }
     }
-    int16 mode = 2, scratch = 0;
-    int16 lineType = static_cast<int16>(forcedIntoPenRange(c.lineType));
-    int16 pen = static_cast<int16>(forcedIntoPenRange(c.penType));
-    s.engine.engineCall(c.selSetPen, mode, lineType, pen, scratch);
+    setPen(s, 2, c.lineType, c.penType);
     for (std::size_t i = 0; i + 3 < rubber.corners.size(); i += 2) {
         s.engine.engineCall(c.selDrawLine, rubber.corners[i], rubber.corners[i + 1],
                             rubber.corners[i + 2], rubber.corners[i + 3]);

@@ -22,12 +22,6 @@ void filletFunctionKey(Fillet& f, int16 scan) {
 }
 } // namespace
 
-void takeWorkingPen(Fillet& f) {
-    const CommonBlock& c = f.s.common;
-    f.workLineType = static_cast<int16>(forcedIntoPenRange(c.lineType));
-    f.workPen = static_cast<int16>(forcedIntoPenRange(c.penType));
-}
-
 void setUpFilletFrame(Fillet& f) {
     CommonBlock& c = f.s.common;
     showMenuBar(f.s, menuBar::fillet);
@@ -45,9 +39,7 @@ void startSingleFunction(Fillet& f, const text& moduleName) {
     CommonBlock& c = s.common;
     c.moduleName = moduleName;
     s.stepLocation = filletLocation::setUp;
-    takeWorkingPen(f);
-    int16 scratch = 0;
-    s.engine.engineCall(c.selSetPen, c.drawMode, f.workLineType, f.workPen, scratch);
+    setCurrentPen(s);
     setUpFilletFrame(f);
 }
 
@@ -67,7 +59,6 @@ void radiusPrompt(Fillet& f) {
     if (typed) {
         c.filletRadius = *typed / c.unitFactor;
     }
-    takeWorkingPen(f);
 }
 
 void startStep(Fillet& f, bool first) {

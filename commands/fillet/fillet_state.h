@@ -70,16 +70,14 @@ struct Fillet {
 
     Session& s;
     Frame frame;
-    int recordCount;       // 4 for RNDSS, 8 for RNDCS and RNDCC
-    int16 firstNewRow = 0; // F: entityCount when the candidates were made
-    int16 lastArcRow = 0;  // Z: the last candidate arc
-    int16 workLineType = 1, workPen = 1;
+    int recordCount;                // 4 for RNDSS, 8 for RNDCS and RNDCC
+    int16 firstNewRow = 0;          // F: entityCount when the candidates were made
+    int16 lastArcRow = 0;           // Z: the last candidate arc
     bool withinCursorLimits = true; // RNDCC's points may leave the cursor limits
     std::function<void()> undo;     // F6, RNDSS only
 };
 
 // Set-up and keys.
-void takeWorkingPen(Fillet& f);
 // The menu bar, temporary drawing, the grid steps as cursor steps in grid mode,
 // and the function keys.
 void setUpFilletFrame(Fillet& f);

@@ -56,11 +56,7 @@ void storeLineInRow(Tracr& t, int16 row, Point from, Point to) {
 }
 
 void setWorkingPen(Tracr& t, int16 mode) {
-    Session& s = t.s;
-    int16 lineType = static_cast<int16>(forcedIntoPenRange(t.work.lineType));
-    int16 pen = static_cast<int16>(forcedIntoPenRange(t.work.pen));
-    int16 scratch = 0;
-    s.engine.engineCall(s.common.selSetPen, mode, lineType, pen, scratch);
+    setPen(t.s, mode, t.work.lineType, t.work.pen);
 }
 
 void drawLine(Tracr& t, int16 row) {

@@ -78,6 +78,5 @@ void clearSourceContour(Ofsline& o);
 // Settings.
 void settingsDialog(Ofsline& o);
 void gapPrompt(Ofsline& o);
-void setCurrentPen(Session& s);
 
 } // namespace quelmar

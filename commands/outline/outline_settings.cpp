@@ -6,12 +6,6 @@ namespace {
 constexpr std::size_t gapField = 8;
 }
 
-void setCurrentPen(Session& s) {
-    CommonBlock& c = s.common;
-    int16 scratch = 0;
-    s.engine.engineCall(c.selSetPen, c.drawMode, c.lineType, c.penType, scratch);
-}
-
 // The gap is shown and typed in display units.
 void gapPrompt(Ofsline& o) {
     CommonBlock& c = o.s.common;
