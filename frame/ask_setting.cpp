@@ -20,10 +20,15 @@ int16 askSetting(Session& s, const text& prompt, int width, int16 current, int16
     return answer ? typedSetting(*answer) : current;
 }
 
-void lineOptionQuestions(Session& s) {
+void lineTypeAndPenQuestions(Session& s) {
     CommonBlock& c = s.common;
     c.lineType = askSetting(s, "Type in line type (1-8)", 2, c.lineType, 1, 8);
     c.penType = askSetting(s, "Type in pen type (1-8) ", 2, c.penType, 1, 8);
+}
+
+void lineOptionQuestions(Session& s) {
+    lineTypeAndPenQuestions(s);
+    CommonBlock& c = s.common;
     c.lineLevel = askSetting(s, "Type in level for lines (1-15) ", 3, c.lineLevel, 1, 15);
 }
 

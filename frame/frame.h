@@ -130,6 +130,8 @@ std::optional<char> askLetter(Session& s, const text& prompt, std::size_t width,
 
 // Options and menus.
 int16 askSetting(Session& s, const text& prompt, int width, int16 current, int16 low, int16 high);
+// The line type and pen; then, for lines, also their level.
+void lineTypeAndPenQuestions(Session& s);
 void lineOptionQuestions(Session& s);
 void nextCursorMode(Session& s);
 // The function keys every program shares: F1 runs the program's option

@@ -45,8 +45,7 @@ void startSingleFunction(Fillet& f, const text& moduleName) {
 
 void filletSettings(Fillet& f) {
     CommonBlock& c = f.s.common;
-    c.lineType = askSetting(f.s, "Type in line type (1-8)", 2, c.lineType, 1, 8);
-    c.penType = askSetting(f.s, "Type in pen type (1-8) ", 2, c.penType, 1, 8);
+    lineTypeAndPenQuestions(f.s);
     c.arcLevel = askSetting(f.s, "Type in level for arcs (1-15) ", 2, c.arcLevel, 1, 15);
     radiusPrompt(f);
 }
