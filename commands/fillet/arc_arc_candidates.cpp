@@ -6,9 +6,6 @@
 namespace quelmar {
 
 namespace {
-// A point of an intersection this close to the probe circle touches it.
-constexpr real32 arcTouchTolerance = 0.001f;
-
 struct ArcArcMaking {
     Fillet& f;
     const PickedArc& first;
@@ -27,15 +24,13 @@ void ArcArcMaking::tryCentre(Point centre, Point reference, bool enclosing) {
     const real32 radius = c.filletRadius;
     const Arc probe = writeProbeCircle(f, workingRowAt(f, probeOffset), centre, radius);
     const int record = static_cast<int>(made.size());
-    const std::optional<Point> onFirst = touchPoint(
-        arcArcIntersection(probe, first.circle, c.piValue), centre, radius, arcTouchTolerance);
-    if (!onFirst || !touchesArc(first, *onFirst, c.piValue)) {
+    const std::optional<Point> onFirst = touchOnArc(probe, first, c.piValue);
+    if (!onFirst) {
         return;
     }
     storeTouch(f, record, 2, *onFirst);
-    const std::optional<Point> onSecond = touchPoint(
-        arcArcIntersection(probe, second.circle, c.piValue), centre, radius, arcTouchTolerance);
-    if (!onSecond || !touchesArc(second, *onSecond, c.piValue)) {
+    const std::optional<Point> onSecond = touchOnArc(probe, second, c.piValue);
+    if (!onSecond) {
         return;
     }
     storeTouch(f, record, 4, *onSecond);
@@ -44,11 +39,6 @@ void ArcArcMaking::tryCentre(Point centre, Point reference, bool enclosing) {
     made.push_back({candidate, *onFirst, *onSecond});
 }
 
-std::array<OffsetCircle, 2> offsetCirclesOf(const PickedArc& arc, real32 radius, real32 piValue) {
-    const real32 a1 = arc.entity.angles.startDegrees, a2 = arc.entity.angles.endDegrees;
-    return {offsetCircle(arc.circle.centre, arc.circle.radius, a1, a2, radius, piValue),
-            offsetCircle(arc.circle.centre, arc.circle.radius, a1, a2, -radius, piValue)};
-}
 } // namespace
 
 std::optional<ReferencePoints> arcArcReferences(Fillet& f, const PickedArc& first,

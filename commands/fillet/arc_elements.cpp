@@ -64,10 +64,25 @@ int writeOffsetCircleAt(Fillet& f, int offset, const OffsetCircle& circle, Offse
     return offset + 2;
 }
 
+std::array<OffsetCircle, 2> offsetCirclesOf(const PickedArc& arc, real32 radius, real32 piValue) {
+    const real32 a1 = arc.entity.angles.startDegrees, a2 = arc.entity.angles.endDegrees;
+    return {offsetCircle(arc.circle.centre, arc.circle.radius, a1, a2, radius, piValue),
+            offsetCircle(arc.circle.centre, arc.circle.radius, a1, a2, -radius, piValue)};
+}
+
 bool touchesArc(const PickedArc& arc, Point touch, real32 piValue) {
     const Point m = arc.circle.centre;
     return withinSweep(vectorAngle(touch.x - m.x, touch.y - m.y, piValue),
                        arc.entity.angles.startDegrees, arc.entity.angles.endDegrees);
+}
+
+std::optional<Point> touchOnArc(const Arc& probe, const PickedArc& arc, real32 piValue) {
+    const std::optional<Point> touch = touchPoint(arcArcIntersection(probe, arc.circle, piValue),
+                                                  probe.centre, probe.radius, arcTouchTolerance);
+    if (!touch || !touchesArc(arc, *touch, piValue)) {
+        return std::nullopt;
+    }
+    return touch;
 }
 
 } // namespace quelmar

@@ -5,6 +5,9 @@
 
 #include "commands/fillet/fillet_state.h"
 
+#include <array>
+#include <optional>
+
 namespace quelmar {
 
 // The points that play the corner's part for the direction of a candidate:
@@ -35,9 +38,21 @@ struct OffsetCircleRows {
 // returns the working row after what was written.
 int writeOffsetCircleAt(Fillet& f, int offset, const OffsetCircle& circle, OffsetCircleRows& rows);
 
+// The rows an arc split in two at a touch point takes beyond its own.
+inline constexpr int arcSplitRows = 4;
+
+// The arc's circle moved out and in by the radius, in that order.
+std::array<OffsetCircle, 2> offsetCirclesOf(const PickedArc& arc, real32 radius, real32 piValue);
+
 // Whether the touch point lies on the arc: strictly within its sweep, or
 // anywhere on a full circle.
 bool touchesArc(const PickedArc& arc, Point touch, real32 piValue);
+
+// A point of an intersection this close to the probe circle touches it.
+inline constexpr real32 arcTouchTolerance = 0.001f;
+// Where the probe circle about `centre` (of the fillet radius) touches the
+// arc within its sweep; none when it does not.
+std::optional<Point> touchOnArc(const Arc& probe, const PickedArc& arc, real32 piValue);
 
 // RNDCS: where the line meets the arc's circle; when it misses, the foot of
 // the perpendicular from the centre, when it lies on the line segment or

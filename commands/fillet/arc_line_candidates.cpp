@@ -7,8 +7,6 @@
 namespace quelmar {
 
 namespace {
-// A point of an intersection this close to the probe circle touches it.
-constexpr real32 arcTouchTolerance = 0.001f;
 // A pair's second try at these few tenths of its first try's angles is the
 // first arc the other way round.
 constexpr int sameAnglesTenths = 1;
@@ -46,9 +44,8 @@ void ArcLineMaking::tryCentre(Point centre, Point reference, bool enclosing) {
     }
     const int record = static_cast<int>(made.size());
     storeTouch(f, record, 2, *onLine);
-    const std::optional<Point> onArc = touchPoint(arcArcIntersection(probe, arc.circle, c.piValue),
-                                                  centre, radius, arcTouchTolerance);
-    if (!onArc || !touchesArc(arc, *onArc, c.piValue)) {
+    const std::optional<Point> onArc = touchOnArc(probe, arc, c.piValue);
+    if (!onArc) {
         return;
     }
     storeTouch(f, record, 4, *onArc);
@@ -96,14 +93,11 @@ std::vector<Candidate> arcLineCandidates(Fillet& f, const PickedArc& arc, const 
                                        offsetLine(line.from, line.to, -radius)};
     writeWorkingLine(f, workingRowAt(f, 0), lines[0]);
     writeWorkingLine(f, workingRowAt(f, 1), lines[1]);
-    const Point m = arc.circle.centre;
-    const real32 a1 = arc.entity.angles.startDegrees, a2 = arc.entity.angles.endDegrees;
+    const std::array<OffsetCircle, 2> offsets = offsetCirclesOf(arc, radius, c.piValue);
     std::array<OffsetCircleRows, 2> circles;
     int next = offsetCircleOffset;
-    next = writeOffsetCircleAt(
-        f, next, offsetCircle(m, arc.circle.radius, a1, a2, radius, c.piValue), circles[0]);
-    next = writeOffsetCircleAt(
-        f, next, offsetCircle(m, arc.circle.radius, a1, a2, -radius, c.piValue), circles[1]);
+    next = writeOffsetCircleAt(f, next, offsets[0], circles[0]);
+    next = writeOffsetCircleAt(f, next, offsets[1], circles[1]);
     clearRecords(f, lastRecordOffset);
     ArcLineMaking making{f, arc, line, next, {}, {}, {}};
     // A line of no length has no sides to offset: no arc can touch it.

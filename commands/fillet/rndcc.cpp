@@ -9,7 +9,6 @@ namespace quelmar {
 
 namespace {
 constexpr int recordCount = 8;
-constexpr int arcSplitRows = 4;
 
 const ChoiceStyle choice{
     "Digitize close to fillet required", false, true, {false, true}, {false, true},

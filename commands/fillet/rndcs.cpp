@@ -12,7 +12,6 @@ constexpr int recordCount = 8;
 constexpr int16 lineClass = entityClass::line;
 constexpr real32 noArcTolerance = 0; // only lines are picked
 constexpr int lineBreakRows = 1;
-constexpr int arcSplitRows = 4;
 
 const ChoiceStyle choice{
     "Digitize close to fillet required.F9 = Radius", false, false, {false, false}, {true, false},
