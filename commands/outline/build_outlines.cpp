@@ -22,7 +22,6 @@ struct OutlineWriter {
     bool room() const { return c.entityCapacity - next > 0; }
 
     void written(int16 rows) {
-        side.lastRow = next;
         side.count = static_cast<int16>(side.count + 1);
         next = static_cast<int16>(next + rows);
     }

@@ -25,15 +25,6 @@ void drawOutline(Ofsline& o, const OutlineSide& side, int16 mode) {
     c.drawMode = 1;
 }
 
-// Erased, a moment with the cursor marked, drawn again: what the question is about.
-template <class Draw> void blinkAll(Ofsline& o, Draw draw) {
-    Session& s = o.s;
-    draw(3);
-    markPoint(s, s.common.cursorX, s.common.cursorY);
-    Pause(s, modeMessageSeconds);
-    draw(1);
-}
-
 bool confirmed(Session& s) {
     int16 answer = 0;
     AskYesNo(s, "Confirm DELETION of this contour Y/N ", answer);
@@ -41,7 +32,8 @@ bool confirmed(Session& s) {
 }
 
 void deleteOutline(Ofsline& o, OutlineSide& side) {
-    blinkAll(o, [&](int16 mode) { drawOutline(o, side, mode); });
+    // Erased, a moment with the cursor marked, drawn again: what the question is about.
+    blinkDrawing(o.s, [&] { drawOutline(o, side, o.s.common.drawMode); });
     if (!confirmed(o.s)) {
         return;
     }
@@ -55,7 +47,7 @@ void deleteOutline(Ofsline& o, OutlineSide& side) {
 // A no takes back a deletion asked for before: the blink has drawn the
 // contour again.
 void deleteSource(Ofsline& o) {
-    blinkAll(o, [&](int16 mode) { drawSourceContour(o, mode); });
+    blinkDrawing(o.s, [&] { drawSourceContour(o, o.s.common.drawMode); });
     if (!confirmed(o.s)) {
         o.sourceMarked = false;
         return;

@@ -42,7 +42,6 @@ struct Ofsline {
     int16 runFirstRow = 0; // entityCount when the command started
     int16 pickClass = pickClassOf::line;
     PickStep pickStep = PickStep::firstElement;
-    int16 pickEndRow = 0; // rows below it are searched; raised over the outlines to delete
     EntityPick picked;
     ContourWalk walk;
     std::vector<Point> crosses; // drawn by the walk of the current contour

@@ -18,11 +18,9 @@ struct TracedContour {
     bool closed = false;
 };
 
-// One outline: its elements lie in consecutive rows from firstRow, the last of
-// them at lastRow.
+// One outline: its `count` elements lie in consecutive rows from firstRow.
 struct OutlineSide {
     int16 firstRow = 0;
-    int16 lastRow = 0;
     int16 count = 0;
 };
 
