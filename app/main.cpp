@@ -254,6 +254,9 @@ int runImport(const Arguments& args) {
         options.scale = scale;
     }
     const quelmar::BatchImportOutcome outcome = quelmar::runBatchImport(options);
+    for (const std::string& message : outcome.messages) {
+        std::cerr << "quelmar: " << message << '\n';
+    }
     for (const std::string& note : outcome.notes) {
         std::cerr << "quelmar: " << note << '\n';
     }

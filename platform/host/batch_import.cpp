@@ -21,6 +21,7 @@ constexpr std::string_view scaleQuestion = "Calculated SCALE=";
 constexpr std::string_view scaleQuestionEnd = " Enter new scale if required.";
 constexpr std::string_view savingPrompt = "Saving drawing - ";
 constexpr std::string_view recordNumberMark = "File no.";
+constexpr std::string_view errorPrompt = "Convertion error.";
 
 bool startsWith(const text& t, std::string_view start) {
     return t.compare(0, start.size(), start) == 0;
@@ -38,7 +39,9 @@ public:
     void call(EngineFunction function, const EngineArgs& args) override {
         if (function == EngineFunction::showText) {
             shown = withoutBlanksAround(args.a1.toText());
-            noteSavedRecord();
+            notePrompt();
+        } else if (function == EngineFunction::showMessage) {
+            messages.push_back(withoutBlanksAround(args.a1.toText()));
         } else if (function == EngineFunction::inputLine) {
             args.a2.setText(answer(args.a1.toText()));
             return;
@@ -46,14 +49,31 @@ public:
         ScriptedEngine::call(function, args);
     }
 
-    std::string shown;               // on the prompt line last
-    std::string offeredScale;        // in the scale question
-    std::vector<int16> savedRecords; // of the parts, as each was saved
+    // The run is over: a part still being saved was saved when the import
+    // went on to its redraw.
+    void finish(bool redrawn) {
+        if (saving && redrawn) {
+            savedRecords.push_back(*saving);
+        }
+        saving.reset();
+    }
+
+    std::string shown;                 // on the prompt line last
+    std::string offeredScale;          // in the scale question
+    std::vector<int16> savedRecords;   // of the parts, as each was saved
+    std::vector<std::string> messages; // what the import told on the way
     bool nameAskedAgain = false;
 
 private:
-    // "Saving drawing - NAME  File no. N": the part goes to record N.
-    void noteSavedRecord() {
+    // "Saving drawing - NAME  File no. N": the part goes to record N. It was
+    // saved when the import goes on to its next prompt, not to its error's.
+    void notePrompt() {
+        if (saving) {
+            if (!startsWith(shown, errorPrompt)) {
+                savedRecords.push_back(*saving);
+            }
+            saving.reset();
+        }
         const auto mark = shown.rfind(recordNumberMark);
         if (!startsWith(shown, savingPrompt) || mark == std::string::npos) {
             return;
@@ -63,7 +83,7 @@ private:
         if (digits != std::string::npos) {
             std::from_chars(shown.data() + digits, shown.data() + shown.size(), record);
         }
-        savedRecords.push_back(static_cast<int16>(record));
+        saving = static_cast<int16>(record);
     }
     text answer(const text& question) {
         if (startsWith(question, nameQuestion)) {
@@ -91,6 +111,7 @@ private:
     text name, path;
     std::optional<text> scale;
     int namesGiven = 0;
+    std::optional<int16> saving; // the record of the part being saved
 };
 
 // Every wait for a key is over at once.
@@ -167,6 +188,8 @@ BatchImportOutcome runBatchImport(const BatchImportOptions& options) {
     }
     log(userLog::logedOff);
 
+    engine.finish(ran.last == redrawProgram);
+    outcome.messages = engine.messages;
     outcome.drawingName = dxfDrawingName(name);
     outcome.scale =
         options.scale ? withoutBlanksAround(shortRealText(*options.scale)) : engine.offeredScale;
@@ -178,8 +201,11 @@ BatchImportOutcome runBatchImport(const BatchImportOptions& options) {
     }
     if (ran.last != redrawProgram) {
         outcome.status = 1;
-        outcome.message =
-            engine.nameAskedAgain ? "the import cannot open " + file.string() : engine.shown;
+        // A run stopped before any prompt (a job that another program writes)
+        // has said why in its messages.
+        outcome.message = engine.nameAskedAgain  ? "the import cannot open " + file.string()
+                          : engine.shown.empty() ? std::string("the import wrote no drawing")
+                                                 : engine.shown;
     }
     if (outcome.status == 0) {
         try {

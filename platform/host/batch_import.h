@@ -35,6 +35,9 @@ struct BatchImportOutcome {
     text drawingName;  // the file's name, as the directory records it
     std::string scale; // as the import's question showed it, or as given
     std::vector<ImportedDrawing> drawings;
+    // What the import told on the way (a file that ended early, an earlier
+    // import that was cut off), in order.
+    std::vector<std::string> messages;
     // Told but not in the way of the import: an unreadable saved session
     // that was kept aside, a user log that could not be written.
     std::vector<std::string> notes;

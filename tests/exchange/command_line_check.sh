@@ -3,7 +3,7 @@
 # another on a data root of their own: import a DXF file without questions
 # (the parts it wrote and the scale, status 0), export the session's drawing
 # as DXF, plot it as PDF at true size and on A4; and import a file that is not
-# DXF (status 1 with the import's message).
+# DXF (status 1 with the import's messages).
 #
 # Usage: command_line_check.sh QUELMAR FIXTURE.DXF [CORPUS.DXF]
 # A corpus file that is not there (no shared corpus beside the clone) is
@@ -48,7 +48,10 @@ run render --pdf "$work/x.pdf" --paper A5 --root "$work/root"
 printf 'a letter, not a drawing\n' >"$work/LETTER.DXF"
 run import "$work/LETTER.DXF" --root "$work/root"
 [ "$status" -eq 1 ] || fail "import of a file that is not DXF: status $status"
-[ "$err" = "quelmar: Nothing found to convert. Press any key" ] || fail "message: $err"
+# What the import told on the way comes first, then why it ended.
+[ "$err" = "quelmar: The DXF file ended early, without its EOF line. Parts written: 0
+quelmar: The import made no drawing, so the drawing that was there before it is back.
+quelmar: Nothing found to convert. Press any key" ] || fail "message: $err"
 [ -z "$out" ] || fail "it printed drawings: $out"
 
 if [ -n "$corpus" ] && [ ! -f "$corpus" ]; then

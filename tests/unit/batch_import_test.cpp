@@ -5,6 +5,7 @@
 #include "platform/host/batch_import.h"
 #include "platform/host/installation.h"
 #include "platform/host/state_file.h"
+#include "runtime/lock_file.h"
 #include "tests/support/temp_root.h"
 #include "tests/unit/dxf_test_session.h"
 
@@ -86,6 +87,30 @@ TEST_F(BatchImportTest, ALogThatCannotBeWrittenIsNotedAndTheImportGoesOn) {
     ASSERT_FALSE(outcome.notes.empty());
     EXPECT_EQ(outcome.notes[0].rfind("the user log could not be written: ", 0), 0u)
         << outcome.notes[0];
+}
+
+// A part whose file cannot be put in place (a folder holds its name) is not
+// told as written: the import ends in its conversion error with no drawing.
+TEST_F(BatchImportTest, APartThatCouldNotBeSavedIsNotToldAsWritten) {
+    fs::create_directories(jobFolder() / "2.DRW" / "in the way");
+    const BatchImportOutcome outcome = import(dxf("PLAN.DXF", lines(2)));
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_TRUE(outcome.drawings.empty());
+    EXPECT_EQ(outcome.message.rfind("Convertion error.", 0), 0u) << outcome.message;
+}
+
+// A job that another program writes stops the import before its questions:
+// the outcome carries what the import said.
+TEST_F(BatchImportTest, AJobThatAnotherProgramWritesIsToldWhy) {
+    fs::create_directories(jobFolder());
+    LockFile other;
+    ASSERT_TRUE(other.take(jobFolder() / "IMPORT.LCK"));
+    const BatchImportOutcome outcome = import(dxf("PLAN.DXF", lines(2)));
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_TRUE(outcome.drawings.empty());
+    EXPECT_EQ(
+        outcome.messages,
+        std::vector<std::string>{"Job JOB1 is being written by another program. Try again later."});
 }
 
 TEST_F(BatchImportTest, AGivenScaleIsTheImportsAnswer) {
