@@ -28,9 +28,7 @@ bool reinstate(Session& s) {
 
 void clearEntity(EntityTable& table, int16 row) {
     const int rows = std::max<int>(table.word(row, 1)[3], 1);
-    for (int r = row; r < row + rows && r <= table.rows(); ++r) {
-        table.clearRow(r);
-    }
+    ClearTableRows(table, row, static_cast<int16>(std::min(row + rows - 1, table.rows())));
 }
 
 void drawSourceContour(Ofsline& o, int16 mode) {
