@@ -26,8 +26,8 @@ void deleteDimension(Measln& m) {
         c.drawMode = 3;
         drawDimension(s, *row);
         const int rows = std::max(1, decodeAttributes(c.entities.word(*row, 1)).size);
-        ClearTableRows(c.entities, *row,
-                       static_cast<int16>(std::min<int>(*row + rows - 1, c.entityCount - 1)));
+        const int last = std::min<int>(*row + rows - 1, c.entityCount - 1);
+        ClearTableRows(c.entities, static_cast<int16>(*row), static_cast<int16>(last));
         c.drawingChanged = 9;
     }
     c.drawMode = 2;
