@@ -50,6 +50,12 @@ inline real32 toDegrees(real32 radians, real32 piValue) {
 
 // The direction of (dx, dy) in degrees, 0..360; (0, 0) gives 90.
 real32 vectorAngle(real32 dx, real32 dy, real32 piValue);
+// An angle of 0..360 degrees turned on by 0..360 more, a full turn less when
+// that passes 360.
+inline real32 turnedDegrees(real32 degrees, real32 turn) {
+    const real32 turned = degrees + turn;
+    return turned > 360.0f ? turned - 360.0f : turned;
+}
 
 // The point turned counter-clockwise about the centre by the angle in degrees.
 Point rotatePoint(Point point, Point centre, real32 degrees, real32 piValue);

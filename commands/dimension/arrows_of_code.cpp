@@ -8,10 +8,7 @@ std::vector<DimensionArrow> arrowsOfCode(int code, Point d1, Point d2, real32 pi
         return arrows;
     }
     const real32 lineDegrees = vectorAngle(d2.x - d1.x, d2.y - d1.y, piValue);
-    real32 backDegrees = lineDegrees + 180.0f;
-    if (backDegrees > 360.0f) {
-        backDegrees -= 360.0f;
-    }
+    const real32 backDegrees = turnedDegrees(lineDegrees, 180.0f);
     const bool atStart = code <= 20;
     const bool atEnd = code <= 10 || code > 20;
     const int symbol = code <= 10 ? code : (code <= 20 ? code - 10 : code - 20);

@@ -27,10 +27,8 @@ DimensionKind kindOf(Point p1, Point p2, Point reference, Point height, real32 a
 
 DimensionLine placeDimensionLine(Point p1, Point p2, Point reference, Point height,
                                  real32 piValue) {
-    real32 acrossDegrees = vectorAngle(p2.x - p1.x, p2.y - p1.y, piValue) + 90.0f;
-    if (acrossDegrees > 360.0f) {
-        acrossDegrees -= 360.0f;
-    }
+    const real32 acrossDegrees =
+        turnedDegrees(vectorAngle(p2.x - p1.x, p2.y - p1.y, piValue), 90.0f);
     const real32 acrossRadians = toRadians(acrossDegrees, piValue);
     const Point across{std::cos(acrossRadians), std::sin(acrossRadians)};
 

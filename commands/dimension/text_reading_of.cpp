@@ -7,10 +7,7 @@ namespace quelmar {
 TextReading textReadingOf(real32 lineDegrees) {
     TextReading direction{lineDegrees, false};
     if (lineDegrees > 90.5f && lineDegrees < 269.5f) {
-        direction.degrees = lineDegrees + 180.0f;
-        if (direction.degrees > 360.0f) {
-            direction.degrees -= 360.0f;
-        }
+        direction.degrees = turnedDegrees(lineDegrees, 180.0f);
         direction.turned = true;
     }
     // A line straight down: the text reads upwards, from its lower end.
