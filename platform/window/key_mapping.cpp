@@ -1,6 +1,7 @@
 #include "platform/window/key_mapping.h"
 
 #include <array>
+#include <cctype>
 
 namespace quelmar {
 
@@ -54,22 +55,16 @@ std::optional<PcKey> pcKeyOfTypedText(std::string_view utf8) {
 }
 
 std::optional<HostAction> hostActionOfCtrlKey(SDL_Keycode key) {
-    switch (key) {
-    case SDLK_n:
-        return HostAction::newDrawing;
-    case SDLK_o:
-        return HostAction::openDrawing;
-    case SDLK_s:
-        return HostAction::saveDrawing;
-    case SDLK_z:
-        return HostAction::undo;
-    case SDLK_y:
-        return HostAction::redo;
-    case SDLK_q:
-        return HostAction::quit;
-    default:
-        return std::nullopt;
+    // The menu names each action's key; a letter's key code is its small letter.
+    constexpr std::string_view ctrl = "Ctrl+";
+    for (const CommandEntry& entry : commandEntries()) {
+        const std::string_view named = entry.key;
+        if (named.size() == ctrl.size() + 1 && named.starts_with(ctrl) &&
+            key == std::tolower(static_cast<unsigned char>(named.back()))) {
+            return entry.action;
+        }
     }
+    return std::nullopt;
 }
 
 std::optional<PcKey> pcKeyOfEvent(const SDL_Event& e) {

@@ -24,9 +24,10 @@ std::optional<PcKey> pcKeyOfTypedText(std::string_view utf8);
 // The key that a key-down or typed-text event gives, if any.
 std::optional<PcKey> pcKeyOfEvent(const SDL_Event& e);
 
-// The host's actions on the Ctrl keys, in every wait: Ctrl+N new drawing,
-// Ctrl+O open, Ctrl+S save, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Q quit.
-// The frame reads no Ctrl key, so these take nothing from a program.
+// The host's actions on the Ctrl keys that the menu names beside them, in
+// every wait: Ctrl+N new drawing, Ctrl+O open, Ctrl+S save, Ctrl+Z undo,
+// Ctrl+Y redo, Ctrl+Q quit. The frame reads no Ctrl key, so these take
+// nothing from a program.
 std::optional<HostAction> hostActionOfCtrlKey(SDL_Keycode key);
 
 } // namespace quelmar

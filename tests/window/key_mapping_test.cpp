@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <optional>
 #include <string>
 
@@ -78,6 +79,22 @@ INSTANTIATE_TEST_SUITE_P(Characters, TypedTextTest,
                                            TypedCase{"twoCharacters", "ab", std::nullopt},
                                            TypedCase{"nothing", "", std::nullopt}),
                          [](const auto& tested) { return std::string(tested.param.name); });
+
+// Each Ctrl key the menu shows does its entry's action; other letters none.
+TEST(CtrlKeys, DoTheActionsTheMenuNamesThemFor) {
+    int named = 0;
+    for (const CommandEntry& entry : commandEntries()) {
+        const std::string key = entry.key;
+        if (key.rfind("Ctrl+", 0) == 0) {
+            ++named;
+            const auto letter = static_cast<SDL_Keycode>(std::tolower(key.back()));
+            EXPECT_EQ(hostActionOfCtrlKey(letter), entry.action) << key;
+        }
+    }
+    EXPECT_GT(named, 0);
+    EXPECT_EQ(hostActionOfCtrlKey(SDLK_a), std::nullopt);
+    EXPECT_EQ(hostActionOfCtrlKey(SDLK_F1), std::nullopt);
+}
 
 } // namespace
 } // namespace quelmar
