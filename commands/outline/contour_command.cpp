@@ -27,11 +27,7 @@ void killAccepted(Ofsline& o) {
 
 // F8: the other class is picked from now on, by the pick going on too.
 void toggleClass(Ofsline& o) {
-    Session& s = o.s;
-    o.pickClass = o.pickClass == pickClassOf::line ? pickClassOf::arc : pickClassOf::line;
-    playSound(s, Sound::mode);
-    Pause(s, modeMessageSeconds);
-    showPickPrompt(o);
+    choosePickClass(o, o.pickClass == pickClassOf::line ? pickClassOf::arc : pickClassOf::line);
 }
 
 void resetContour(Ofsline& o) {
@@ -42,6 +38,13 @@ void resetContour(Ofsline& o) {
     o.sourceMarked = false;
 }
 } // namespace
+
+void choosePickClass(Ofsline& o, int16 pickClass) {
+    o.pickClass = pickClass;
+    playSound(o.s, Sound::mode);
+    Pause(o.s, modeMessageSeconds);
+    showPickPrompt(o);
+}
 
 void showPickPrompt(Ofsline& o) {
     showCommandPrompt(o.s, o.pickClass == pickClassOf::line

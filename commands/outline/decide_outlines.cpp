@@ -94,10 +94,9 @@ Decision decide(Ofsline& o) {
     showDecisionMenu(s);
     while (true) {
         // Pointer moves are not followed: the mark stays at the cursor.
-        int16 x = toEngineUnits(s, c.cursorX), y = toEngineUnits(s, c.cursorY);
-        int16 scratch = 0;
-        s.engine.engineCall(c.selMarkPoint, x, y, c.markStyle, scratch);
+        markPoint(s, c.cursorX, c.cursorY);
         showStatus(s, o.frame);
+        int16 x = toEngineUnits(s, c.cursorX), y = toEngineUnits(s, c.cursorY);
         ReadInputEvent(s, x, y, o.frame.button, o.frame.event);
         if (o.frame.event == inputEvent::handOver) {
             // Another command was chosen: these outlines are not accepted.

@@ -56,19 +56,13 @@ void deleteSource(Ofsline& o) {
     o.sourceMarked = true;
 }
 
-void choosePickClassLine(Ofsline& o) {
-    o.pickClass = pickClassOf::line;
-    playSound(o.s, Sound::mode);
-    Pause(o.s, modeMessageSeconds);
-    showPickPrompt(o);
-}
 } // namespace
 
 void deletePick(Ofsline& o) {
     Session& s = o.s;
     CommonBlock& c = s.common;
     const OutlineBlock& b = o.outlines;
-    choosePickClassLine(o);
+    choosePickClass(o, pickClassOf::line);
     c.arcClassMerge = 1;
     const int16 searchEnd = static_cast<int16>(b.firstRow + b.rows);
     const int16 secondHalf = static_cast<int16>(b.firstRow + b.rows / 2);

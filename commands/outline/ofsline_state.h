@@ -57,6 +57,8 @@ struct Ofsline {
 void contourCommand(Ofsline& o);
 void functionKey(Ofsline& o, int16 scan);
 void showPickPrompt(Ofsline& o);
+// The class picked from now on, told by its sound and prompt.
+void choosePickClass(Ofsline& o, int16 pickClass);
 int16 blinkingPick(Ofsline& o, PickStep step, int16 endRow);
 void leaveCommand(Ofsline& o);
 
