@@ -1,11 +1,9 @@
 #include "platform/window/key_table.h"
 
-#include <array>
-
 namespace quelmar {
 
 namespace {
-constexpr std::array<KeyHelp, 46> keys{{
+constexpr KeyHelp keys[] = {
     {"In the window, at any time", ""},
     {"Left button", "accept a point; choose a menu entry"},
     {"Right button", "leave the command"},
@@ -47,12 +45,13 @@ constexpr std::array<KeyHelp, 46> keys{{
     {"F10", "leave the command"},
     {"F2 to F9", "as the command's key bar shows them"},
     {"Letters of a command", ""},
-    {"TRACR, MEASLN", "O, K and letters of their own, named on their prompts"},
+    {"TRACR", "O, K and letters of its own, named on its prompts"},
+    {"MEASLN", "I, M, J, U, B, E, O and K copy the cursor"},
     {"Prompt line", ""},
     {"Enter", "take the answer"},
     {"Esc", "an empty answer"},
     {"Left, Right, Home, End", "move in the answer"},
-}};
+};
 } // namespace
 
 std::span<const KeyHelp> keyTable() {
