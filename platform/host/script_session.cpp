@@ -449,7 +449,14 @@ void ScriptSession::finish(ScriptOutcome& outcome) {
     }
     trace->flush();
     if (!options.dumpFile.empty()) {
-        writeDump(block, options.dumpFile);
+        // A dump that cannot be written fails the run, and says so beside
+        // whatever the session itself ended with.
+        try {
+            writeDump(block, options.dumpFile);
+        } catch (const std::runtime_error& failed) {
+            outcome.message += std::string(outcome.message.empty() ? "" : "; ") + failed.what();
+            outcome.status = outcome.status == 0 ? 1 : outcome.status;
+        }
     }
 }
 

@@ -96,6 +96,28 @@ long peakOfSession(const fs::path& root, int moves) {
 
 // Each move traces several engine calls; a session that kept them would grow
 // by some 700 bytes a move, where the script's own directives take some 200.
+// A dump that cannot be written fails the session, and the message keeps what
+// the session itself ended with.
+TEST(ScriptDump, ThatCannotBeWrittenFailsTheRunAndKeepsItsMessage) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"set entityCount 11\n", "cannot write the dump"},
+        {"nonsense\n", "line 1: "},
+    };
+    for (const auto& [script, part] : cases) {
+        SCOPED_TRACE(script);
+        TempRoot temp;
+        putFile(temp.root / "script.qsc", script);
+        ScriptOptions options;
+        options.dataRoot = temp.root / "root";
+        options.dumpFile = temp.root / "no such folder" / "dump.json";
+        const ScriptOutcome outcome = runScriptFile(temp.root / "script.qsc", options);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_NE(outcome.message.find(part), std::string::npos) << outcome.message;
+        EXPECT_NE(outcome.message.find("cannot write the dump"), std::string::npos)
+            << outcome.message;
+    }
+}
+
 TEST(ScriptSessionMemoryTest, ALongSessionKeepsNoTraceInMemory) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer keeps freed memory, so the peak says nothing here";
