@@ -5,7 +5,7 @@ namespace quelmar {
 
 bool arrowKey(Session& s, Frame& f, int16 scan) {
     const CommonBlock& c = s.common;
-    const bool grid = c.cursorMode == 3;
+    const bool grid = c.cursorMode == cursorMode::snapToGrid;
     char axis = 'X';
     char sign = '+';
     switch (scan) {

@@ -11,11 +11,11 @@ void blinkEntity(Session& s, int row) {
 void blinkDrawing(Session& s, const std::function<void()>& draw) {
     CommonBlock& c = s.common;
     constexpr real32 blinkSeconds = 0.5f;
-    c.drawMode = 3;
+    c.drawMode = drawMode::erase;
     draw();
     markPoint(s, c.cursorX, c.cursorY);
     Pause(s, blinkSeconds);
-    c.drawMode = 1;
+    c.drawMode = drawMode::permanent;
     draw();
 }
 

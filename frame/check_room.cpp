@@ -14,8 +14,7 @@ void checkRoom(Session& s) {
 }
 
 void leaveTableFull(Session& s) {
-    constexpr int16 tableFullCode = 999;
-    s.common.exitCode = tableFullCode;
+    s.common.exitCode = failure::tableFull;
     leaveToHost(s);
 }
 

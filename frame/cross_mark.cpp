@@ -9,7 +9,7 @@ void crossMark(Session& s, Point at, int16 lineType, int16 pen) {
     s.engine.engineCall(c.selGetWindow, xMin, yMin, xMax, yMax);
     const int d = nearestInt16(static_cast<double>(xMax - xMin) / 100.0);
     const int x = toEngineUnits(c, at.x), y = toEngineUnits(c, at.y);
-    int16 crossMode = 2, crossType = 1, crossPen = 1, scratch = 0;
+    int16 crossMode = drawMode::temporary, crossType = 1, crossPen = 1, scratch = 0;
     s.engine.engineCall(c.selSetPen, crossMode, crossType, crossPen, scratch);
     // The cross may reach past the engine range near its edge; the engine clips it there.
     int16 left = clampedEngineUnits(x - d), right = clampedEngineUnits(x + d);

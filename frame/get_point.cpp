@@ -14,7 +14,7 @@ void readPointEvents(Session& s, Frame& f) {
             f.drawRubber(false);
             rubberShown = true;
         }
-        if (c.cursorMode == 2 && !snapBox.shown) {
+        if (c.cursorMode == cursorMode::snapToNode && !snapBox.shown) {
             toggleSnapBox(s, snapBox);
         }
         int16 scratch = 0;
@@ -57,7 +57,7 @@ void getPoint(Session& s, Frame& f) {
     }
     f.pointDone = 0;
     readPointEvents(s, f);
-    if (c.cursorMode == 2) {
+    if (c.cursorMode == cursorMode::snapToNode) {
         snapToNearestNode(s, f);
     }
     if (f.lockOn != 0 && f.pastFirstStep) {

@@ -9,8 +9,8 @@ namespace quelmar {
 void nextCursorMode(Session& s) {
     CommonBlock& c = s.common;
     c.cursorMode = static_cast<int16>(c.cursorMode + 1);
-    if (c.cursorMode > 3 || c.cursorMode < 1) {
-        c.cursorMode = 1;
+    if (c.cursorMode > cursorMode::last || c.cursorMode < cursorMode::step) {
+        c.cursorMode = cursorMode::step;
     }
     static const text names[] = {"CURSOR STEP", "SNAP CURSOR TO NODES", "SNAP TO GRID"};
     c.savedPrompt = c.promptText;
@@ -20,7 +20,7 @@ void nextCursorMode(Session& s) {
     playSound(s, Sound::mode);
     Pause(s, 0.5f);
     ShowPrompt(s, c.promptText);
-    if (c.cursorMode == 3) {
+    if (c.cursorMode == cursorMode::snapToGrid) {
         c.cursorStepX = c.gridStepX;
         c.cursorStepY = c.gridStepY;
     } else {

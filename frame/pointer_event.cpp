@@ -20,7 +20,7 @@ real32 roundFromDatum(real32 value, real32 datum, real32 step) {
 
 void pointerEvent(Session& s, Frame& f) {
     CommonBlock& c = s.common;
-    const bool grid = c.cursorMode == 3;
+    const bool grid = c.cursorMode == cursorMode::snapToGrid;
     c.cursorX = roundFromDatum(toMillimetres(c, c.engineX), c.datumX,
                                grid ? c.gridStepX : c.cursorIncrement);
     c.cursorY = roundFromDatum(toMillimetres(c, c.engineY), c.datumY,
@@ -32,7 +32,7 @@ void pointerEvent(Session& s, Frame& f) {
     f.workX = c.cursorX;
     f.workY = c.cursorY;
     if (f.button == pointerButton::accept) {
-        if (variant.pickingAids && c.cursorMode == 2) {
+        if (variant.pickingAids && c.cursorMode == cursorMode::snapToNode) {
             snapOnPress(s, f);
         }
         f.pointDone = 1;

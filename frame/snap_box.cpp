@@ -16,7 +16,7 @@ void toggleSnapBox(Session& s, SnapBox& box) {
         box.y2 = clampedEngineUnits(c.engineY + half);
     }
     const int16 savedMode = c.drawMode;
-    c.drawMode = 2;
+    c.drawMode = drawMode::temporary;
     s.engine.engineCall(c.selXorBox, box.x1, box.y1, box.x2, box.y2);
     c.drawMode = savedMode;
     box.shown = !box.shown;

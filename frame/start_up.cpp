@@ -4,7 +4,7 @@
 namespace quelmar {
 
 void startUp(Session& s, Frame& f) {
-    if (s.common.hostMarker != "QUELMAR") {
+    if (s.common.hostMarker != hostMarkerText) {
         WarnMemoryCorrupted(s);
         leaveToHost(s);
     }

@@ -6,10 +6,6 @@
 
 namespace quelmar {
 
-namespace {
-constexpr int16 windowNotInUse = 9999;
-} // namespace
-
 bool digitKey(Session& s, Frame& f, char digit) {
     CommonBlock& c = s.common;
     int16 xMin = 0, yMin = 0, xMax = 0, yMax = 0;

@@ -78,10 +78,6 @@ inline EntityRow recordRow(const RecordBytes& bytes) {
     return row;
 }
 
-// The error-text table's code for a drawing with more rows than the entity
-// table takes.
-inline constexpr int16 drawingTooBig = 1000;
-
 // usersRoot + "\QUELMAR\USERS\" + userDir + "\" + jobDir, the job's folder.
 inline text jobFolder(const CommonBlock& c) {
     return c.usersRoot + "\\QUELMAR\\USERS\\" + c.userDir + "\\" + c.jobDir;

@@ -36,7 +36,7 @@ void openDrawing(Session& s, int16 recordNumber) {
         raiseFailure(failure::fileNotFound, "not a drawing file: " + file.string());
     }
     if (rows > c.entityCapacity || rows > c.entities.rows()) {
-        raiseFailure(drawingTooBig, std::to_string(rows) + " rows in " + file.string());
+        raiseFailure(failure::drawingTooBig, std::to_string(rows) + " rows in " + file.string());
     }
 
     for (long row = 1; row <= rows; ++row) {

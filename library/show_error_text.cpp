@@ -18,8 +18,9 @@ void ShowErrorText(Session& s, int16 code, text& message) {
         {71, "The DISC DRIVE DOOR is OPEN or there is NO DISC !!"},
         {72, "QUELMAR Encountered a BAD FLOPPY DISC. !!"},
         {76, "QUELMAR could not find the files PATH requested !!"},
-        {999, "QUELMAR's Database is Full. Try saving drawing or make more use of symbols."},
-        {1000, "Selected Drawing is to big to fit into this database."},
+        {failure::tableFull,
+         "QUELMAR's Database is Full. Try saving drawing or make more use of symbols."},
+        {failure::drawingTooBig, "Selected Drawing is to big to fit into this database."},
         {1003, "Selected Drive not accesable. Either not fitted, or Full"},
         {1004, "QUELMAR not set up on selected drive. User 1 only allowed to do this"},
     };

@@ -22,6 +22,9 @@ inline constexpr std::int16_t discFull = 61;
 inline constexpr std::int16_t writeProtected = 70;
 inline constexpr std::int16_t driveNotReady = 71;
 inline constexpr std::int16_t pathNotFound = 76;
+// The package's own: the entity table is full; a drawing too big for the table.
+inline constexpr std::int16_t tableFull = 999;
+inline constexpr std::int16_t drawingTooBig = 1000;
 // Location 0: the failure takes the location of the step the program is in.
 inline constexpr std::int16_t currentStep = 0;
 } // namespace failure

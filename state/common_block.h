@@ -2,6 +2,7 @@
 // The COMMON block: the one record of state that the host and every command
 // program share. Fields keep the record's order; tables are numbered from 1.
 
+#include "state/common_values.h"
 #include "state/entity_table.h"
 #include "state/mbf.h"
 #include "state/table.h"

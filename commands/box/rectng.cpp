@@ -66,12 +66,12 @@ void addLine(BoxCommand& b, real32 x1, real32 y1, real32 x2, real32 y2) {
     Session& s = b.s;
     CommonBlock& c = s.common;
     checkRoom(s);
-    c.drawMode = 1;
+    c.drawMode = drawMode::permanent;
     const int16 row = c.entityCount;
     writeLine(c.entities, row,
               {{entityClass::line, c.lineLevel, c.lineType, c.penType, 0, 1}, {x1, y1}, {x2, y2}});
     c.entityCount = static_cast<int16>(c.entityCount + 1);
-    c.drawingChanged = 9;
+    c.drawingChanged = drawingChangedMark;
     refreshFreeEntities(c);
     drawEntity(s, row);
 }
@@ -110,7 +110,7 @@ void killLastBox(BoxCommand& b) {
         c.entities.clearRow(row);
         c.entityCount = row;
     }
-    c.drawingChanged = 9;
+    c.drawingChanged = drawingChangedMark;
     refreshFreeEntities(c);
 }
 
@@ -209,7 +209,7 @@ void boxLoop(BoxCommand& b) {
     while (true) {
         showStatus(s, b.frame);
         b.boxWidth = b.boxHeight = 0;
-        s.common.drawMode = 2;
+        s.common.drawMode = drawMode::temporary;
         Corner2 outcome = Corner2::stepBack;
         while (outcome == Corner2::stepBack) {
             if (!digitizeCorner1(b)) {
@@ -231,12 +231,12 @@ void setUp(BoxCommand& b) {
     takeWorkingPen(b);
     setPen(s, s.common.drawMode, b.workLineType, b.workPen);
     showMenuBar(s, menuBar::lineAndBox);
-    c.drawMode = 2;
+    c.drawMode = drawMode::temporary;
     if (c.boxX1 == c.boxX2 && c.boxY1 == c.boxY2) {
         c.boxX2 = c.cursorX;
         c.boxY2 = c.cursorY;
     }
-    if (c.cursorMode == 3) {
+    if (c.cursorMode == cursorMode::snapToGrid) {
         c.cursorStepX = c.gridStepX;
         c.cursorStepY = c.gridStepY;
     }

@@ -50,7 +50,7 @@ void askAboutTheLine(Measln& m, int row) {
             break;
         }
         if (functionKeyPressed && c.engineY == scanCode::f9) {
-            c.drawMode = 3;
+            c.drawMode = drawMode::erase;
             drawDimension(s, row);
             c.entities.clearRow(row);
             c.entityCount = static_cast<int16>(row);
@@ -104,9 +104,9 @@ void addDimension(Measln& m, const DimensionLine& line, const text& value) {
     c.entityCount = static_cast<int16>(first + rows);
     written.keep();
     refreshFreeEntities(c);
-    c.drawingChanged = 9;
+    c.drawingChanged = drawingChangedMark;
 
-    c.drawMode = 1;
+    c.drawMode = drawMode::permanent;
     for (int leaderRow = first; leaderRow < dimensionRow; ++leaderRow) {
         drawEntity(s, leaderRow);
     }
@@ -114,7 +114,7 @@ void addDimension(Measln& m, const DimensionLine& line, const text& value) {
     if (characters == 0) {
         askAboutTheLine(m, dimensionRow);
     }
-    c.drawMode = 2;
+    c.drawMode = drawMode::temporary;
 }
 
 } // namespace quelmar

@@ -20,17 +20,17 @@ void deleteDimension(Measln& m) {
     int16 answer = 0;
     AskYesNo(s, "Confirm Delete Y/N", answer);
     if (answer == yesNoAnswer::no) {
-        c.drawMode = 1;
+        c.drawMode = drawMode::permanent;
         drawDimension(s, *row);
     } else {
-        c.drawMode = 3;
+        c.drawMode = drawMode::erase;
         drawDimension(s, *row);
         const int rows = std::max(1, decodeAttributes(c.entities.word(*row, 1)).size);
         const int last = std::min<int>(*row + rows - 1, c.entityCount - 1);
         ClearTableRows(c.entities, static_cast<int16>(*row), static_cast<int16>(last));
-        c.drawingChanged = 9;
+        c.drawingChanged = drawingChangedMark;
     }
-    c.drawMode = 2;
+    c.drawMode = drawMode::temporary;
 }
 
 } // namespace quelmar

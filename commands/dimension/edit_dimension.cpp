@@ -98,7 +98,7 @@ void moveText(Measln& m, const PickedDimension& d, const text& characters) {
                                                      d.line.to.y - d.line.from.y, c.piValue))
                                .degrees;
     putCursor(m, d.text.start);
-    c.drawMode = 2;
+    c.drawMode = drawMode::temporary;
     f.showRubber = 1;
     f.drawRubber = [&](bool shown) {
         if (!shown) {
@@ -131,7 +131,7 @@ void editDimension(Measln& m) {
     askDimensionSettings(s);
     const text characters = d.textRows == 0 ? text() : askNewText(s, d.text.characters);
 
-    c.drawMode = 3;
+    c.drawMode = drawMode::erase;
     drawDimension(s, d.row);
     LineEntity line = d.line;
     line.attributes = {entityClass::dimensionLine,
@@ -144,10 +144,10 @@ void editDimension(Measln& m) {
     if (d.textRows != 0) {
         moveText(m, d, characters);
     }
-    c.drawMode = 1;
+    c.drawMode = drawMode::permanent;
     drawDimension(s, d.row);
-    c.drawingChanged = 9;
-    c.drawMode = 2;
+    c.drawingChanged = drawingChangedMark;
+    c.drawMode = drawMode::temporary;
 }
 
 } // namespace quelmar

@@ -48,10 +48,10 @@ void setUp(Measln& m) {
     Session& s = m.s;
     CommonBlock& c = s.common;
     s.stepLocation = measlnLocation::setUp;
-    c.drawMode = 2;
+    c.drawMode = drawMode::temporary;
     setCurrentPen(s);
     showMenuBar(s, menuBar::lineAndBox);
-    if (c.cursorMode == 3) {
+    if (c.cursorMode == cursorMode::snapToGrid) {
         c.cursorStepX = c.gridStepX;
         c.cursorStepY = c.gridStepY;
     }

@@ -50,7 +50,7 @@ void toggleOutline(Measln& m) {
             rubber.corners[2 * i + 1] = toEngineUnits(c, corners[i].y);
         }
     }
-    setPen(s, 2, c.lineType, c.penType);
+    setPen(s, drawMode::temporary, c.lineType, c.penType);
     for (std::size_t i = 0; i + 3 < rubber.corners.size(); i += 2) {
         s.engine.engineCall(c.selDrawLine, rubber.corners[i], rubber.corners[i + 1],
                             rubber.corners[i + 2], rubber.corners[i + 3]);

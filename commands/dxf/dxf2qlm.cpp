@@ -129,7 +129,7 @@ text dxfDrawingName(const text& typed) {
 void runDxf2qlm(Session& s) {
     ImportRun run(s);
     try {
-        if (s.common.hostMarker != "QUELMAR") {
+        if (s.common.hostMarker != hostMarkerText) {
             WarnMemoryCorrupted(s);
             leaveToHost(s);
         }

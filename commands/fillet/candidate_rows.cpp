@@ -28,7 +28,7 @@ void clearArcRows(Fillet& f, int row) {
 // Erased from the screen, unless an older arc of the same circle would lose
 // its pixels with it, and taken out of the table.
 void dropCandidate(Fillet& f, int16 row) {
-    f.s.common.drawMode = 3;
+    f.s.common.drawMode = drawMode::erase;
     if (!sameCentreExists(f, row)) {
         drawEntity(f.s, row);
     }
@@ -61,7 +61,7 @@ void addCandidates(Fillet& f, const std::vector<Candidate>& candidates) {
                   arc.centre,
                   arc.start});
         c.entityCount = static_cast<int16>(row + 2);
-        c.drawMode = 1;
+        c.drawMode = drawMode::permanent;
         drawEntity(f.s, row);
         const int record = static_cast<int>(i);
         c.entities.setReal(recordRow(f, record), 1, row);
@@ -76,7 +76,7 @@ void keepChosen(Fillet& f, int16 chosenRow) {
     EntityTable& table = c.entities;
     const int16 first = f.firstNewRow;
     // Erasing, whether or not another candidate is left to erase.
-    c.drawMode = 3;
+    c.drawMode = drawMode::erase;
     if (chosenRow != first) {
         for (int k = 0; k < 2; ++k) {
             const EntityRow chosen = table.rowBytes(chosenRow + k);
@@ -129,7 +129,7 @@ void makeRoomToFinish(Fillet& f, int rows) {
         return;
     }
     CommonBlock& c = f.s.common;
-    c.drawMode = 3;
+    c.drawMode = drawMode::erase;
     drawEntity(f.s, f.firstNewRow);
     clearArcRows(f, f.firstNewRow);
     c.entityCount = f.firstNewRow;

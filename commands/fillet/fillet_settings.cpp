@@ -25,8 +25,8 @@ void filletFunctionKey(Fillet& f, int16 scan) {
 void setUpFilletFrame(Fillet& f) {
     CommonBlock& c = f.s.common;
     showMenuBar(f.s, menuBar::fillet);
-    c.drawMode = 2;
-    if (c.cursorMode == 3) {
+    c.drawMode = drawMode::temporary;
+    if (c.cursorMode == cursorMode::snapToGrid) {
         c.cursorStepX = c.gridStepX;
         c.cursorStepY = c.gridStepY;
     }
@@ -85,7 +85,7 @@ void leaveWithCandidates(Fillet& f, const text& step, int16 rowA, int16 rowB, bo
     CommonBlock& c = f.s.common;
     setStep(f.s, step, filletLocation::exit);
     removeCandidates(f);
-    c.drawMode = 1;
+    c.drawMode = drawMode::permanent;
     drawEntity(f.s, rowA);
     drawEntity(f.s, rowB);
     c.entityCount = f.firstNewRow;

@@ -68,9 +68,9 @@ void splitArc(Fillet& f, const PickedArc& arc, Point touch) {
     }
     CommonBlock& c = f.s.common;
     const real32 theta = directionAbout(touch, arc.circle.centre, c.piValue);
-    c.drawMode = 3;
+    c.drawMode = drawMode::erase;
     drawEntity(f.s, arc.row);
-    c.drawMode = 1;
+    c.drawMode = drawMode::permanent;
     const ArcEntity again = readArc(c.entities, arc.row);
     const real32 a1 = again.angles.startDegrees;
     real32 a2 = again.angles.endDegrees;

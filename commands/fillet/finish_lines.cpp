@@ -32,8 +32,8 @@ void truncateLine(LineFillet& r, int16 row, Point touch, real32 a1, real32 a2, P
 void truncate(LineFillet& r, const ChosenCandidate& chosen) {
     Fillet& f = r.fillet;
     CommonBlock& c = f.s.common;
-    drawBothLines(r, 3);
-    c.drawMode = 1;
+    drawBothLines(r, drawMode::erase);
+    c.drawMode = drawMode::permanent;
     markPoint(f.s, c.cursorX, c.cursorY);
     drawEntity(f.s, f.firstNewRow);
     const ArcEntity kept = readArc(c.entities, f.firstNewRow);
@@ -52,8 +52,8 @@ void truncate(LineFillet& r, const ChosenCandidate& chosen) {
 
 void breakLines(LineFillet& r, const ChosenCandidate& chosen) {
     makeRoomToFinish(r.fillet, breakRows);
-    drawBothLines(r, 3);
-    r.fillet.s.common.drawMode = 1;
+    drawBothLines(r, drawMode::erase);
+    r.fillet.s.common.drawMode = drawMode::permanent;
     breakLine(r.fillet, r.line1, chosen.touchFirst);
     breakLine(r.fillet, r.line2, chosen.touchSecond);
 }
@@ -68,8 +68,8 @@ void finishLines(LineFillet& r, const ChosenCandidate& chosen, char answer) {
         breakLines(r, chosen);
         break;
     case 'L':
-        drawBothLines(r, 3);
-        drawBothLines(r, 1);
+        drawBothLines(r, drawMode::erase);
+        drawBothLines(r, drawMode::permanent);
         break;
     default:
         break;

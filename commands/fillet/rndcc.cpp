@@ -80,10 +80,10 @@ void filletOnce(Fillet& f) {
         leaveWithCandidates(f, "EXIT FILLED IN ARCS", arcs->first.row, arcs->second.row, true);
     }
     keepChosen(f, chosen->row);
-    c.drawMode = 1;
+    c.drawMode = drawMode::permanent;
     drawEntity(s, f.firstNewRow);
     finish(f, *arcs, *chosen, answer);
-    c.drawingChanged = 9;
+    c.drawingChanged = drawingChangedMark;
 }
 } // namespace
 

@@ -49,14 +49,14 @@ void finish(Fillet& f, const ArcAndLine& picked, const ChosenCandidate& chosen, 
     if (std::toupper(static_cast<unsigned char>(answer)) == 'L') {
         blinkEntity(s, picked.line);
         blinkEntity(s, picked.arc.row);
-        s.common.drawMode = 1;
+        s.common.drawMode = drawMode::permanent;
         return;
     }
     const bool split = splitsArc(f, picked.arc, chosen.touchSecond);
     makeRoomToFinish(f, lineBreakRows + (split ? arcSplitRows : 0));
-    s.common.drawMode = 3;
+    s.common.drawMode = drawMode::erase;
     drawEntity(s, picked.line);
-    s.common.drawMode = 1;
+    s.common.drawMode = drawMode::permanent;
     breakLine(f, picked.line, chosen.touchFirst);
     splitArc(f, picked.arc, chosen.touchSecond);
 }
@@ -86,7 +86,7 @@ void filletOnce(Fillet& f) {
     }
     keepChosen(f, chosen->row);
     finish(f, *picked, *chosen, answer);
-    c.drawingChanged = 9;
+    c.drawingChanged = drawingChangedMark;
 }
 } // namespace
 

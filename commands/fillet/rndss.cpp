@@ -55,12 +55,12 @@ void undoLastFillet(LineFillet& r) {
         if (word == Cell{} || decodeAttributes(word).entityClass != entityClass::arc) {
             continue;
         }
-        c.drawMode = 3;
+        c.drawMode = drawMode::erase;
         drawEntity(s, row);
         c.entities.clearRow(row);
         c.entities.clearRow(row + 1);
-        c.drawMode = 2;
-        c.drawingChanged = 9;
+        c.drawMode = drawMode::temporary;
+        c.drawingChanged = drawingChangedMark;
         return;
     }
     playSound(s, Sound::refuse);
@@ -128,7 +128,7 @@ void filletCommand(LineFillet& r) {
         }
         keepChosen(f, chosen->row);
         finishLines(r, *chosen, answer);
-        c.drawingChanged = 9;
+        c.drawingChanged = drawingChangedMark;
     }
 }
 

@@ -12,10 +12,10 @@ void rewriteAttributes(Tracr& t, const PickedLine& line) {
     removeFromScreen(t, line);
     writeLine(c.entities, line.row,
               {{entityClass::line, c.lineLevel, c.lineType, c.penType, 0, 1}, line.p1, line.p2});
-    c.drawMode = 1;
+    c.drawMode = drawMode::permanent;
     drawLine(t, line.row);
-    c.drawMode = 2;
-    c.drawingChanged = 9;
+    c.drawMode = drawMode::temporary;
+    c.drawingChanged = drawingChangedMark;
 }
 } // namespace
 

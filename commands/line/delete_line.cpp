@@ -15,13 +15,13 @@ void deleteLine(Tracr& t) {
     int16 answer = 0;
     AskYesNo(t.s, "Confirm delete Please Y/N", answer);
     if (answer == yesNoAnswer::no) {
-        c.drawMode = 1;
+        c.drawMode = drawMode::permanent;
         drawLine(t, line->row);
     } else {
         c.entities.clearRow(line->row);
-        c.drawMode = 2;
+        c.drawMode = drawMode::temporary;
     }
-    c.drawingChanged = 9;
+    c.drawingChanged = drawingChangedMark;
 }
 
 } // namespace quelmar

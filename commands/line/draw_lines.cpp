@@ -117,12 +117,12 @@ void removeLastLine(Tracr& t) {
     }
     const auto row = static_cast<int16>(c.entityCount - 1);
     c.entityCount = row;
-    c.drawMode = 3;
+    c.drawMode = drawMode::erase;
     drawLine(t, row);
     c.entities.clearRow(row);
     refreshFreeEntities(c);
-    c.drawingChanged = 9;
-    c.drawMode = 2;
+    c.drawingChanged = drawingChangedMark;
+    c.drawMode = drawMode::temporary;
     markPoint(s, t.frame.workX, t.frame.workY);
     t.frame.lastX = t.frame.workX;
     t.frame.lastY = t.frame.workY;

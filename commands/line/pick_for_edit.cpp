@@ -14,14 +14,14 @@ constexpr real32 noArcTolerance = 0; // only lines are picked
 void showPicked(Tracr& t, PickedLine& line) {
     CommonBlock& c = t.s.common;
     playSound(t.s, Sound::pick);
-    c.drawMode = 3;
+    c.drawMode = drawMode::erase;
     drawLine(t, line.row);
-    c.drawMode = 1;
+    c.drawMode = drawMode::permanent;
     drawLine(t, line.row);
     line.look = t.work;
     crossMark(t, line.p1);
     crossMark(t, line.p2);
-    c.drawMode = 2;
+    c.drawMode = drawMode::temporary;
 }
 } // namespace
 
@@ -53,7 +53,7 @@ std::optional<PickedLine> pickForEdit(Tracr& t) {
 }
 
 void removeFromScreen(Tracr& t, const PickedLine& line) {
-    t.s.common.drawMode = 3;
+    t.s.common.drawMode = drawMode::erase;
     drawLine(t, line.row);
     crossMark(t, line.p1);
     crossMark(t, line.p2);

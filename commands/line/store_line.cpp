@@ -17,10 +17,10 @@ void writeLineRow(Tracr& t, int16 row, Point from, Point to) {
 
 void showStoredLine(Tracr& t, int16 row) {
     CommonBlock& c = t.s.common;
-    c.drawMode = 1;
+    c.drawMode = drawMode::permanent;
     drawLine(t, row);
-    c.drawingChanged = 9;
-    c.drawMode = 2;
+    c.drawingChanged = drawingChangedMark;
+    c.drawMode = drawMode::temporary;
 }
 
 // A pen of 0 is drawn with the working pen.

@@ -15,10 +15,10 @@ void setUp(Tracr& t) {
     c.moduleName = "TRACR";
     s.stepLocation = tracrLocation::setUp;
     takeWorkingPen(t);
-    c.drawMode = 2;
+    c.drawMode = drawMode::temporary;
     setWorkingPen(t, c.drawMode);
     showMenuBar(s, menuBar::lineAndBox);
-    if (c.cursorMode == 3) {
+    if (c.cursorMode == cursorMode::snapToGrid) {
         c.cursorStepX = c.gridStepX;
         c.cursorStepY = c.gridStepY;
     }

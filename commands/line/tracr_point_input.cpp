@@ -27,7 +27,7 @@ void toggleRubber(Tracr& t, RubberLine& rubber) {
         rubber.x2 = toEngineUnits(s, end.x);
         rubber.y2 = toEngineUnits(s, end.y);
     }
-    setWorkingPen(t, 2);
+    setWorkingPen(t, drawMode::temporary);
     s.engine.engineCall(s.common.selDrawLine, rubber.x1, rubber.y1, rubber.x2, rubber.y2);
     rubber.shown = !rubber.shown;
 }
@@ -54,7 +54,7 @@ bool acceptPoint(Tracr& t) {
     Session& s = t.s;
     CommonBlock& c = s.common;
     Frame& f = t.frame;
-    if (c.cursorMode == 2) {
+    if (c.cursorMode == cursorMode::snapToNode) {
         snapToNearestNode(s, f);
     }
     if (f.leaveFlag != 0 || f.stepBack != 0) {

@@ -37,7 +37,7 @@ void drawSourceContour(Ofsline& o, int16 mode) {
     for (int k = 1; k <= o.walk.traced.count; ++k) {
         drawEntity(o.s, elementRow(c, k));
     }
-    c.drawMode = 1;
+    c.drawMode = drawMode::permanent;
 }
 
 void clearSourceContour(Ofsline& o) {
@@ -49,7 +49,7 @@ void clearSourceContour(Ofsline& o) {
             clearEntity(c.entities, row);
         }
     }
-    c.drawingChanged = 9;
+    c.drawingChanged = drawingChangedMark;
 }
 
 void abortOutlines(Ofsline& o) {
@@ -58,7 +58,7 @@ void abortOutlines(Ofsline& o) {
     discardOutlines(o);
     if (o.sourceMarked) {
         if (reinstate(s)) {
-            drawSourceContour(o, 1);
+            drawSourceContour(o, drawMode::permanent);
         } else {
             clearSourceContour(o);
         }

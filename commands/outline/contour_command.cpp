@@ -21,7 +21,7 @@ void killAccepted(Ofsline& o) {
     eraseRows(o, o.acceptedFirstRow, o.acceptedFirstRow + o.acceptedRows - 1);
     c.entityCount = o.acceptedFirstRow;
     refreshFreeEntities(c);
-    c.drawingChanged = 9;
+    c.drawingChanged = drawingChangedMark;
     o.acceptedRows = 0;
 }
 
@@ -92,7 +92,7 @@ int16 blinkingPick(Ofsline& o, PickStep step, int16 endRow) {
 void contourCommand(Ofsline& o) {
     Session& s = o.s;
     CommonBlock& c = s.common;
-    c.drawMode = 1;
+    c.drawMode = drawMode::permanent;
     setCurrentPen(s);
     o.frame.workX = c.cursorX;
     o.frame.workY = c.cursorY;

@@ -124,9 +124,9 @@ void finishContour(Ofsline& o) {
         o.sourceMarked = false;
     }
     removeTracingMarkers(o);
-    c.drawMode = 1;
+    c.drawMode = drawMode::permanent;
     clearWorkTables(c, o.walk.traced);
-    c.drawingChanged = 9;
+    c.drawingChanged = drawingChangedMark;
     o.pickClass = pickClassOf::line;
     showPickPrompt(o);
 }
@@ -157,7 +157,7 @@ void eraseRows(Ofsline& o, int firstRow, int lastRow) {
     Session& s = o.s;
     CommonBlock& c = s.common;
     const int last = std::min(lastRow, c.entities.rows());
-    c.drawMode = 3;
+    c.drawMode = drawMode::erase;
     for (int row = firstRow; row <= last;) {
         const Cell& word = c.entities.word(row, 1);
         const int rows = std::max<int>(word[3], 1);
@@ -167,7 +167,7 @@ void eraseRows(Ofsline& o, int firstRow, int lastRow) {
         }
         row += rows;
     }
-    c.drawMode = 1;
+    c.drawMode = drawMode::permanent;
     for (int row = firstRow; row <= last; ++row) {
         c.entities.clearRow(row);
     }

@@ -22,7 +22,7 @@ void drawOutline(Ofsline& o, const OutlineSide& side, int16 mode) {
     for (const int16 row : outlineRows(c.entities, side)) {
         drawEntity(o.s, row);
     }
-    c.drawMode = 1;
+    c.drawMode = drawMode::permanent;
 }
 
 bool confirmed(Session& s) {
@@ -37,7 +37,7 @@ void deleteOutline(Ofsline& o, OutlineSide& side) {
     if (!confirmed(o.s)) {
         return;
     }
-    drawOutline(o, side, 3);
+    drawOutline(o, side, drawMode::erase);
     for (const int16 row : outlineRows(o.s.common.entities, side)) {
         clearEntity(o.s.common.entities, row);
     }
@@ -52,7 +52,7 @@ void deleteSource(Ofsline& o) {
         o.sourceMarked = false;
         return;
     }
-    drawSourceContour(o, 3);
+    drawSourceContour(o, drawMode::erase);
     o.sourceMarked = true;
 }
 

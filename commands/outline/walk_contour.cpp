@@ -39,11 +39,11 @@ BoundaryChoice boundaryDecision(Ofsline& o, Point chainEnd) {
     Session& s = o.s;
     showCommandPrompt(s, "BOUNDARY DECISION - Digitize Line or Arc to use next.");
     playSound(s, Sound::pick);
-    drawQuestionMark(o, chainEnd, 1);
+    drawQuestionMark(o, chainEnd, drawMode::permanent);
     const int16 row = blinkingPick(o, PickStep::boundary, s.common.entityCount);
     const bool left = o.frame.leaveFlag != 0;
-    drawQuestionMark(o, chainEnd, 3);
-    s.common.drawMode = 1;
+    drawQuestionMark(o, chainEnd, drawMode::erase);
+    s.common.drawMode = drawMode::permanent;
     setCurrentPen(s);
     return {row, left};
 }

@@ -38,7 +38,7 @@ void shapeTables(CommonBlock& c) {
     c.entities = EntityTable(entityTableRows);
     c.windowTable = Table<int16>::matrix(8, 4);
     for (int row = 2; row <= 8; ++row) {
-        c.windowTable(row, 1) = 9999;
+        c.windowTable(row, 1) = windowNotInUse;
     }
     c.symbolRows = Table<int16>::matrix(100, 2);
     c.symbolTable = Table<real32>::matrix(100, 4);
@@ -58,7 +58,7 @@ void setDrawingDefaults(CommonBlock& c) {
     c.gridStepX = c.gridStepY = 10;
     c.cursorIncrement = 1;
     c.cursorStepX = c.cursorStepY = c.stepCopyX = c.stepCopyY = 1;
-    c.cursorMode = 1;
+    c.cursorMode = cursorMode::step;
     c.entityCount = firstDrawingRow;
     c.committedCount = firstDrawingRow;
     c.entityCapacity = 6945;
@@ -66,7 +66,7 @@ void setDrawingDefaults(CommonBlock& c) {
     refreshFreeEntities(c);
     setSheet(c, sheetWidth, sheetHeight, unitsPerMillimetre);
     c.piValue = 3.141593f;
-    c.drawMode = 1;
+    c.drawMode = drawMode::permanent;
     c.inputState = 1;
     c.screenMode = 1;
     c.lockAngle = -1; // no angle typed yet: the lock starts at 45 degrees
@@ -107,7 +107,7 @@ void setInstallationTexts(CommonBlock& c) {
     c.segmentsRoot = "C:";
     c.usersRoot = "C:";
     c.userNumber = "1";
-    c.hostMarker = "QUELMAR";
+    c.hostMarker = hostMarkerText;
     c.manualPage = "MANUAL1.QLM";
     c.soundRefuse = "T200 L16 O2 C P16 C";
     c.soundAccept = "T200 L32 O4 C";

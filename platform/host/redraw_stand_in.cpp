@@ -10,7 +10,7 @@ namespace quelmar {
 void runRedrawStandIn(Session& s) {
     CommonBlock& c = s.common;
     const int16 savedMode = c.drawMode;
-    c.drawMode = 1;
+    c.drawMode = drawMode::permanent;
     DrawOptions options;
     options.clipAtEngineEdge = true;
     forEachShownEntity(c, [&](int row, const Attributes&) { drawEntity(s, row, options); });

@@ -31,11 +31,4 @@ struct Figure {
     bool sameShape(const Figure& other) const;
 };
 
-// Drawing modes of selSetPen.
-namespace drawMode {
-inline constexpr int16 permanent = 1;
-inline constexpr int16 temporary = 2;
-inline constexpr int16 erase = 3;
-} // namespace drawMode
-
 } // namespace quelmar

@@ -596,7 +596,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"missingDrawingFile", 4, -1, failure::fileNotFound},
                       RefusedCase{"partOfARow", 4, 210, failure::fileNotFound},
                       RefusedCase{"fewerThanTenRows", 4, 180, failure::fileNotFound},
-                      RefusedCase{"moreRowsThanTheTableTakes", 4, 6946 * 20, drawingTooBig}),
+                      RefusedCase{"moreRowsThanTheTableTakes", 4, 6946 * 20,
+                                  failure::drawingTooBig}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(DrawingFilesTest, OpeningWithoutADirectoryOrJobFolderFails) {
