@@ -257,6 +257,13 @@ void ScriptSession::setField(const Directive& d) {
             } else {
                 field(row, column) = realWord(d, 1);
             }
+        } else if constexpr (std::is_same_v<Field, Cell>) {
+            if (indices != 1 || row < 1 || row > static_cast<int>(field.size())) {
+                scriptError(d, "\"" + target + "\": " + name + " is four bytes, written " + name +
+                                   "[i]");
+            }
+            field[static_cast<std::size_t>(row - 1)] =
+                static_cast<std::uint8_t>(wholeWord(d, 1, 0, 255));
         } else {
             scriptError(d, "\"" + name + "\" cannot be set this way (use row or rowhex)");
         }
