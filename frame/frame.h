@@ -76,8 +76,10 @@ inline constexpr int16 leaveValue = 9;
 // Program life cycle.
 [[noreturn]] void leaveToHost(Session& s);
 void centreCursor(Session& s, Frame& f);
-// Marker test and cursor centring; a block that did not come from the host is
-// warned about and handed straight back.
+// The marker test: a block that did not come from the host is warned about and
+// handed straight back, nothing else read or written.
+void checkHostMarker(Session& s);
+// The marker test and the cursor centred.
 void startUp(Session& s, Frame& f);
 // Runs a program's body under the error trap: an uncaught failure is logged and
 // the program returns to the host with the failure number. A body that ends
@@ -96,12 +98,26 @@ void toggleSnapBox(Session& s, SnapBox& box);
 void showStatus(Session& s, Frame& f);
 void projectOnLock(Session& s, Frame& f);
 void setEngineCursor(Session& s, Frame& f);
+// The cursor and the working point put at `at`, and the engine cursor with them.
+void moveCursor(Session& s, Frame& f, Point at);
+// In the grid cursor mode the cursor steps are the grid steps.
+void gridStepsInGridMode(CommonBlock& c);
 void checkRoom(Session& s);
 // exitCode 999 (the database is full) and back to the host.
 [[noreturn]] void leaveTableFull(Session& s);
 void markPoint(Session& s, real32 x, real32 y);
 // A prompt of the command: kept in promptText and shown on the prompt line.
 void showCommandPrompt(Session& s, const text& prompt);
+
+// What follows a pick of an entity: the user left; nothing was picked
+// (soundRefuse); or a row was picked (soundPick, and the entity blinks).
+enum class PickOutcome { left, nothing, picked };
+PickOutcome acceptPick(Session& s, const Frame& f, int16 row);
+
+// A local handler: a failure inside `step` (a number that does not convert, say)
+// only plays soundRefuse and abandons the rest of the step, whatever it already
+// changed staying changed.
+void refusingFailures(Session& s, const std::function<void()>& step);
 
 // Keyboard entry.
 void askText(Session& s);

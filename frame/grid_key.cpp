@@ -27,10 +27,7 @@ bool gridKey(Session& s, Frame&) {
         !askGridStep(s, "Enter Cursor Grid step in Y", c.gridStepY)) {
         return false;
     }
-    if (c.cursorMode == cursorMode::snapToGrid) {
-        c.cursorStepX = c.gridStepX;
-        c.cursorStepY = c.gridStepY;
-    }
+    gridStepsInGridMode(c);
     return true;
 }
 

@@ -15,9 +15,7 @@ void snapOnPress(Session& s, Frame& f) {
     if (x == c.cursorX && y == c.cursorY) {
         return; // no node in reach, or one on the cursor itself
     }
-    c.cursorX = f.workX = x;
-    c.cursorY = f.workY = y;
-    setEngineCursor(s, f);
+    moveCursor(s, f, {x, y});
 }
 
 } // namespace quelmar

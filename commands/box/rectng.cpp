@@ -1,6 +1,7 @@
 #include "commands/box/rectng.h"
 
 #include "frame/draw_entity.h"
+#include "frame/command_program.h"
 #include "frame/frame.h"
 #include "frame/menu_bars.h"
 #include "library/library.h"
@@ -29,12 +30,12 @@ struct SavedBox {
 
 struct BoxCommand {
     Session& s;
-    Frame frame;
+    Frame frame = {};
     int16 stage = 1;
     real32 boxWidth = 0, boxHeight = 0;
     int16 startCount = 0;
     int16 workLineType = 1, workPen = 1;
-    SavedBox saved;
+    SavedBox saved = {};
     int16 rubberX1 = 0, rubberY1 = 0, rubberX2 = 0, rubberY2 = 0;
 };
 
@@ -124,13 +125,6 @@ void functionKey(BoxCommand& b, int16 scan) {
     }
 }
 
-void putCursor(BoxCommand& b, real32 x, real32 y) {
-    CommonBlock& c = b.s.common;
-    c.cursorX = b.frame.workX = x;
-    c.cursorY = b.frame.workY = y;
-    setEngineCursor(b.s, b.frame);
-}
-
 void fixCorner(BoxCommand& b, real32 x, real32 y) {
     b.frame.lastX = b.frame.anchorX = x;
     b.frame.lastY = b.frame.anchorY = y;
@@ -144,7 +138,7 @@ bool digitizeCorner1(BoxCommand& b) {
     b.frame.pastFirstStep = false;
     showCommandPrompt(s, "Digitize bottom left corner of box ");
     setStep(s, "CORNER 1", location::corner1);
-    putCursor(b, c.boxX1, c.boxY1);
+    moveCursor(s, b.frame, {c.boxX1, c.boxY1});
     b.frame.showRubber = (b.boxWidth != 0 || b.boxHeight != 0) ? 1 : 0;
     getPoint(s, b.frame);
     if (b.frame.leaveFlag != 0) {
@@ -178,7 +172,7 @@ Corner2 digitizeCorner2(BoxCommand& b) {
             c.boxY2 = c.boxY1;
             continue;
         }
-        putCursor(b, c.boxX2, c.boxY2);
+        moveCursor(s, b.frame, {c.boxX2, c.boxY2});
         getPoint(s, b.frame);
         if (b.frame.leaveFlag != 0) {
             return Corner2::leave;
@@ -204,29 +198,24 @@ Corner2 digitizeCorner2(BoxCommand& b) {
     }
 }
 
-void boxLoop(BoxCommand& b) {
+// One box, its corners given again after each step back; leaving returns.
+void boxOnce(BoxCommand& b) {
     Session& s = b.s;
-    while (true) {
-        showStatus(s, b.frame);
-        b.boxWidth = b.boxHeight = 0;
-        s.common.drawMode = drawMode::temporary;
-        Corner2 outcome = Corner2::stepBack;
-        while (outcome == Corner2::stepBack) {
-            if (!digitizeCorner1(b)) {
-                return;
-            }
-            outcome = digitizeCorner2(b);
-        }
-        if (outcome == Corner2::leave) {
+    showStatus(s, b.frame);
+    b.boxWidth = b.boxHeight = 0;
+    s.common.drawMode = drawMode::temporary;
+    Corner2 outcome = Corner2::stepBack;
+    while (outcome == Corner2::stepBack) {
+        if (!digitizeCorner1(b)) {
             return;
         }
+        outcome = digitizeCorner2(b);
     }
 }
 
 void setUp(BoxCommand& b) {
     Session& s = b.s;
     CommonBlock& c = s.common;
-    c.moduleName = "RECTNG";
     s.stepLocation = location::setUp;
     takeWorkingPen(b);
     setPen(s, s.common.drawMode, b.workLineType, b.workPen);
@@ -236,10 +225,7 @@ void setUp(BoxCommand& b) {
         c.boxX2 = c.cursorX;
         c.boxY2 = c.cursorY;
     }
-    if (c.cursorMode == cursorMode::snapToGrid) {
-        c.cursorStepX = c.gridStepX;
-        c.cursorStepY = c.gridStepY;
-    }
+    gridStepsInGridMode(c);
     b.startCount = c.entityCount;
     b.saved = {c.boxX1, c.boxY1, c.boxX2, c.boxY2};
     c.boxX1 = c.boxX2 = c.cursorX;
@@ -248,29 +234,25 @@ void setUp(BoxCommand& b) {
     b.frame.functionKey = [&b](int16 scan) { functionKey(b, scan); };
 }
 
-[[noreturn]] void exitRectng(BoxCommand& b) {
-    Session& s = b.s;
-    CommonBlock& c = s.common;
-    setStep(s, "EXIT", location::exit);
-    markPoint(s, b.frame.workX, b.frame.workY);
-    b.frame.lastX = b.frame.workX;
-    b.frame.lastY = b.frame.workY;
+// The box fields are only borrowed: leaving puts back what they held before.
+void giveBackBoxFields(BoxCommand& b) {
+    CommonBlock& c = b.s.common;
     c.boxX1 = b.saved.x1;
     c.boxY1 = b.saved.y1;
     c.boxX2 = b.saved.x2;
     c.boxY2 = b.saved.y2;
-    leaveToHost(s);
 }
 } // namespace
 
 void runRectng(Session& s) {
-    BoxCommand b{s, {}, 1, 0, 0, 0, 1, 1, {}, 0, 0, 0, 0};
-    runUnderErrorTrap(s, [&b] {
-        startUp(b.s, b.frame);
-        setUp(b);
-        boxLoop(b);
-        exitRectng(b);
-    });
+    BoxCommand b{.s = s};
+    runCommandProgram(s, b.frame,
+                      {.moduleName = "RECTNG",
+                       .functions = {{.setUp = [&b] { setUp(b); }, .pass = [&b] { boxOnce(b); }}},
+                       .exit = ExitSequence{.step = "EXIT",
+                                            .location = location::exit,
+                                            .marksCursor = true,
+                                            .giveBack = [&b] { giveBackBoxFields(b); }}});
 }
 
 } // namespace quelmar

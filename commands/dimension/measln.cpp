@@ -51,10 +51,7 @@ void setUp(Measln& m) {
     c.drawMode = drawMode::temporary;
     setCurrentPen(s);
     showMenuBar(s, menuBar::lineAndBox);
-    if (c.cursorMode == cursorMode::snapToGrid) {
-        c.cursorStepX = c.gridStepX;
-        c.cursorStepY = c.gridStepY;
-    }
+    gridStepsInGridMode(c);
     // Button 2 never leaves MEASLN; F10 and a hand-over do.
     m.frame.pointInput.secondButtonLeaves = false;
     m.frame.functionKey = [&m](int16 scan) { functionKey(m, scan); };

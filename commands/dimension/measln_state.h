@@ -113,7 +113,5 @@ void editDimension(Measln& m);
 bool askForPoint(Measln& m, const text& label, int16 location, const text& prompt,
                  bool pastFirstStep);
 
-// Puts the cursor, the working point and the engine cursor on a point.
-void putCursor(Measln& m, Point at);
 
 } // namespace quelmar

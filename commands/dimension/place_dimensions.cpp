@@ -66,7 +66,7 @@ void switchReference(Measln& m) {
     m.referenceAtStart = !m.referenceAtStart;
     const Point end = m.referenceAtStart ? line.d1 : line.d2;
     if (inEngineRange(m.s.common, end)) {
-        putCursor(m, end);
+        moveCursor(m.s, m.frame, end);
     }
 }
 
@@ -131,13 +131,13 @@ Step digitizeHeight(Measln& m) {
     }
     const DimensionLine line = lineToCursor(m);
     addDimension(m, line, measuredText(c, line));
-    putCursor(m, m.end);
+    moveCursor(m.s, m.frame, m.end);
     return Step::start;
 }
 } // namespace
 
 void placeDimensions(Measln& m) {
-    putCursor(m, cursorPoint(m.s.common));
+    moveCursor(m.s, m.frame, cursorPoint(m.s.common));
     Step step = Step::start;
     while (step != Step::leave) {
         switch (step) {
@@ -161,13 +161,6 @@ bool askForPoint(Measln& m, const text& label, int16 location, const text& promp
     m.frame.pastFirstStep = pastFirstStep;
     getPoint(m.s, m.frame);
     return m.frame.leaveFlag == 0;
-}
-
-void putCursor(Measln& m, Point at) {
-    CommonBlock& c = m.s.common;
-    c.cursorX = m.frame.workX = at.x;
-    c.cursorY = m.frame.workY = at.y;
-    setEngineCursor(m.s, m.frame);
 }
 
 } // namespace quelmar

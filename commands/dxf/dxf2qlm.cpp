@@ -129,10 +129,7 @@ text dxfDrawingName(const text& typed) {
 void runDxf2qlm(Session& s) {
     ImportRun run(s);
     try {
-        if (s.common.hostMarker != hostMarkerText) {
-            WarnMemoryCorrupted(s);
-            leaveToHost(s);
-        }
+        checkHostMarker(s);
         s.common.piValue = std::numbers::pi_v<real32>;
         if (!TakeImportLocks(run)) {
             leaveToHost(s);

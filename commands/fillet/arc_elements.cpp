@@ -32,19 +32,6 @@ int16 pickArc(Fillet& f, const text& step, const text& prompt, int16 location, b
     return pickRow(f, arcClass, cursorArcTolerance(c), firstStep);
 }
 
-bool acceptPick(Fillet& f, int16 row) {
-    if (f.frame.leaveFlag != 0) {
-        leaveArcProgram(f);
-    }
-    if (row == 0) {
-        playSound(f.s, Sound::refuse);
-        return false;
-    }
-    playSound(f.s, Sound::pick);
-    blinkEntity(f.s, row);
-    return true;
-}
-
 void refuseWithoutCandidates(Fillet& f, const text& prompt) {
     ShowPrompt(f.s, prompt);
     playSound(f.s, Sound::refuse);

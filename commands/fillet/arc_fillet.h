@@ -20,11 +20,6 @@ struct ReferencePoints {
 // row picked or 0, the caller testing the leave flag first.
 int16 pickArc(Fillet& f, const text& step, const text& prompt, int16 location, bool firstStep);
 
-// What follows each pick: leaving leaves the program; nothing picked (row 0)
-// plays soundRefuse and gives false; a row picked plays soundPick, blinks and
-// gives true.
-bool acceptPick(Fillet& f, int16 row);
-
 // No candidate: the prompt, soundRefuse, half a second, and the rows of the
 // candidates given back.
 void refuseWithoutCandidates(Fillet& f, const text& prompt);

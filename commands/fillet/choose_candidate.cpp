@@ -1,8 +1,10 @@
 #include "commands/fillet/fillet_state.h"
 
+#include "frame/draw_entity.h"
 #include "geometry/entity_search.h"
 #include "library/library.h"
 #include "library/sound.h"
+#include "state/drawing_rows.h"
 
 namespace quelmar {
 
@@ -87,6 +89,21 @@ std::optional<ChosenCandidate> chooseCandidate(Fillet& f, const ChoiceStyle& sty
         answer = key.empty() ? style.emptyAnswer : key[0];
         return chosen;
     }
+}
+
+void leaveWithCandidates(Fillet& f, const text& step, int16 rowA, int16 rowB, bool markCursor) {
+    CommonBlock& c = f.s.common;
+    setStep(f.s, step, filletLocation::exit);
+    removeCandidates(f);
+    c.drawMode = drawMode::permanent;
+    drawEntity(f.s, rowA);
+    drawEntity(f.s, rowB);
+    c.entityCount = f.firstNewRow;
+    refreshFreeEntities(c);
+    if (markCursor) {
+        markPoint(f.s, c.cursorX, c.cursorY);
+    }
+    leaveToHost(f.s);
 }
 
 } // namespace quelmar

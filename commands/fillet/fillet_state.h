@@ -57,11 +57,11 @@ struct Refusal {
     bool pause = false;   // half a second after the sound
 };
 struct ChoiceStyle {
-    text prompt;
+    text prompt = {};
     bool toleranceFromWindow = false; // otherwise 10 x |cursorIncrement|
     bool clearClassMergeBeforeSearch = false;
-    Refusal notFound, invalid;
-    text question;
+    Refusal notFound = {}, invalid = {};
+    text question = {};
     char emptyAnswer = 'T';
 };
 
@@ -79,19 +79,17 @@ struct Fillet {
 
 // Set-up and keys.
 // The menu bar, temporary drawing, the grid steps as cursor steps in grid mode,
-// and the function keys.
+// the function keys and the point input.
 void setUpFilletFrame(Fillet& f);
-// The set-up of RNDCS and RNDCC: the program's name, the working pen handed to
-// the engine, and setUpFilletFrame.
-void startSingleFunction(Fillet& f, const text& moduleName);
+// RNDCS and RNDCC: one function, a fillet a pass, until the user leaves; the set-up
+// hands the working pen to the engine and sets up the fillet frame.
+[[noreturn]] void runArcFilletProgram(Fillet& f, const text& moduleName,
+                                      const std::function<void(Fillet&)>& filletOnce);
 void filletSettings(Fillet& f);
 void radiusPrompt(Fillet& f);
 // The first step of a fillet, or a later one whose ortho and lock aids start
 // from the point digitized before.
 void startStep(Fillet& f, bool first);
-[[noreturn]] void leaveProgram(Fillet& f, const text& step);
-// RNDCS and RNDCC leaving while an element is asked for.
-[[noreturn]] void leaveArcProgram(Fillet& f);
 // Leaving while a candidate is asked for: the candidates removed, the two
 // picked elements drawn again, entityCount back to where the candidates began.
 [[noreturn]] void leaveWithCandidates(Fillet& f, const text& step, int16 rowA, int16 rowB,

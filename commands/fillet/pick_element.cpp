@@ -6,6 +6,14 @@
 
 namespace quelmar {
 
+void startStep(Fillet& f, bool first) {
+    f.frame.pastFirstStep = !first;
+    if (!first) {
+        f.frame.anchorX = f.s.common.cursorX;
+        f.frame.anchorY = f.s.common.cursorY;
+    }
+}
+
 real32 cursorArcTolerance(const CommonBlock& c) {
     return 10.0f * std::fabs(c.cursorIncrement);
 }

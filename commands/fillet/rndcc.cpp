@@ -10,26 +10,31 @@ namespace quelmar {
 namespace {
 constexpr int recordCount = 8;
 
-const ChoiceStyle choice{
-    "Digitize close to fillet required", false, true, {false, true}, {false, true},
-    "Break or Leave Arcs. Press B or L", 'B'};
+const ChoiceStyle choice{.prompt = "Digitize close to fillet required",
+                         .clearClassMergeBeforeSearch = true,
+                         .notFound = {.pause = true},
+                         .invalid = {.pause = true},
+                         .question = "Break or Leave Arcs. Press B or L",
+                         .emptyAnswer = 'B'};
 
 struct TwoArcs {
     PickedArc first, second;
 };
 
 // Nothing when a pick found nothing or the same arc twice (the first arc is
-// asked again). Leaving while either is asked for leaves the program.
+// asked again), or when the user left.
 std::optional<TwoArcs> pickTwoArcs(Fillet& f) {
+    Session& s = f.s;
     const int16 firstRow =
         pickArc(f, "LOC ARC 1", "Identify Arc 1  ", filletLocation::firstElement, true);
-    if (!acceptPick(f, firstRow)) {
+    if (acceptPick(s, f.frame, firstRow) != PickOutcome::picked) {
         return std::nullopt;
     }
     const int16 secondRow =
         pickArc(f, "LOC ARC 2", "Identify Arc 2  ", filletLocation::secondElement, false);
     // The same arc twice counts as nothing picked.
-    if (!acceptPick(f, secondRow == firstRow ? int16{0} : secondRow)) {
+    if (acceptPick(s, f.frame, secondRow == firstRow ? int16{0} : secondRow) !=
+        PickOutcome::picked) {
         return std::nullopt;
     }
     return TwoArcs{pickedArc(f, firstRow), pickedArc(f, secondRow)};
@@ -90,13 +95,7 @@ void filletOnce(Fillet& f) {
 void runRndcc(Session& s) {
     Fillet f(s, recordCount);
     f.withinCursorLimits = false;
-    runUnderErrorTrap(s, [&f] {
-        startUp(f.s, f.frame);
-        startSingleFunction(f, "RNDCC");
-        while (true) {
-            filletOnce(f);
-        }
-    });
+    runArcFilletProgram(f, "RNDCC", filletOnce);
 }
 
 } // namespace quelmar

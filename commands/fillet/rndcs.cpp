@@ -13,9 +13,10 @@ constexpr int16 lineClass = entityClass::line;
 constexpr real32 noArcTolerance = 0; // only lines are picked
 constexpr int lineBreakRows = 1;
 
-const ChoiceStyle choice{
-    "Digitize close to fillet required.F9 = Radius", false, false, {false, false}, {true, false},
-    "Break or Leave Arc/Lin. Press B or L",          'B'};
+const ChoiceStyle choice{.prompt = "Digitize close to fillet required.F9 = Radius",
+                         .invalid = {.message = true},
+                         .question = "Break or Leave Arc/Lin. Press B or L",
+                         .emptyAnswer = 'B'};
 
 struct ArcAndLine {
     PickedArc arc;
@@ -23,13 +24,13 @@ struct ArcAndLine {
 };
 
 // The arc, then the line; nothing when a pick found nothing (the arc is asked
-// again). Leaving while either is asked for leaves the program.
+// again) or the user left.
 std::optional<ArcAndLine> pickArcAndLine(Fillet& f) {
     Session& s = f.s;
     CommonBlock& c = s.common;
     const int16 arcRow =
         pickArc(f, "LOC ARC", "Identify Arc. ", filletLocation::firstElement, true);
-    if (!acceptPick(f, arcRow)) {
+    if (acceptPick(s, f.frame, arcRow) != PickOutcome::picked) {
         return std::nullopt;
     }
     ArcAndLine picked{pickedArc(f, arcRow), 0};
@@ -37,7 +38,7 @@ std::optional<ArcAndLine> pickArcAndLine(Fillet& f) {
     setStep(s, "LOC LINE", filletLocation::secondElement);
     c.arcClassMerge = 0;
     picked.line = pickRow(f, lineClass, noArcTolerance, false);
-    if (!acceptPick(f, picked.line)) {
+    if (acceptPick(s, f.frame, picked.line) != PickOutcome::picked) {
         return std::nullopt;
     }
     return picked;
@@ -92,13 +93,7 @@ void filletOnce(Fillet& f) {
 
 void runRndcs(Session& s) {
     Fillet f(s, recordCount);
-    runUnderErrorTrap(s, [&f] {
-        startUp(f.s, f.frame);
-        startSingleFunction(f, "RNDCS");
-        while (true) {
-            filletOnce(f);
-        }
-    });
+    runArcFilletProgram(f, "RNDCS", filletOnce);
 }
 
 } // namespace quelmar

@@ -1,6 +1,7 @@
 #include "commands/fillet/fillet.h"
 
 #include "commands/fillet/line_fillet.h"
+#include "frame/command_program.h"
 #include "frame/draw_entity.h"
 #include "library/library.h"
 #include "library/sound.h"
@@ -20,28 +21,23 @@ bool pickLines(LineFillet& r) {
         setStep(s, "LOC LINE 1", filletLocation::firstElement);
         showCommandPrompt(s, "Identify Line 1  ");
         r.line1 = pickRow(f, lineClass, noArcTolerance, true);
-        if (f.frame.leaveFlag != 0) {
+        PickOutcome outcome = acceptPick(s, f.frame, r.line1);
+        if (outcome == PickOutcome::left) {
             return false;
         }
-        if (r.line1 == 0) {
-            playSound(s, Sound::refuse);
+        if (outcome == PickOutcome::nothing) {
             continue;
         }
-        playSound(s, Sound::pick);
-        blinkEntity(s, r.line1);
         setStep(s, "LOC LINE 2", filletLocation::secondElement);
         showCommandPrompt(s, "Identify Line 2  ");
         r.line2 = pickRow(f, lineClass, noArcTolerance, false);
-        if (f.frame.leaveFlag != 0) {
+        outcome = acceptPick(s, f.frame, r.line2);
+        if (outcome == PickOutcome::left) {
             return false;
         }
-        if (r.line2 == 0) {
-            playSound(s, Sound::refuse);
-            continue;
+        if (outcome == PickOutcome::picked) {
+            return true;
         }
-        playSound(s, Sound::pick);
-        blinkEntity(s, r.line2);
-        return true;
     }
 }
 
@@ -89,83 +85,62 @@ void setUp(LineFillet& r) {
     leaveWithCandidates(r.fillet, "EXIT FILLED ARCS", r.line1, r.line2, false);
 }
 
-void filletCommand(LineFillet& r) {
+const ChoiceStyle choice{.prompt = "Digitize close to fillet required ",
+                         .toleranceFromWindow = true,
+                         .notFound = {.message = true},
+                         .invalid = {.message = true},
+                         .question = "Truncate, Break or Leave the lines. Press T, B or L",
+                         .emptyAnswer = 'T'};
+
+// One fillet; leaving while a line is asked for returns.
+void filletOnce(LineFillet& r) {
     Fillet& f = r.fillet;
     Session& s = f.s;
     CommonBlock& c = s.common;
-    setUp(r);
-    const ChoiceStyle style{"Digitize close to fillet required ",
-                            true,
-                            false,
-                            {true, false},
-                            {true, false},
-                            "Truncate, Break or Leave the lines. Press T, B or L",
-                            'T'};
-    while (true) {
-        if (!pickLines(r)) {
-            leaveProgram(f, "EXIT RNDSS");
-        }
-        const LineEntity first = readLine(c.entities, r.line1);
-        const LineEntity second = readLine(c.entities, r.line2);
-        const Crossing corner = lineLineIntersection(first.from, first.to, second.from, second.to,
-                                                     c.cursorLimitX, c.cursorLimitY);
-        if (!corner.found) {
-            continue;
-        }
-        r.corner = corner.point;
-        const std::vector<Candidate> candidates = lineLineCandidates(r);
-        if (candidates.empty()) {
-            ShowMessage(s, "No fillets possible between these lines.");
-            playSound(s, Sound::refuse);
-            c.entityCount = f.firstNewRow;
-            continue;
-        }
-        addCandidates(f, candidates);
-        char answer = 0;
-        const std::optional<ChosenCandidate> chosen = chooseCandidate(f, style, answer);
-        if (!chosen) {
-            leaveWhileChoosing(r);
-        }
-        keepChosen(f, chosen->row);
-        finishLines(r, *chosen, answer);
-        c.drawingChanged = drawingChangedMark;
+    if (!pickLines(r)) {
+        return;
     }
+    const LineEntity first = readLine(c.entities, r.line1);
+    const LineEntity second = readLine(c.entities, r.line2);
+    const Crossing corner = lineLineIntersection(first.from, first.to, second.from, second.to,
+                                                 c.cursorLimitX, c.cursorLimitY);
+    if (!corner.found) {
+        return;
+    }
+    r.corner = corner.point;
+    const std::vector<Candidate> candidates = lineLineCandidates(r);
+    if (candidates.empty()) {
+        ShowMessage(s, "No fillets possible between these lines.");
+        playSound(s, Sound::refuse);
+        c.entityCount = f.firstNewRow;
+        return;
+    }
+    addCandidates(f, candidates);
+    char answer = 0;
+    const std::optional<ChosenCandidate> chosen = chooseCandidate(f, choice, answer);
+    if (!chosen) {
+        leaveWhileChoosing(r);
+    }
+    keepChosen(f, chosen->row);
+    finishLines(r, *chosen, answer);
+    c.drawingChanged = drawingChangedMark;
 }
 
-void settingsFunction(LineFillet& r) {
-    Fillet& f = r.fillet;
-    setStep(f.s, "SETTINGS", filletLocation::settings);
-    try {
-        filletSettings(f);
-    } catch (const RunFailure&) {
-        // A number that does not convert abandons the remaining questions, as under F1.
-        playSound(f.s, Sound::refuse);
-    }
-    f.frame.leaveFlag = leaveValue;
-    setStep(f.s, "EXIT RNDSS", filletLocation::exit);
+// A number that does not convert abandons the remaining questions, as under F1.
+void settings(LineFillet& r) {
+    setStep(r.fillet.s, "SETTINGS", filletLocation::settings);
+    refusingFailures(r.fillet.s, [&r] { filletSettings(r.fillet); });
 }
 } // namespace
 
 void runRndss(Session& s) {
     LineFillet r(s, recordCount);
-    runUnderErrorTrap(s, [&r] {
-        Session& session = r.fillet.s;
-        startUp(session, r.fillet.frame);
-        const int16 function = session.common.subCommand;
-        // Outside the two functions there is nothing to repeat: back to the host at once.
-        if (function != 1 && function != 2) {
-            leaveToHost(session);
-        }
-        session.common.moduleName = "RNDSS";
-        while (r.fillet.frame.leaveFlag == 0) {
-            if (function == 1) {
-                filletCommand(r);
-            } else {
-                settingsFunction(r);
-            }
-        }
-        leaveToHost(session);
-    });
+    runCommandProgram(
+        s, r.fillet.frame,
+        {.moduleName = "RNDSS",
+         .functions = {{.number = 1, .setUp = [&r] { setUp(r); }, .pass = [&r] { filletOnce(r); }},
+                       {.number = 2, .pass = [&r] { settings(r); }, .settings = true}},
+         .exit = ExitSequence{.step = "EXIT RNDSS", .location = filletLocation::exit}});
 }
 
 } // namespace quelmar

@@ -34,7 +34,7 @@ void restartLine(Tracr& t) {
     f.stepBack = 0;
     const Point former = t.start;
     fixStart(t, {f.workX, f.workY});
-    putCursor(t, former);
+    moveCursor(t.s, t.frame, former);
     f.lastX = t.start.x;
     f.lastY = t.start.y;
 }
@@ -90,13 +90,6 @@ void fixStart(Tracr& t, Point at) {
     t.start = at;
     t.frame.anchorX = at.x;
     t.frame.anchorY = at.y;
-}
-
-void putCursor(Tracr& t, Point at) {
-    CommonBlock& c = t.s.common;
-    c.cursorX = t.frame.workX = at.x;
-    c.cursorY = t.frame.workY = at.y;
-    setEngineCursor(t.s, t.frame);
 }
 
 void leaveFunction(Tracr& t) {

@@ -8,11 +8,7 @@ namespace quelmar {
 // abandons the remaining questions, as it does under F1, rather than ending
 // TRACR through the error trap with the settings half set.
 void askLineSettings(Tracr& t) {
-    try {
-        lineOptionQuestions(t.s);
-    } catch (const RunFailure&) {
-        playSound(t.s, Sound::refuse);
-    }
+    refusingFailures(t.s, [&t] { lineOptionQuestions(t.s); });
 }
 
 void lineSettings(Tracr& t) {

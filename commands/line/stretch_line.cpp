@@ -18,7 +18,7 @@ void stretchLine(Tracr& t) {
     f.lockRadians = toRadians(c.lockAngle, c.piValue);
     const SavedSettings saved = borrowSettings(t, line->look);
     fixStart(t, line->p1);
-    putCursor(t, line->p2);
+    moveCursor(t.s, t.frame, line->p2);
     t.stage = 2;
     t.rubberOn = 1;
     setStep(s, "END", tracrLocation::endPoint);

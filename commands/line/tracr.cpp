@@ -18,10 +18,7 @@ void setUp(Tracr& t) {
     c.drawMode = drawMode::temporary;
     setWorkingPen(t, c.drawMode);
     showMenuBar(s, menuBar::lineAndBox);
-    if (c.cursorMode == cursorMode::snapToGrid) {
-        c.cursorStepX = c.gridStepX;
-        c.cursorStepY = c.gridStepY;
-    }
+    gridStepsInGridMode(c);
     t.frame.functionKey = [&t](int16 scan) { functionKey(t, scan); };
     t.frame.commandLetter = [&t](char letter) { return guideModeKey(t, letter); };
 }

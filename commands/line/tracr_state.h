@@ -78,7 +78,6 @@ bool tableFull(const CommonBlock& c);
 // Function 1.
 void drawLines(Tracr& t);
 void fixStart(Tracr& t, Point at);
-void putCursor(Tracr& t, Point at);
 void leaveFunction(Tracr& t);
 void removeLastLine(Tracr& t);
 

@@ -50,11 +50,7 @@ void buildAndShow(Ofsline& o) {
 // As for a key of the point input, a failure in the answer (a number beyond
 // the real range) only plays soundRefuse: the gap stays as it was.
 void changeGap(Ofsline& o) {
-    try {
-        gapPrompt(o);
-    } catch (const RunFailure&) {
-        playSound(o.s, Sound::refuse);
-    }
+    refusingFailures(o.s, [&o] { gapPrompt(o); });
 }
 
 void showDecisionMenu(Session& s) {
