@@ -22,7 +22,8 @@ struct CommandFunction {
     // One pass of the function, repeated until the leave flag is set. A pass may
     // also leave the program at once (leaveToHost), as a choice abandoned does.
     std::function<void()> pass = {};
-    // The settings: one pass, then the program leaves.
+    // The settings: one pass, after which the program leaves at once, without
+    // its exit sequence.
     bool settings = false;
 };
 
@@ -35,11 +36,12 @@ struct OwnedField {
     std::optional<int16> givenBack = std::nullopt;
 };
 
-// What a program does once its leave flag is set, before the host is started.
+// What a program does once the user has left its function, before the host is
+// started.
 struct ExitSequence {
-    text step;                   // functionName
-    int16 location = 0;          // the fault-log location of the step
-    bool marksCursor = false;    // the cursor position marked with the engine
+    text step;                           // functionName
+    int16 location = 0;                  // the fault-log location of the step
+    bool marksCursor = false;            // the cursor position marked with the engine
     std::function<void()> giveBack = {}; // fields only borrowed from the block, put back
 };
 

@@ -71,11 +71,12 @@ void runCommandProgram(Session& s, Frame& frame, const CommandProgram& program) 
         if (function->setUp) {
             function->setUp();
         }
+        if (function->settings) {
+            function->pass();
+            leaveToHost(s);
+        }
         while (frame.leaveFlag == 0) {
             function->pass();
-            if (function->settings) {
-                frame.leaveFlag = leaveValue;
-            }
         }
         leaveProgram(s, program);
     });

@@ -1,7 +1,7 @@
 #include "commands/box/rectng.h"
 
-#include "frame/draw_entity.h"
 #include "frame/command_program.h"
+#include "frame/draw_entity.h"
 #include "frame/frame.h"
 #include "frame/menu_bars.h"
 #include "library/library.h"

@@ -1,31 +1,13 @@
 #include "commands/dimension/measln.h"
 
 #include "commands/dimension/measln_state.h"
+#include "frame/command_program.h"
 #include "frame/draw_entity.h"
 #include "frame/menu_bars.h"
 
 namespace quelmar {
 
 namespace {
-constexpr int16 functionCount = 4;
-constexpr int16 settingsFunction = 4;
-
-// The flag that tells the host MEASLN is running gets its old value back
-// however MEASLN ends: by leaving, with a full table or through the error trap.
-class ActiveFlag {
-public:
-    explicit ActiveFlag(CommonBlock& block) : c(block), saved(block.dimensionActive) {
-        c.dimensionActive = 1;
-    }
-    ActiveFlag(const ActiveFlag&) = delete;
-    ActiveFlag& operator=(const ActiveFlag&) = delete;
-    ~ActiveFlag() { c.dimensionActive = saved; }
-
-private:
-    CommonBlock& c;
-    int16 saved;
-};
-
 // The letters that MEASLN takes for its own (O and K among them, in place of
 // the frame's ortho switch) have nothing to do here beyond the cursor copy.
 std::optional<bool> commandLetter(char letter) {
@@ -58,18 +40,13 @@ void setUp(Measln& m) {
     m.frame.commandLetter = commandLetter;
 }
 
-void runFunction(Measln& m, int16 function) {
-    switch (function) {
-    case 1:
-        placeDimensions(m);
-        break;
-    case 2:
-        deleteDimension(m);
-        break;
-    default: // 3; the settings never get here
-        editDimension(m);
-        break;
-    }
+void settings(Measln& m) {
+    setStep(m.s, "SETTINGS", measlnLocation::settings);
+    askDimensionSettings(m.s);
+}
+
+CommandFunction measlnFunction(Measln& m, int16 number, void (*pass)(Measln&)) {
+    return {.number = number, .setUp = [&m] { setUp(m); }, .pass = [&m, pass] { pass(m); }};
 }
 } // namespace
 
@@ -79,29 +56,18 @@ void functionKey(Measln& m, int16 scan) {
 
 void runMeasln(Session& s) {
     Measln m(s);
-    runUnderErrorTrap(s, [&m] {
-        Session& session = m.s;
-        CommonBlock& c = session.common;
-        startUp(session, m.frame);
-        c.moduleName = "MEASLN";
-        const ActiveFlag active(c);
-        const int16 function = c.subCommand;
-        // No function outside 1 to 4 exists: MEASLN goes back to the host at once.
-        if (function < 1 || function > functionCount) {
-            leaveToHost(session);
-        }
-        if (function == settingsFunction) {
-            setStep(session, "SETTINGS", measlnLocation::settings);
-            askDimensionSettings(session);
-            leaveToHost(session);
-        }
-        setUp(m);
-        while (m.frame.leaveFlag == 0) {
-            runFunction(m, function);
-        }
-        setStep(session, "EXIT", measlnLocation::exit);
-        leaveToHost(session);
-    });
+    // dimensionActive tells the host that MEASLN runs; it gets its old value
+    // back however MEASLN ends.
+    runCommandProgram(
+        s, m.frame,
+        {.moduleName = "MEASLN",
+         .namedBeforeFunctionCheck = true,
+         .functions = {measlnFunction(m, 1, placeDimensions),
+                       measlnFunction(m, 2, deleteDimension),
+                       measlnFunction(m, 3, editDimension),
+                       {.number = 4, .pass = [&m] { settings(m); }, .settings = true}},
+         .ownedFields = {{.field = &CommonBlock::dimensionActive, .during = 1}},
+         .exit = ExitSequence{.step = "EXIT", .location = measlnLocation::exit}});
 }
 
 } // namespace quelmar

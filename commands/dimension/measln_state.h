@@ -113,5 +113,4 @@ void editDimension(Measln& m);
 bool askForPoint(Measln& m, const text& label, int16 location, const text& prompt,
                  bool pastFirstStep);
 
-
 } // namespace quelmar

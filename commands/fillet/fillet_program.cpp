@@ -42,8 +42,8 @@ void runArcFilletProgram(Fillet& f, const text& moduleName,
         {.moduleName = moduleName,
          .functions = {{.setUp = setUp, .pass = [&f, &filletOnce] { filletOnce(f); }}},
          .ownedFields = {{.field = &CommonBlock::arcClassMerge, .givenBack = 0}},
-         .exit = ExitSequence{
-             .step = "EXIT", .location = filletLocation::exit, .marksCursor = true}});
+         .exit =
+             ExitSequence{.step = "EXIT", .location = filletLocation::exit, .marksCursor = true}});
 }
 
 } // namespace quelmar

@@ -130,6 +130,7 @@ void filletOnce(LineFillet& r) {
 void settings(LineFillet& r) {
     setStep(r.fillet.s, "SETTINGS", filletLocation::settings);
     refusingFailures(r.fillet.s, [&r] { filletSettings(r.fillet); });
+    setStep(r.fillet.s, "EXIT RNDSS", filletLocation::exit);
 }
 } // namespace
 

@@ -14,7 +14,6 @@ void askLineSettings(Tracr& t) {
 void lineSettings(Tracr& t) {
     setStep(t.s, "SETTINGS", tracrLocation::settings);
     askLineSettings(t);
-    t.frame.leaveFlag = leaveValue;
     setStep(t.s, "EXIT LINE", tracrLocation::exit);
 }
 

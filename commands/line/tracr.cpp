@@ -1,18 +1,16 @@
 #include "commands/line/tracr.h"
 
 #include "commands/line/tracr_state.h"
+#include "frame/command_program.h"
 #include "frame/menu_bars.h"
 
 namespace quelmar {
 
 namespace {
-constexpr int16 functionCount = 10;
-constexpr int16 noFunction = 7; // the host never asks for it
-
 void setUp(Tracr& t) {
     Session& s = t.s;
     CommonBlock& c = s.common;
-    c.moduleName = "TRACR";
+    t.startCount = c.entityCount;
     s.stepLocation = tracrLocation::setUp;
     takeWorkingPen(t);
     c.drawMode = drawMode::temporary;
@@ -23,36 +21,13 @@ void setUp(Tracr& t) {
     t.frame.commandLetter = [&t](char letter) { return guideModeKey(t, letter); };
 }
 
-void runFunction(Tracr& t, int16 function) {
-    switch (function) {
-    case 1:
-        drawLines(t);
-        break;
-    case 2:
-        deleteLine(t);
-        break;
-    case 3:
-        stretchLine(t);
-        break;
-    case 4:
-        halveLine(t);
-        break;
-    case 5:
-        divideLine(t);
-        break;
-    case 6:
-        changeAttributes(t);
-        break;
-    case 8:
-        lineSettings(t);
-        break;
-    case 9:
-        moveLine(t);
-        break;
-    default: // 10, the others never get here
-        giveCurrentAttributes(t);
-        break;
-    }
+// Each function with the set-up they all share. There is no function 7: the
+// host never asks for it, and TRACR goes back to the host at once.
+CommandFunction tracrFunction(Tracr& t, int16 number, void (*pass)(Tracr&), bool settings = false) {
+    return {.number = number,
+            .setUp = [&t] { setUp(t); },
+            .pass = [&t, pass] { pass(t); },
+            .settings = settings};
 }
 } // namespace
 
@@ -74,22 +49,14 @@ void functionKey(Tracr& t, int16 scan) {
 
 void runTracr(Session& s) {
     Tracr t(s);
-    runUnderErrorTrap(s, [&t] {
-        Session& session = t.s;
-        startUp(session, t.frame);
-        const int16 function = session.common.subCommand;
-        // Function 7 has no body and the others lie outside TRACR: repeating
-        // nothing would never end, so TRACR goes back to the host at once.
-        if (function < 1 || function > functionCount || function == noFunction) {
-            leaveToHost(session);
-        }
-        t.startCount = session.common.entityCount;
-        setUp(t);
-        while (t.frame.leaveFlag == 0) {
-            runFunction(t, function);
-        }
-        leaveToHost(session);
-    });
+    runCommandProgram(
+        s, t.frame,
+        {.moduleName = "TRACR",
+         .functions = {tracrFunction(t, 1, drawLines), tracrFunction(t, 2, deleteLine),
+                       tracrFunction(t, 3, stretchLine), tracrFunction(t, 4, halveLine),
+                       tracrFunction(t, 5, divideLine), tracrFunction(t, 6, changeAttributes),
+                       tracrFunction(t, 8, lineSettings, true), tracrFunction(t, 9, moveLine),
+                       tracrFunction(t, 10, giveCurrentAttributes)}});
 }
 
 } // namespace quelmar
