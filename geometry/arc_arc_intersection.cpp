@@ -5,20 +5,20 @@
 namespace quelmar {
 
 namespace {
-bool samePoint(Point a, Point b) {
+bool nearlySamePoint(Point a, Point b) {
     return std::fabs(a.x - b.x) <= equalTolerance && std::fabs(a.y - b.y) <= equalTolerance;
 }
 
 bool sameCircle(const Arc& a, const Arc& b) {
-    return std::fabs(a.radius - b.radius) <= equalTolerance && samePoint(a.centre, b.centre);
+    return std::fabs(a.radius - b.radius) <= equalTolerance && nearlySamePoint(a.centre, b.centre);
 }
 
 // Arcs of one circle meet only where one ends and the other starts.
 CandidatePair sharedEnd(const Arc& first, const Arc& second) {
-    if (samePoint(first.start, second.end)) {
+    if (nearlySamePoint(first.start, second.end)) {
         return {true, first.start, first.start};
     }
-    if (samePoint(first.end, second.start)) {
+    if (nearlySamePoint(first.end, second.start)) {
         return {true, first.end, first.end};
     }
     return {};

@@ -8,10 +8,6 @@ namespace quelmar {
 namespace {
 enum class Step { start, end, height, leave };
 
-bool samePoint(Point a, Point b) {
-    return a.x == b.x && a.y == b.y;
-}
-
 Point cursorPoint(const CommonBlock& c) {
     return {c.cursorX, c.cursorY};
 }
@@ -90,7 +86,7 @@ Step digitizeEnd(Measln& m) {
         return Step::start;
     }
     const Point end = cursorPoint(s.common);
-    if (samePoint(end, m.start)) {
+    if (end == m.start) {
         playSound(s, Sound::refuse);
         return Step::end;
     }
@@ -125,7 +121,7 @@ Step digitizeHeight(Measln& m) {
     }
     const Point height = cursorPoint(c);
     // On a measured point a leader would have no length.
-    if (c.dimLeader != "N" && (samePoint(height, m.start) || samePoint(height, m.end))) {
+    if (c.dimLeader != "N" && (height == m.start || height == m.end)) {
         playSound(s, Sound::refuse);
         return Step::height;
     }

@@ -74,9 +74,7 @@ void setUp(LineFillet& r) {
     const bool insideSheet = c.sheetMinX < c.cursorX && c.cursorX < c.sheetMaxX &&
                              c.sheetMinY < c.cursorY && c.cursorY < c.sheetMaxY;
     if (!insideSheet) {
-        c.cursorX = f.frame.workX = c.sheetMinX + 3;
-        c.cursorY = f.frame.workY = c.sheetMinY + 3;
-        setEngineCursor(s, f.frame);
+        moveCursor(s, f.frame, {c.sheetMinX + 3, c.sheetMinY + 3});
     }
     f.undo = [&r] { undoLastFillet(r); };
 }

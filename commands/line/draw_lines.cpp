@@ -6,10 +6,6 @@
 namespace quelmar {
 
 namespace {
-bool samePoint(Point a, Point b) {
-    return a.x == b.x && a.y == b.y;
-}
-
 // Returns false when the user left.
 bool digitizeStart(Tracr& t) {
     Session& s = t.s;
@@ -57,7 +53,7 @@ bool digitizeEnd(Tracr& t) {
     }
     const Point end{s.common.cursorX, s.common.cursorY};
     // A second click on the start point ends the chain; no line of zero length.
-    if (samePoint(end, t.start)) {
+    if (end == t.start) {
         t.stage = 1;
         t.rubberOn = 0;
         return true;
