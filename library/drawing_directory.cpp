@@ -10,8 +10,8 @@
 namespace quelmar {
 
 DrawingDirectory::DrawingDirectory(const Session& s, Journal noted)
-    : file(directoryFilePath(s), directory::recordLength, RecordFile::Opening::keepOrCreate, ' '),
-      journal(std::move(noted)), folder(directoryFilePath(s).parent_path()) {}
+    : file(directoryFile(s, RecordFile::Opening::keepOrCreate)), journal(std::move(noted)),
+      folder(directoryFilePath(s).parent_path()) {}
 
 std::filesystem::path DrawingDirectory::drawingFile(int16 slot) const {
     if (!folderNames) {
@@ -88,17 +88,20 @@ void DrawingDirectory::freeRecord(int16 slot) {
 std::vector<int16> DrawingDirectory::partsAfter(const text& drawingName, int lastPart) const {
     constexpr std::string_view part = "PART ";
     std::vector<int16> found;
-    for (int16 slot = directory::firstDrawingRecord; slot <= lastRecord(); ++slot) {
-        const RecordBytes bytes = file.read(slot);
-        const std::string_view name = directory::trimmedField(bytes, directory::name);
+    // A long counter: a 16-bit one would wrap past the last record a header can count.
+    const long last = lastRecord();
+    RecordBytes bytes;
+    for (long slot = directory::firstDrawingRecord; slot <= last; ++slot) {
+        file.read(slot, bytes);
         const std::string_view title = directory::trimmedField(bytes, directory::title);
-        if (name != drawingName || title.rfind(part, 0) != 0 || title.size() == part.size() ||
+        if (!directory::holdsWhole(bytes, directory::name, drawingName) ||
+            title.rfind(part, 0) != 0 || title.size() == part.size() ||
             title.find_first_not_of("0123456789", part.size()) != text::npos ||
             title.size() > part.size() + 5) {
             continue;
         }
         if (std::stoi(text(title.substr(part.size()))) > lastPart) {
-            found.push_back(slot);
+            found.push_back(static_cast<int16>(slot));
         }
     }
     return found;

@@ -7,12 +7,15 @@
 #include "library/session.h"
 #include "runtime/dos_paths.h"
 #include "runtime/lock_file.h"
+#include "runtime/number_forms.h"
 #include "runtime/record_file.h"
 #include "state/point.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,12 +53,51 @@ inline std::string_view trimmedField(const RecordBytes& record, Field field) {
     return characters.substr(0, characters.find_last_not_of(' ') + 1);
 }
 
-// The value left-justified in the field, padded with blanks and cut to its length.
+// A text longer than its field is stored cut, with this mark in the field's
+// last place, so that its record never passes for one of a text that fills
+// the field: a name of 30 characters and a longer name that begins with it
+// belong to two drawings. A text that fills the field and ends in the mark is
+// stored the same way, as it would read like a cut one.
+inline constexpr char cutMark = '~';
+
+// The value without its trailing blanks, which the field's padding would not
+// keep apart anyway.
+inline std::string_view withoutTrailingBlanks(std::string_view value) {
+    return value.substr(0, value.find_last_not_of(' ') + 1);
+}
+
+// Whether the field holds the value whole, and not cut.
+inline bool fitsWhole(std::string_view value, Field field) {
+    const std::string_view whole = withoutTrailingBlanks(value);
+    return whole.size() < field.length || (whole.size() == field.length && whole.back() != cutMark);
+}
+
+// The value left-justified in the field and padded with blanks; a value that
+// does not fit whole is cut and marked.
 inline void setField(RecordBytes& record, Field field, const text& value) {
-    text stored = value.substr(0, field.length);
+    text stored(withoutTrailingBlanks(value));
+    if (!fitsWhole(stored, field)) {
+        stored.resize(field.length - 1);
+        stored += cutMark;
+    }
     stored.resize(field.length, ' ');
     std::copy(stored.begin(), stored.end(),
               record.begin() + static_cast<std::ptrdiff_t>(field.offset));
+}
+
+// Whether the record's field holds this value whole: a field holding a cut
+// text holds no value whole, so a record with a cut name matches no name.
+inline bool holdsWhole(const RecordBytes& record, Field field, std::string_view value) {
+    return fitsWhole(value, field) && trimmedField(record, field) == withoutTrailingBlanks(value);
+}
+
+// The records that a reader takes from DIRECT.DAT: 1 to the header's count,
+// which a 16-bit count keeps to 32767 records; as many as that when the header
+// holds no count, as a directory that other programs wrote may.
+inline long recordsInUse(const RecordBytes& header) {
+    constexpr long mostRecords = std::numeric_limits<int16>::max();
+    const double count = textToNumber(fieldText(header, size));
+    return count >= 1 && count < mostRecords ? std::lround(count) : mostRecords;
 }
 } // namespace directory
 
@@ -90,6 +132,12 @@ inline text symbolFolder(const CommonBlock& c) {
 
 inline std::filesystem::path directoryFilePath(const Session& s) {
     return mapDosPath(s.os.dataRoot, jobFolder(s.common) + "\\DIRECT.DAT");
+}
+
+// The job's DIRECT.DAT, read as far as its header counts records.
+inline RecordFile directoryFile(const Session& s, RecordFile::Opening opening) {
+    return RecordFile(directoryFilePath(s), directory::recordLength, opening, ' ',
+                      directory::recordsInUse);
 }
 
 inline std::filesystem::path drawingFilePath(const Session& s, long record) {

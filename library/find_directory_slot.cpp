@@ -5,32 +5,21 @@
 
 namespace quelmar {
 
-namespace {
-// The whole text, never cut to its field: a name longer than the field never
-// matches a record, so two long names that share their first 30 characters
-// never take each other's record (a long name takes a new one each time).
-// Trailing blanks go, since the field pads with blanks anyway.
-text wholeForm(const text& value) {
-    text whole = value;
-    TrimRight(whole);
-    return whole;
-}
-} // namespace
-
+// A name or title that its field cannot hold whole matches no record (it takes
+// a new one each time), so two drawings whose names share the field's length
+// of characters never take each other's record.
 int16 FindDirectorySlot(const RecordFile& directoryFile, int16 lastRecord, const text& drawingName,
                         const text& title) {
-    const text wantedName = wholeForm(drawingName);
-    const text wantedTitle = wholeForm(title);
     long firstFree = 0;
     RecordBytes bytes;
     for (long record = directory::firstDrawingRecord; record <= lastRecord; ++record) {
         directoryFile.read(record, bytes);
-        const std::string_view name = directory::trimmedField(bytes, directory::name);
-        if (name == wantedName && directory::trimmedField(bytes, directory::title) == wantedTitle) {
+        if (directory::holdsWhole(bytes, directory::name, drawingName) &&
+            directory::holdsWhole(bytes, directory::title, title)) {
             return static_cast<int16>(record);
         }
         // A record whose name is all blanks is free.
-        if (firstFree == 0 && name.empty()) {
+        if (firstFree == 0 && directory::trimmedField(bytes, directory::name).empty()) {
             firstFree = record;
         }
     }

@@ -1,12 +1,14 @@
 #include "runtime/record_file.h"
 
 #include "runtime/failure.h"
+#include "runtime/read_regular_file.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <limits>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -136,10 +138,36 @@ void removeLeftoverTemporaries(const std::filesystem::path& folder) {
 }
 
 namespace {
-RecordBytes readWholeFile(const std::filesystem::path& file, bool mustExist) {
-    std::FILE* handle = std::fopen(file.c_str(), "rb");
-    if (handle == nullptr) {
+// Appends the file's next bytes to `bytes` until it holds `wanted` of them or
+// the file ends.
+void readUpTo(int fd, const std::filesystem::path& file, std::size_t wanted, RecordBytes& bytes) {
+    constexpr std::size_t chunk = std::size_t{1} << 16;
+    while (bytes.size() < wanted) {
+        const std::size_t held = bytes.size();
+        bytes.resize(held + std::min(chunk, wanted - held));
+        const ssize_t got = ::read(fd, bytes.data() + held, bytes.size() - held);
+        bytes.resize(held + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+        if (got == 0) {
+            return;
+        }
+        if (got < 0 && errno != EINTR) {
+            const int error = errno;
+            ::close(fd);
+            raiseFileFailure(error, file);
+        }
+    }
+}
+
+// The file's bytes: all of them, or those of the records that `inUse` counts.
+RecordBytes readRecords(const std::filesystem::path& file, bool mustExist, std::size_t length,
+                        const RecordFile::RecordsInUse& inUse) {
+    FileReading why = FileReading::read;
+    const int fd = openRegularFile(file, why);
+    if (fd < 0) {
         const int error = errno;
+        if (why == FileReading::notRegular) {
+            raiseFailure(failure::deviceFault, "not a regular file: " + file.string());
+        }
         if (error != ENOENT) {
             raiseFileFailure(error, file);
         }
@@ -149,16 +177,18 @@ RecordBytes readWholeFile(const std::filesystem::path& file, bool mustExist) {
         return {};
     }
     RecordBytes bytes;
-    std::uint8_t buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, handle)) > 0) {
-        bytes.insert(bytes.end(), buffer, buffer + got);
+    std::size_t wanted = std::numeric_limits<std::size_t>::max();
+    if (inUse) {
+        readUpTo(fd, file, length, bytes);
+        if (bytes.size() == length) {
+            const long records = std::max(1L, inUse(bytes));
+            wanted = static_cast<std::size_t>(records) <= wanted / length
+                         ? static_cast<std::size_t>(records) * length
+                         : wanted;
+        }
     }
-    const int error = std::ferror(handle) != 0 ? errno : 0;
-    std::fclose(handle);
-    if (error != 0) {
-        raiseFileFailure(error, file);
-    }
+    readUpTo(fd, file, wanted, bytes);
+    ::close(fd);
     return bytes;
 }
 } // namespace
@@ -166,14 +196,24 @@ RecordBytes readWholeFile(const std::filesystem::path& file, bool mustExist) {
 RecordFile::RecordFile(std::filesystem::path file, std::size_t bytesPerRecord, Opening opening,
                        std::uint8_t fill, FileWriter writer)
     : path(std::move(file)), length(bytesPerRecord), fillByte(fill), writeBytes(std::move(writer)) {
+    load(opening, {});
+}
+
+RecordFile::RecordFile(std::filesystem::path file, std::size_t bytesPerRecord, Opening opening,
+                       std::uint8_t fill, const RecordsInUse& inUse)
+    : path(std::move(file)), length(bytesPerRecord), fillByte(fill), writeBytes(writeAllBytes) {
+    load(opening, inUse);
+}
+
+void RecordFile::load(Opening opening, const RecordsInUse& inUse) {
     std::error_code error;
     if (!std::filesystem::is_directory(path.parent_path(), error)) {
         raiseFailure(failure::pathNotFound, "path not found: " + path.parent_path().string());
     }
     if (opening != Opening::replace) {
+        image = readRecords(path, opening == Opening::existing, length, inUse);
         std::error_code missing;
         onDisc = std::filesystem::exists(path, missing);
-        image = readWholeFile(path, opening == Opening::existing);
         discBytes = image.size();
     }
 }
@@ -188,7 +228,7 @@ void RecordFile::store(long first, std::span<const std::uint8_t> bytes) {
     }
     const std::size_t end = offsetOf(first) + bytes.size();
     const std::size_t from = std::min(offsetOf(first), discBytes);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         raiseFileFailure(errno, path);
     }
@@ -205,7 +245,7 @@ void RecordFile::sync() const {
     if (!onDisc) {
         return;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0 || ::fsync(fd) != 0) {
         const int error = errno;
         if (fd >= 0) {

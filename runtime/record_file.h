@@ -1,9 +1,10 @@
 #pragma once
 // Random-access files of fixed-length records numbered from 1: the drawing
-// directory, the drawing files and the symbol files. A record file is read whole
-// into memory; records are changed there, and commit() replaces the file on disc
-// in one step (a temporary file in the same folder, then renamed over the old
-// one), so a failure never leaves a half-written or torn file behind.
+// directory, the drawing files and the symbol files. A record file is read into
+// memory (whole, or as far as its records in use go); records are changed
+// there, and commit() replaces the file on disc in one step (a temporary file
+// in the same folder, then renamed over the old one), so a failure never leaves
+// a half-written or torn file behind.
 
 #include "runtime/file_failure.h"
 
@@ -75,13 +76,25 @@ public:
         replace,      // the file's old contents are dropped
     };
 
+    // How many records of a file are read, as its first record tells (a
+    // header's count, say): those beyond stay on disc unread, so that memory
+    // follows the records in use and not the size of the file.
+    using RecordsInUse = std::function<long(const RecordBytes& firstRecord)>;
+
     // The folder must exist in every case (path not found otherwise); it is
-    // never created. Reading a record beyond the end gives `fill` bytes, and so
-    // do the gaps that writing beyond the end leaves.
+    // never created. Only a regular file is read, opened without blocking: a
+    // FIFO or a device at its name is a device fault, and never keeps the
+    // reader waiting or reading without end. Reading a record beyond the end
+    // gives `fill` bytes, and so do the gaps that writing beyond the end leaves.
     RecordFile(std::filesystem::path file, std::size_t bytesPerRecord, Opening opening,
                std::uint8_t fill = 0, FileWriter writer = writeAllBytes);
+    // Reads no more than the records that `inUse` counts. commit() would drop
+    // the records left unread: such a file is written with store().
+    RecordFile(std::filesystem::path file, std::size_t bytesPerRecord, Opening opening,
+               std::uint8_t fill, const RecordsInUse& inUse);
 
     std::size_t recordLength() const { return length; }
+    // The bytes held: those read and those written since.
     std::size_t byteCount() const { return image.size(); }
     // Whole records held; a short last record is not counted.
     long recordCount() const { return static_cast<long>(image.size() / length); }
@@ -108,6 +121,7 @@ public:
     void sync() const;
 
 private:
+    void load(Opening opening, const RecordsInUse& inUse);
     std::size_t offsetOf(long record) const;
 
     std::filesystem::path path;

@@ -128,8 +128,7 @@ std::vector<DrawingRecord> listDrawings(const Session& s) {
     if (!std::filesystem::exists(directoryFilePath(s))) {
         return drawings;
     }
-    const RecordFile file(directoryFilePath(s), directory::recordLength,
-                          RecordFile::Opening::existing, ' ');
+    const RecordFile file = directoryFile(s, RecordFile::Opening::existing);
     for (long record = directory::firstDrawingRecord; record <= file.recordCount(); ++record) {
         const RecordBytes bytes = file.read(record);
         DrawingRecord d{static_cast<int16>(record),

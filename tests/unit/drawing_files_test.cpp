@@ -1,10 +1,13 @@
 #include "library/drawing_files.h"
+#include "platform/host/host_actions.h"
 #include "platform/host/installation.h"
 #include "runtime/failure.h"
+#include "state/attribute_word.h"
 #include "tests/support/recording_engine.h"
 
 #include "tests/support/failure_of.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/memory_limit.h"
 #include "tests/support/temp_root.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +20,7 @@
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quelmar {
@@ -245,14 +249,83 @@ TEST_F(DrawingFilesTest, NamesLongerThanTheFieldNeverTakeAnotherDrawingsRecord) 
     const std::string firstDrawing = fileBytes(job / "2.DRW");
     makeDrawing(12, 1);
     save(second, "PART 1");
-    EXPECT_EQ(directoryRecord(2), directoryLine(first, "21-12-26", "PART 1", "400"));
-    EXPECT_EQ(directoryRecord(3), directoryLine(second, "21-12-26", "PART 1", "240"));
+    // Cut to the field, with the mark of a cut name in its last place.
+    const std::string stored = "PROJECT_ALPHA_GROUND_FLOOR_PL~";
+    EXPECT_EQ(directoryRecord(2), directoryLine(stored, "21-12-26", "PART 1", "400"));
+    EXPECT_EQ(directoryRecord(3), directoryLine(stored, "21-12-26", "PART 1", "240"));
     EXPECT_EQ(fileBytes(job / "2.DRW"), firstDrawing);
     makeDrawing(11, 2);
     save(first, "PART 1");
     EXPECT_EQ(directoryRecord(1), headerLine("4"));
     EXPECT_EQ(fileBytes(job / "2.DRW"), firstDrawing);
     EXPECT_EQ(fileBytes(job / "4.DRW").size(), 220u);
+}
+
+// A name that fills the field and a longer one that begins with it: whichever
+// is saved first, the other takes a record of its own and leaves the first
+// one's record and drawing file, and a name that fits the field whole goes on
+// replacing its own record. A name stored cut, also one that fills the field
+// and ends in the mark, matches no record.
+struct FieldEdgeCase {
+    const char* name;
+    std::string first, second;
+    std::string firstStored, secondStored;
+    long wholeNameRecord; // the record of the name that the field holds whole; 0: none
+};
+
+class FieldEdgeTest : public DrawingFilesTest,
+                      public ::testing::WithParamInterface<FieldEdgeCase> {};
+
+TEST_P(FieldEdgeTest, EachNameKeepsItsOwnRecord) {
+    const FieldEdgeCase& edge = GetParam();
+    makeDrawing(20);
+    save(edge.first, "PART 1");
+    const std::string firstDrawing = fileBytes(job / "2.DRW");
+    makeDrawing(12, 1);
+    save(edge.second, "PART 1");
+    const std::string secondDrawing = fileBytes(job / "3.DRW");
+    EXPECT_EQ(directoryRecord(2), directoryLine(edge.firstStored, "21-12-26", "PART 1", "400"));
+    EXPECT_EQ(directoryRecord(3), directoryLine(edge.secondStored, "21-12-26", "PART 1", "240"));
+    EXPECT_EQ(fileBytes(job / "2.DRW"), firstDrawing);
+
+    makeDrawing(11, 2);
+    const std::string& whole = edge.wholeNameRecord == 2 ? edge.first : edge.second;
+    save(edge.wholeNameRecord == 0 ? edge.first : whole, "PART 1");
+    const long replaced = edge.wholeNameRecord == 0 ? 4 : edge.wholeNameRecord;
+    EXPECT_EQ(directoryRecord(1), headerLine(std::to_string(std::max(3L, replaced))));
+    EXPECT_EQ(fileBytes(job / (std::to_string(replaced) + ".DRW")).size(), 220u);
+    if (replaced != 2) {
+        EXPECT_EQ(fileBytes(job / "2.DRW"), firstDrawing);
+    }
+    if (replaced != 3) {
+        EXPECT_EQ(fileBytes(job / "3.DRW"), secondDrawing);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FieldEdgeTest,
+    ::testing::Values(
+        FieldEdgeCase{"fullNameThenLonger", "floorplan_building_north_A.dxf",
+                      "floorplan_building_north_A.dxf.bak", "floorplan_building_north_A.dxf",
+                      "floorplan_building_north_A.dx~", 2},
+        FieldEdgeCase{"longerThenFullName", "floorplan_building_north_A.dxf.bak",
+                      "floorplan_building_north_A.dxf", "floorplan_building_north_A.dx~",
+                      "floorplan_building_north_A.dxf", 3},
+        FieldEdgeCase{"fullNameEndingInTheMark", "floorplan_building_north_A.dx~",
+                      "floorplan_building_north_A.dx~~", "floorplan_building_north_A.dx~",
+                      "floorplan_building_north_A.dx~", 0}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+// A record that an older run wrote for a long name holds its first 30
+// characters without the mark: it still opens under them.
+TEST_F(DrawingFilesTest, ARecordOfALongNameWithoutTheMarkStillOpens) {
+    putFile(job / "DIRECT.DAT",
+            headerLine("2") +
+                directoryLine("floorplan_building_north_A.dxf.bak", "21-12-26", "PART 1", "200"));
+    putFile(job / "2.DRW", std::string(200, '\x22'));
+    openDrawing(session, 2);
+    EXPECT_EQ(common.drawingName, "floorplan_building_north_A.dxf");
+    EXPECT_EQ(common.entityCount, 10);
 }
 
 // A run cut off: its journal holds every record written, so a record torn by
@@ -604,6 +677,153 @@ TEST_F(DrawingFilesTest, OpeningWithoutADirectoryOrJobFolderFails) {
     EXPECT_EQ(failureOf([&] { openDrawing(session, 2); }), failure::fileNotFound);
     common.jobDir = "NOJOB";
     EXPECT_EQ(failureOf([&] { openDrawing(session, 2); }), failure::pathNotFound);
+}
+
+// Where the job's files are read, a FIFO (whose open would wait for a writer)
+// or a link to a device without end: the read is refused at once as a device
+// fault, and reads nothing. Saving writes its drawing file in place of one.
+// The alarm ends a test that hangs, the limit one that reads without end.
+struct SpecialFileCase {
+    const char* name;
+    const char* file;
+    bool fifo;         // else a link to /dev/zero
+    int16 saveFailure; // 0: the save writes its drawing
+};
+
+class SpecialJobFileTest : public DrawingFilesTest,
+                           public ::testing::WithParamInterface<SpecialFileCase> {};
+
+TEST_P(SpecialJobFileTest, IsRefusedAtOnceAsADeviceFault) {
+    putFile(job / "DIRECT.DAT",
+            headerLine("2") + directoryLine("PLAN.DXF", "21-12-26", "PART 1", "200"));
+    putFile(job / "2.DRW", std::string(200, '\x22'));
+    const fs::path special = job / GetParam().file;
+    fs::remove(special);
+    if (GetParam().fifo) {
+        ASSERT_EQ(::mkfifo(special.c_str(), 0600), 0);
+    } else {
+        fs::create_symlink("/dev/zero", special);
+    }
+    makeDrawing(30);
+    const EntityTable before = common.entities;
+    const testing_support::MemoryLimit bounded(std::size_t{256} << 20);
+    ::alarm(20);
+    EXPECT_EQ(failureOf([&] { openDrawing(session, 2); }), failure::deviceFault);
+    if (GetParam().saveFailure != 0) {
+        EXPECT_EQ(failureOf([&] { listDrawings(session); }), failure::deviceFault);
+        EXPECT_EQ(failureOf([&] { save("PLAN.DXF", "PART 1"); }), GetParam().saveFailure);
+    } else {
+        save("PLAN.DXF", "PART 1");
+        EXPECT_EQ(fileBytes(job / "2.DRW"), rowsOnDisc(common.entities, 1, 30));
+    }
+    ::alarm(0);
+    EXPECT_EQ(common.entityCount, 30);
+    for (int row = 1; row <= 30; ++row) {
+        ASSERT_EQ(common.entities.rowBytes(row), before.rowBytes(row)) << "row " << row;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SpecialJobFileTest,
+    ::testing::Values(SpecialFileCase{"directoryFifo", "DIRECT.DAT", true, failure::deviceFault},
+                      SpecialFileCase{"directoryDevice", "DIRECT.DAT", false, failure::deviceFault},
+                      SpecialFileCase{"drawingFifo", "2.DRW", true, 0},
+                      SpecialFileCase{"drawingDevice", "2.DRW", false, 0}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+// A directory that holds far more than its header counts (a sparse file of
+// zeros, here): the reader takes the records counted, not the file's size.
+TEST_F(DrawingFilesTest, TheDirectoryIsReadAsFarAsItsHeaderCounts) {
+    putFile(job / "DIRECT.DAT", headerLine("3") +
+                                    directoryLine("PLAN.DXF", "21-12-26", "PART 1", "200") +
+                                    directoryLine("PLAN.DXF", "21-12-26", "PART 2", "200"));
+    const std::uintmax_t sparseBytes = std::uintmax_t{64} << 20;
+    fs::resize_file(job / "DIRECT.DAT", sparseBytes);
+
+    const std::vector<DrawingRecord> listed = listDrawings(session);
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[1].title, "PART 2");
+    EXPECT_EQ(directoryFile(session, RecordFile::Opening::existing).byteCount(),
+              3 * directory::recordLength);
+
+    makeDrawing(10);
+    save("OTHER.DXF", "PART 1");
+    EXPECT_EQ(directoryRecord(4), directoryLine("OTHER.DXF", "21-12-26", "PART 1", "200"));
+    EXPECT_EQ(directoryRecord(1), headerLine("4"));
+    EXPECT_EQ(fs::file_size(job / "DIRECT.DAT"), sparseBytes) << "the rest of the file stays";
+}
+
+// A drawing file shorter than its record says: the entities that came whole
+// open, an entity cut in its rows does not, and the user is told. A file cut
+// within its header rows opens nothing.
+struct CutDrawingCase {
+    const char* name;
+    std::size_t fileBytes; // of the drawing's 2000 bytes (100 rows)
+    int16 entityCount;     // 0: nothing opens
+};
+
+class CutDrawingTest : public DrawingFilesTest,
+                       public ::testing::WithParamInterface<CutDrawingCase> {};
+
+TEST_P(CutDrawingTest, OpensWhatCameWholeAndSaysSo) {
+    makeDrawing(100);
+    // Lines of one row each, and a text of three rows at rows 48 to 50.
+    const auto firstWord = [](int kind, std::uint8_t rows) {
+        return Cell{static_cast<std::uint8_t>(kind * 15 + 1), 16, rows, rows};
+    };
+    for (int row = firstDrawingRow; row < 100; ++row) {
+        common.entities.setWord(row, 1, firstWord(entityClass::line, 1));
+    }
+    common.entities.setWord(48, 1, firstWord(entityClass::text, 3));
+    save("PLAN.DXF", "PART 1");
+    const EntityTable saved = common.entities;
+    fs::resize_file(job / "2.DRW", GetParam().fileBytes);
+    engine.calls.clear();
+    makeDrawing(30, 5);
+    const EntityTable before = common.entities;
+
+    const int16 count = GetParam().entityCount;
+    if (count == 0) {
+        EXPECT_EQ(failureOf([&] { openDrawing(session, 2); }), failure::fileNotFound);
+        EXPECT_EQ(common.entityCount, 30);
+        for (int row = 1; row <= 30; ++row) {
+            ASSERT_EQ(common.entities.rowBytes(row), before.rowBytes(row)) << "row " << row;
+        }
+        return;
+    }
+    openDrawing(session, 2);
+    EXPECT_EQ(common.entityCount, count);
+    for (int row = 1; row < count; ++row) {
+        ASSERT_EQ(common.entities.rowBytes(row), saved.rowBytes(row)) << "row " << row;
+    }
+    for (int row = count; row <= common.entities.rows(); ++row) {
+        ASSERT_TRUE(common.entities.isCleared(row)) << "row " << row;
+    }
+    const bool told = std::any_of(engine.calls.begin(), engine.calls.end(), [&](const auto& call) {
+        return call.function == EngineFunction::showMessage &&
+               call.args[0].find("The drawing is incomplete: its file holds " +
+                                 std::to_string(GetParam().fileBytes) + " of its 2000 bytes.") !=
+                   std::string::npos;
+    });
+    EXPECT_TRUE(told);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, CutDrawingTest,
+                         ::testing::Values(CutDrawingCase{"withinARow", 45 * 20 + 7, 46},
+                                           CutDrawingCase{"withinAnEntitysRows", 49 * 20, 48},
+                                           CutDrawingCase{"atAnEntitysEnd", 50 * 20, 51},
+                                           CutDrawingCase{"withinTheHeader", 8 * 20 + 3, 0}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_F(DrawingFilesTest, AWholeDrawingFileOpensWithoutAWord) {
+    makeDrawing(100);
+    save("PLAN.DXF", "PART 1");
+    engine.calls.clear();
+    openDrawing(session, 2);
+    EXPECT_EQ(common.entityCount, 100);
+    EXPECT_TRUE(std::none_of(engine.calls.begin(), engine.calls.end(), [](const auto& call) {
+        return call.function == EngineFunction::showMessage;
+    }));
 }
 
 } // namespace

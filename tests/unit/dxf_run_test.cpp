@@ -5,6 +5,7 @@
 
 #include "runtime/lock_file.h"
 #include "runtime/number_forms.h"
+#include "tests/support/memory_limit.h"
 #include "tests/unit/dxf_test_session.h"
 
 #include <gtest/gtest.h>
@@ -378,6 +379,103 @@ TEST_F(DxfRunTest, AReimportWithFewerPartsRemovesTheEarlierLaterParts) {
     EXPECT_TRUE(std::filesystem::exists(d.jobFolder() / "5.DRW"));
     EXPECT_EQ(d.block.drawingTitle, "PART 2");
 }
+
+// Two DXF files whose names share the 30 characters of the name field, the
+// shorter filling it: whichever is imported second takes records of its own,
+// and the parts, records and drawing files of the first stay as they were.
+struct FullNamePairCase {
+    const char* name;
+    std::string first, second;
+};
+
+class DxfFullNamePairTest : public DxfRunTest,
+                            public ::testing::WithParamInterface<FullNamePairCase> {};
+
+TEST_P(DxfFullNamePairTest, EachFileKeepsItsOwnParts) {
+    d.putDxf(GetParam().first, lines(19000));
+    ASSERT_EQ(d.run({GetParam().first, "C:\\DXF"}), redraw);
+    ASSERT_EQ(directoryRecord(5).substr(38, 6), "PART 4");
+    std::vector<std::string> records, drawings;
+    for (int record = 2; record <= 5; ++record) {
+        records.push_back(directoryRecord(record));
+        drawings.push_back(fileBytes(d.jobFolder() / (std::to_string(record) + ".DRW")));
+    }
+
+    d.putDxf(GetParam().second, oneLine);
+    ASSERT_EQ(d.run({GetParam().second, "C:\\DXF"}), redraw);
+    for (int record = 2; record <= 5; ++record) {
+        EXPECT_EQ(directoryRecord(record), records[static_cast<std::size_t>(record - 2)])
+            << "record " << record;
+        EXPECT_EQ(fileBytes(d.jobFolder() / (std::to_string(record) + ".DRW")),
+                  drawings[static_cast<std::size_t>(record - 2)])
+            << "drawing file " << record;
+    }
+    EXPECT_EQ(directoryRecord(6).substr(38, 6), "PART 1");
+    EXPECT_EQ(directoryRecord(1).substr(68, 8), "6       ");
+    EXPECT_TRUE(std::filesystem::exists(d.jobFolder() / "6.DRW"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, DxfFullNamePairTest,
+    ::testing::Values(FullNamePairCase{"longerFirst", "floorplan_building_north_A.dxf.bak",
+                                       "floorplan_building_north_A.dxf"},
+                      FullNamePairCase{"fullNameFirst", "floorplan_building_north_A.dxf",
+                                       "floorplan_building_north_A.dxf.bak"}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+// The most records that the header's 16-bit count can name: the import still
+// finds its record and frees the parts beyond its last one.
+TEST_F(DxfRunTest, AHeaderCountingTheMostRecordsTakesAnImport) {
+    const auto record = [](const std::string& name, const std::string& title) {
+        std::string line = name;
+        line.resize(30, ' ');
+        line += "01-01-25" + title;
+        line.resize(68, ' ');
+        return line + "220     0 ";
+    };
+    testing_support::putFile(d.jobFolder() / "DIRECT.DAT", std::string(68, ' ') + "32767     " +
+                                                               record("T.DXF", "PART 1") +
+                                                               record("T.DXF", "PART 2"));
+    testing_support::putFile(d.jobFolder() / "2.DRW", std::string(220, '\x22'));
+    testing_support::putFile(d.jobFolder() / "3.DRW", std::string(220, '\x33'));
+
+    ASSERT_EQ(d.import(oneLine), redraw);
+    EXPECT_EQ(directoryRecord(1).substr(68, 8), "32767   ");
+    EXPECT_EQ(directoryRecord(2).substr(30, 38), "22-12-26PART 1" + std::string(24, ' '));
+    EXPECT_EQ(directoryRecord(3), std::string(78, ' '));
+    EXPECT_FALSE(std::filesystem::exists(d.jobFolder() / "3.DRW"));
+}
+
+// A FIFO or a link to a device without end at DIRECT.DAT: the import ends at
+// once in the conversion error of a device fault, and leaves the job free for
+// the next one (the alarm ends a test that hangs, the limit one that reads
+// without end).
+class DxfSpecialDirectoryTest : public DxfRunTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DxfSpecialDirectoryTest, EndsInADeviceFaultWithoutWaiting) {
+    const std::filesystem::path directory = d.jobFolder() / "DIRECT.DAT";
+    if (GetParam()) {
+        ASSERT_EQ(::mkfifo(directory.c_str(), 0600), 0);
+    } else {
+        std::filesystem::create_symlink("/dev/zero", directory);
+    }
+    {
+        const testing_support::MemoryLimit bounded(std::size_t{256} << 20);
+        ::alarm(20);
+        const std::string started = d.import(oneLine);
+        ::alarm(0);
+        EXPECT_EQ(started, frontdk);
+    }
+    EXPECT_EQ(d.prompts().back(), "Convertion error. System Stopped. Please note error." +
+                                      integerText(failure::deviceFault));
+    std::filesystem::remove(directory);
+    EXPECT_EQ(d.import(oneLine), redraw);
+    EXPECT_EQ(directoryRecord(2).substr(0, 5), "T.DXF");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DxfSpecialDirectoryTest, ::testing::Bool(), [](const auto& tested) {
+    return std::string(tested.param ? "fifo" : "device");
+});
 
 struct FailureCase {
     const char* name;
