@@ -38,7 +38,7 @@ FileTrace::~FileTrace() {
 
 void FileTrace::write(const std::string& line) {
     if (staged != nullptr || inPlace != nullptr) {
-        std::string withEnd = line + '\n';
+        const std::string withEnd = line + '\n';
         const std::span bytes(reinterpret_cast<const std::uint8_t*>(withEnd.data()),
                               withEnd.size());
         try {
