@@ -62,7 +62,8 @@ Options:
                  ~/.local/share/quelmar); DOS drive X: is the folder DIR/X
   --dump FILE    write the session dump (JSON) there when the session ends
   --trace FILE   write the trace of engine calls and platform events there (in the
-                 window as in a script, line by line as the session goes)
+                 window as in a script, line by line as the session goes; a
+                 script's replaces the file when it ends)
   --clock TIME   the date and time at which the scripted session starts
   --png, --svg, --pdf FILE
                  the picture to write
@@ -362,10 +363,15 @@ int runRender(const Arguments& args) {
     if (!loadSavedSession(args, common, window, root)) {
         return 1;
     }
-    if (plot) {
-        quelmar::writePlot(common, file, format, plotOptions);
-    } else {
-        quelmar::writePicture(common, window, file, format, size);
+    try {
+        if (plot) {
+            quelmar::writePlot(common, file, format, plotOptions);
+        } else {
+            quelmar::writePicture(common, window, file, format, size);
+        }
+    } catch (const quelmar::PictureError& failed) {
+        std::cerr << "quelmar: " << failed.what() << '\n';
+        return 1;
     }
     return 0;
 }

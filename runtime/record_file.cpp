@@ -73,44 +73,78 @@ long writerOf(const std::string& name) {
 }
 } // namespace
 
-StagedFile::StagedFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
-                       Durability durability, const FileWriter& writer)
-    : target(file) {
+StagedFile::StagedFile(const std::filesystem::path& file, FileWriter writer)
+    : target(file), writeBytes(std::move(writer)) {
     const int fd = createTemporary(file, temporary);
-    std::FILE* handle = ::fdopen(fd, "wb");
+    handle = ::fdopen(fd, "wb");
     if (handle == nullptr) {
         const int error = errno;
         ::close(fd);
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        raiseFileFailure(error, file);
-    }
-    int error = writer(handle, bytes);
-    if (error == 0 && std::fflush(handle) != 0) {
-        error = errno;
-    }
-    if (error == 0 && durability == Durability::now && ::fsync(::fileno(handle)) != 0) {
-        error = errno;
-    }
-    if (std::fclose(handle) != 0 && error == 0) {
-        error = errno;
-    }
-    if (error != 0) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        temporary.clear();
-        raiseFileFailure(error, file);
+        drop(error);
     }
 }
 
+StagedFile::StagedFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                       Durability durability, const FileWriter& writer)
+    : StagedFile(file, writer) {
+    append(bytes);
+    close(durability);
+}
+
 StagedFile::~StagedFile() {
+    if (handle != nullptr) {
+        std::fclose(handle);
+    }
     if (!temporary.empty()) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
     }
 }
 
-void StagedFile::install() {
+void StagedFile::append(std::span<const std::uint8_t> bytes) {
+    if (handle == nullptr) {
+        raiseFailure(failure::illegalFunctionCall,
+                     "nothing more can be written to " + target.string() + " after a failure");
+    }
+    if (const int error = writeBytes(handle, bytes); error != 0) {
+        drop(error);
+    }
+}
+
+void StagedFile::close(Durability durability) {
+    if (handle == nullptr) {
+        return;
+    }
+    int error = std::fflush(handle) != 0 ? errno : 0;
+    if (error == 0 && durability == Durability::now && ::fsync(::fileno(handle)) != 0) {
+        error = errno;
+    }
+    if (std::fclose(handle) != 0 && error == 0) {
+        error = errno;
+    }
+    handle = nullptr;
+    if (error != 0) {
+        drop(error);
+    }
+}
+
+void StagedFile::drop(int error) {
+    if (handle != nullptr) {
+        std::fclose(handle);
+        handle = nullptr;
+    }
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    temporary.clear();
+    raiseFileFailure(error, target);
+}
+
+void StagedFile::install(Durability durability) {
+    close(durability);
+    if (temporary.empty()) {
+        raiseFailure(failure::illegalFunctionCall,
+                     "nothing to put in place of " + target.string() + " after a failure");
+    }
     std::error_code error;
     std::filesystem::rename(temporary, target, error);
     if (error) {

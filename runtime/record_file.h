@@ -43,18 +43,31 @@ enum class Durability {
 // when it is dropped without install(), no temporary file is left.
 class StagedFile {
 public:
+    // The contents at once.
     StagedFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                Durability durability, const FileWriter& writer = writeAllBytes);
+    // The contents in parts as they come (append), for a writer that keeps
+    // none of them in memory.
+    explicit StagedFile(const std::filesystem::path& file, FileWriter writer = writeAllBytes);
     ~StagedFile();
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
 
-    // Renames the temporary file over the file, in one step.
-    void install();
+    // Writes bytes after those already written. A failure drops the
+    // temporary file, and the staged file can take no more.
+    void append(std::span<const std::uint8_t> bytes);
+    // Renames the temporary file over the file, in one step; contents given in
+    // parts reach the disc as `durability` says first.
+    void install(Durability durability = Durability::later);
 
 private:
+    void close(Durability durability);
+    [[noreturn]] void drop(int error);
+
     std::filesystem::path target;
     std::filesystem::path temporary;
+    FileWriter writeBytes;
+    std::FILE* handle = nullptr;
 };
 
 // Replaces `file` by `bytes` through a staged file. On a failure the file

@@ -1,26 +1,55 @@
 #include "runtime/trace.h"
 
+#include "runtime/file_failure.h"
+
 #include <array>
+#include <cerrno>
 #include <charconv>
+#include <cstdint>
+#include <span>
 #include <stdexcept>
 
 namespace quelmar {
 
 FileTrace::FileTrace(const std::filesystem::path& file, Flushing flush, Trace* also)
-    : flushing(flush), alsoTo(also) {
-    if (!file.empty()) {
-        out.open(file, std::ios::binary);
-        if (!out) {
-            throw std::runtime_error("cannot write the trace to " + file.string());
+    : path(file), flushing(flush), alsoTo(also) {
+    if (file.empty()) {
+        return;
+    }
+    try {
+        if (flushing == Flushing::atEnd) {
+            staged = std::make_unique<StagedFile>(file);
+            return;
         }
+        inPlace = std::fopen(file.c_str(), "wb");
+        if (inPlace == nullptr) {
+            raiseFileFailure(errno, file);
+        }
+    } catch (const RunFailure& failed) {
+        fail(failed);
+    }
+}
+
+FileTrace::~FileTrace() {
+    if (inPlace != nullptr) {
+        std::fclose(inPlace);
     }
 }
 
 void FileTrace::write(const std::string& line) {
-    if (out.is_open()) {
-        out << line << '\n';
-        if (flushing == Flushing::eachLine) {
-            out.flush();
+    if (staged != nullptr || inPlace != nullptr) {
+        const std::string withEnd = line + '\n';
+        const std::span bytes(reinterpret_cast<const std::uint8_t*>(withEnd.data()),
+                              withEnd.size());
+        try {
+            if (staged != nullptr) {
+                staged->append(bytes);
+            } else if (const int error = writeAllBytes(inPlace, bytes);
+                       error != 0 || std::fflush(inPlace) != 0) {
+                raiseFileFailure(error != 0 ? error : errno, path);
+            }
+        } catch (const RunFailure& failed) {
+            fail(failed);
         }
     }
     if (alsoTo != nullptr) {
@@ -28,10 +57,37 @@ void FileTrace::write(const std::string& line) {
     }
 }
 
-void FileTrace::flush() {
-    if (out.is_open()) {
-        out.flush();
+void FileTrace::fail(const RunFailure& failed) {
+    failure = failed.what();
+    staged.reset();
+    if (inPlace != nullptr) {
+        std::fclose(inPlace);
+        inPlace = nullptr;
     }
+}
+
+void FileTrace::check() const {
+    if (!failure.empty()) {
+        throw std::runtime_error("cannot write the trace to " + path.string() + ": " + failure);
+    }
+}
+
+void FileTrace::finish() {
+    try {
+        if (staged != nullptr) {
+            staged->install();
+            staged.reset();
+        } else if (inPlace != nullptr) {
+            const int closed = std::fclose(inPlace);
+            inPlace = nullptr;
+            if (closed != 0) {
+                raiseFileFailure(errno, path);
+            }
+        }
+    } catch (const RunFailure& failed) {
+        fail(failed);
+    }
+    check();
 }
 
 std::string quotedText(std::string_view value) {

@@ -1,11 +1,12 @@
 #include "platform/host/dump.h"
 
+#include "runtime/record_file.h"
 #include "runtime/trace.h"
 #include "state/attribute_word.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -110,14 +111,18 @@ nlohmann::json dumpSession(const CommonBlock& common) {
 }
 
 void writeDump(const CommonBlock& common, const std::filesystem::path& file) {
-    std::ofstream out(file, std::ios::binary);
-    if (!out) {
-        throw std::runtime_error("cannot write the dump to " + file.string());
-    }
     // Texts that are not UTF-8 (bytes of the display's code page) are written with
     // replacement characters rather than failing the dump.
-    out << dumpSession(common).dump(1, ' ', false, nlohmann::json::error_handler_t::replace)
-        << '\n';
+    const std::string json =
+        dumpSession(common).dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    try {
+        replaceFile(file,
+                    std::span(reinterpret_cast<const std::uint8_t*>(json.data()), json.size()),
+                    Durability::later);
+    } catch (const RunFailure& failed) {
+        throw std::runtime_error("cannot write the dump to " + file.string() + ": " +
+                                 failed.what());
+    }
 }
 
 } // namespace quelmar

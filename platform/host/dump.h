@@ -11,6 +11,9 @@
 namespace quelmar {
 
 nlohmann::json dumpSession(const CommonBlock& common);
+// Replaces the file in one step, so that a dump that cannot be written
+// (a full disc) leaves the old one whole; throws std::runtime_error saying
+// what failed.
 void writeDump(const CommonBlock& common, const std::filesystem::path& file);
 
 } // namespace quelmar

@@ -454,17 +454,23 @@ void ScriptSession::finish(ScriptOutcome& outcome) {
                                "the user log could not be written: " + fault.what();
         }
     }
-    trace->flush();
+    try {
+        trace->finish();
+    } catch (const std::runtime_error& failed) {
+        addFailedWrite(outcome, failed.what());
+    }
     if (!options.dumpFile.empty()) {
-        // A dump that cannot be written fails the run, and says so beside
-        // whatever the session itself ended with.
         try {
             writeDump(block, options.dumpFile);
         } catch (const std::runtime_error& failed) {
-            outcome.message += std::string(outcome.message.empty() ? "" : "; ") + failed.what();
-            outcome.status = outcome.status == 0 ? 1 : outcome.status;
+            addFailedWrite(outcome, failed.what());
         }
     }
+}
+
+void addFailedWrite(ScriptOutcome& outcome, const std::string& failed) {
+    outcome.message += std::string(outcome.message.empty() ? "" : "; ") + failed;
+    outcome.status = outcome.status == 0 ? 1 : outcome.status;
 }
 
 ScriptOutcome ScriptSession::run() {

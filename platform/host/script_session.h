@@ -76,6 +76,11 @@ private:
     DrawingHistory history;
 };
 
+// A write at the end of a run that failed (the trace, the dump, a picture):
+// the run ends with status 1 unless it already ended with another, and the
+// message says what failed beside the session's own.
+void addFailedWrite(ScriptOutcome& outcome, const std::string& failed);
+
 // A script line may be as long as this.
 inline constexpr std::size_t longestScriptLine = std::size_t{1} << 20;
 

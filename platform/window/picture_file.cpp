@@ -3,11 +3,15 @@
 #include "platform/window/entity_figures.h"
 #include "platform/window/figure_painter.h"
 #include "platform/window/pen_style.h"
+#include "runtime/failure.h"
+#include "runtime/record_file.h"
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 
 #include <charconv>
+#include <cstdint>
+#include <vector>
 
 namespace quelmar {
 
@@ -54,6 +58,15 @@ std::optional<PictureSize> pictureSizeOf(std::string_view sizeText) {
 
 void writePictureFile(const std::filesystem::path& file, PictureFormat format, double width,
                       double height, const std::function<void(cairo_t*)>& paint) {
+    // The picture is made in memory and then replaces the file in one step, so
+    // that a picture that cannot be written leaves the old one whole.
+    std::vector<std::uint8_t> bytes;
+    const cairo_write_func_t collect = [](void* closure, const unsigned char* data,
+                                          unsigned int length) {
+        auto* into = static_cast<std::vector<std::uint8_t>*>(closure);
+        into->insert(into->end(), data, data + length);
+        return CAIRO_STATUS_SUCCESS;
+    };
     cairo_surface_t* surface = nullptr;
     switch (format) {
     case PictureFormat::png:
@@ -61,10 +74,10 @@ void writePictureFile(const std::filesystem::path& file, PictureFormat format, d
                                              static_cast<int>(height));
         break;
     case PictureFormat::svg:
-        surface = cairo_svg_surface_create(file.c_str(), width, height);
+        surface = cairo_svg_surface_create_for_stream(collect, &bytes, width, height);
         break;
     case PictureFormat::pdf:
-        surface = cairo_pdf_surface_create(file.c_str(), width, height);
+        surface = cairo_pdf_surface_create_for_stream(collect, &bytes, width, height);
         break;
     }
     cairo_t* cr = cairo_create(surface);
@@ -72,7 +85,7 @@ void writePictureFile(const std::filesystem::path& file, PictureFormat format, d
     cairo_destroy(cr);
     cairo_status_t status = cairo_surface_status(surface);
     if (status == CAIRO_STATUS_SUCCESS && format == PictureFormat::png) {
-        status = cairo_surface_write_to_png(surface, file.c_str());
+        status = cairo_surface_write_to_png_stream(surface, collect, &bytes);
     }
     cairo_surface_finish(surface);
     if (status == CAIRO_STATUS_SUCCESS) {
@@ -80,6 +93,11 @@ void writePictureFile(const std::filesystem::path& file, PictureFormat format, d
     }
     cairo_surface_destroy(surface);
     check(status, file);
+    try {
+        replaceFile(file, bytes, Durability::later);
+    } catch (const RunFailure& failed) {
+        throw PictureError("cannot write the picture " + file.string() + ": " + failed.what());
+    }
 }
 
 void writePicture(const CommonBlock& common, EngineWindow window, const std::filesystem::path& file,

@@ -30,8 +30,9 @@ public:
 std::optional<PictureSize> pictureSizeOf(std::string_view sizeText);
 
 // Makes the surface of a picture file, width by height pixels (PNG) or points
-// (SVG, PDF), lets `paint` draw on it and writes the file; throws PictureError
-// when the file cannot be written.
+// (SVG, PDF), lets `paint` draw on it and replaces the file by it in one step;
+// throws PictureError, and leaves the old file whole, when the file cannot be
+// written.
 void writePictureFile(const std::filesystem::path& file, PictureFormat format, double width,
                       double height, const std::function<void(cairo_t*)>& paint);
 

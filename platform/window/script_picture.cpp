@@ -12,8 +12,12 @@ ScriptOutcome runScriptWithPicture(const std::filesystem::path& script,
         return *refused;
     }
     ScriptSession session(parseScript(source), options);
-    const ScriptOutcome outcome = session.run();
-    writePicture(session.common(), session.visibleWindow(), png, PictureFormat::png, size);
+    ScriptOutcome outcome = session.run();
+    try {
+        writePicture(session.common(), session.visibleWindow(), png, PictureFormat::png, size);
+    } catch (const PictureError& failed) {
+        addFailedWrite(outcome, failed.what());
+    }
     return outcome;
 }
 

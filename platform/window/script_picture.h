@@ -11,8 +11,9 @@
 namespace quelmar {
 
 // The picture is written whatever the script's outcome, as the dump is; a
-// script that cannot be read gives status 2 and no picture. Throws
-// PictureError when the picture cannot be written.
+// script that cannot be read gives status 2 and no picture. A picture that
+// cannot be written fails the run as a dump does: status 1 (unless the
+// session already ended with another), and the message says so.
 ScriptOutcome runScriptWithPicture(const std::filesystem::path& script,
                                    const ScriptOptions& options, const std::filesystem::path& png,
                                    PictureSize size = {});

@@ -56,16 +56,20 @@ private:
 // The session's trace, written line by line to the trace file when there is
 // one, so that it is whole up to a fault. A refusal's sound, whoever plays it,
 // is also a note on the status line, so that it is seen with the sound off.
+// A trace file that cannot be made stops the session before it starts.
 class WindowSession::WindowTrace : public Trace {
 public:
     WindowTrace(WindowEngine& e, const std::filesystem::path& file)
-        : engine(e), toFile(file, FileTrace::Flushing::eachLine) {}
+        : engine(e), toFile(file, FileTrace::Flushing::eachLine) {
+        toFile.check();
+    }
     void write(const std::string& line) override {
         if (line == "sound soundRefuse") {
             engine.noteRefusal();
         }
         toFile.write(line);
     }
+    void finish() { toFile.finish(); }
 
 private:
     WindowEngine& engine;
@@ -251,6 +255,12 @@ int WindowSession::run() {
         WriteUserLog(*session, userLog::logedOff);
     } catch (const RunFailure& fault) {
         std::cerr << "quelmar: the user log could not be written: " << fault.what() << '\n';
+    }
+    try {
+        trace->finish();
+    } catch (const std::runtime_error& failed) {
+        std::cerr << "quelmar: " << failed.what() << '\n';
+        return 1;
     }
     return saveFailed ? 1 : 0;
 }

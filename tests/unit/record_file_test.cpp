@@ -234,6 +234,30 @@ TEST_F(RecordFileTest, TwoStagedCopiesOfOneFileKeepTheirOwnBytes) {
     EXPECT_TRUE(temporaryFilesIn(temp.root).empty());
 }
 
+// Contents given in parts as they come: the file holds them all once put in
+// place, and a part that fails leaves the old file and no temporary file.
+TEST_F(RecordFileTest, AStagedFileInPartsIsPutInPlaceWholeOrNotAtAll) {
+    const std::string old = "old1old2";
+    putFile(file, old);
+    {
+        StagedFile parts(file, failingAfter(6, ENOSPC));
+        parts.append(recordOf("new1"));
+        EXPECT_EQ(failureOf([&] { parts.append(recordOf("new2new3")); }), failure::discFull);
+        EXPECT_TRUE(temporaryFilesIn(temp.root).empty());
+        EXPECT_EQ(failureOf([&] { parts.append(recordOf("new4")); }), failure::illegalFunctionCall);
+        EXPECT_EQ(failureOf([&] { parts.install(); }), failure::illegalFunctionCall);
+    }
+    EXPECT_EQ(fileBytes(file), old);
+
+    StagedFile parts(file);
+    parts.append(recordOf("new1"));
+    parts.append(recordOf("new2new3"));
+    EXPECT_EQ(fileBytes(file), old) << "the file changes only when the new one is put in place";
+    parts.install(Durability::now);
+    EXPECT_EQ(fileBytes(file), "new1new2new3");
+    EXPECT_TRUE(temporaryFilesIn(temp.root).empty());
+}
+
 struct LeftoverCase {
     const char* name;
     std::string fileName;

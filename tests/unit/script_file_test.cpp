@@ -1,8 +1,11 @@
 // Script files: one that is not a regular file, or has a line longer than
-// 1 MB, is refused as a usage fault before any session starts; and a long
-// session keeps no trace lines in memory.
+// 1 MB, is refused as a usage fault before any session starts; a trace or
+// dump that cannot be written fails the run; and a long session keeps no
+// trace lines in memory.
 
 #include "platform/host/script_session.h"
+#include "runtime/trace.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_root.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +22,9 @@ namespace quelmar {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::fileBytes;
 using testing_support::putFile;
+using testing_support::temporaryFilesIn;
 using testing_support::TempRoot;
 
 struct ScriptFileCase {
@@ -94,8 +99,6 @@ long peakOfSession(const fs::path& root, int moves) {
     return usage.ru_maxrss;
 }
 
-// Each move traces several engine calls; a session that kept them would grow
-// by some 700 bytes a move, where the script's own directives take some 200.
 // A dump that cannot be written fails the session, and the message keeps what
 // the session itself ended with.
 TEST(ScriptDump, ThatCannotBeWrittenFailsTheRunAndKeepsItsMessage) {
@@ -118,6 +121,64 @@ TEST(ScriptDump, ThatCannotBeWrittenFailsTheRunAndKeepsItsMessage) {
     }
 }
 
+// A trace or dump that the disc has no room for ends the run with status 1
+// and says what failed; the file of the run before stays whole, and no
+// temporary file is left beside it.
+struct FullDiscCase {
+    const char* name;
+    const char* what; // "trace" or "dump"
+    void (*target)(ScriptOptions& options, const fs::path& file);
+    bool directive; // written by the script's dump directive, on line 6
+};
+
+class ScriptFullDiscTest : public ::testing::TestWithParam<FullDiscCase> {
+protected:
+    TempRoot temp;
+};
+
+TEST_P(ScriptFullDiscTest, FailsTheRunAndKeepsTheOldFile) {
+    const fs::path file = temp.root / "out" / "session.out";
+    fs::create_directories(file.parent_path());
+    const std::string old = "the file of the run before\n";
+    putFile(file, old);
+    // A box: its trace and the dump are each well over the room left.
+    std::string script = "sheet 800 570 40\nrun RECTNG\nclick 100 50\nclick 340 210\nkey F10\n";
+    if (GetParam().directive) {
+        script += "dump " + quotedText(file.string()) + "\n";
+    }
+    putFile(temp.root / "script.qsc", script);
+    ScriptOptions options;
+    options.dataRoot = temp.root / "root";
+    GetParam().target(options, file);
+    ScriptOutcome outcome;
+    {
+        const testing_support::FileSizeLimit full(1024);
+        outcome = runScriptFile(temp.root / "script.qsc", options);
+    }
+    EXPECT_EQ(outcome.status, 1) << outcome.message;
+    EXPECT_NE(outcome.message.find(std::string(GetParam().directive ? "line 6: " : "") +
+                                   "cannot write the " + GetParam().what + " to " + file.string() +
+                                   ": disc full writing " + file.string()),
+              std::string::npos)
+        << outcome.message;
+    EXPECT_EQ(fileBytes(file), old);
+    EXPECT_TRUE(temporaryFilesIn(file.parent_path()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ScriptFullDiscTest,
+    ::testing::Values(
+        FullDiscCase{"trace", "trace",
+                     [](ScriptOptions& options, const fs::path& file) { options.traceFile = file; },
+                     false},
+        FullDiscCase{"dump", "dump",
+                     [](ScriptOptions& options, const fs::path& file) { options.dumpFile = file; },
+                     false},
+        FullDiscCase{"dumpDirective", "dump", [](ScriptOptions&, const fs::path&) {}, true}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+// Each move traces several engine calls; a session that kept them would grow
+// by some 700 bytes a move, where the script's own directives take some 200.
 TEST(ScriptSessionMemoryTest, ALongSessionKeepsNoTraceInMemory) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer keeps freed memory, so the peak says nothing here";

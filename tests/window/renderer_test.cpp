@@ -12,6 +12,7 @@
 #include "state/entity_rows.h"
 #include "state/stored_text.h"
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/forty_units_block.h"
 #include "tests/support/temp_root.h"
 
@@ -834,6 +835,50 @@ TEST_F(PictureTest, APictureThatCannotBeWrittenIsAFailure) {
         writePicture(c, sheet, temp.root / "no" / "such" / "d.png", PictureFormat::png, {100, 100}),
         PictureError);
 }
+
+// A picture that the disc has no room for, written as a screen or as a plot:
+// a failure that says so, the old picture whole and no temporary file left.
+struct FullDiscCase {
+    const char* name;
+    PictureFormat format;
+    bool plot;
+};
+
+class PictureFullDiscTest : public PictureTest,
+                            public ::testing::WithParamInterface<FullDiscCase> {};
+
+TEST_P(PictureFullDiscTest, KeepsTheOldPicture) {
+    const auto file = temp.root / "drawing.picture";
+    const std::string old = "the picture written before";
+    testing_support::putFile(file, old);
+    std::string told;
+    {
+        // Less room than the smallest of the pictures takes.
+        const testing_support::FileSizeLimit full(100);
+        try {
+            if (GetParam().plot) {
+                writePlot(c, file, GetParam().format, {});
+            } else {
+                writePicture(c, sheet, file, GetParam().format, {800, 570});
+            }
+        } catch (const PictureError& failed) {
+            told = failed.what();
+        }
+    }
+    EXPECT_EQ(told,
+              "cannot write the picture " + file.string() + ": disc full writing " + file.string());
+    EXPECT_EQ(fileBytes(file), old);
+    EXPECT_TRUE(testing_support::temporaryFilesIn(temp.root).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PictureFullDiscTest,
+                         ::testing::Values(FullDiscCase{"png", PictureFormat::png, false},
+                                           FullDiscCase{"svg", PictureFormat::svg, false},
+                                           FullDiscCase{"pdf", PictureFormat::pdf, false},
+                                           FullDiscCase{"pngPlot", PictureFormat::png, true},
+                                           FullDiscCase{"svgPlot", PictureFormat::svg, true},
+                                           FullDiscCase{"pdfPlot", PictureFormat::pdf, true}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 constexpr Rgb paper{1, 1, 1};
 
