@@ -1,18 +1,12 @@
 #include "commands/line/tracr_state.h"
 
-#include "library/sound.h"
-
 namespace quelmar {
 
 // Line type, pen and level for lines. A number that does not convert (99999)
 // abandons the remaining questions, as it does under F1, rather than ending
 // TRACR through the error trap with the settings half set.
 void askLineSettings(Tracr& t) {
-    try {
-        lineOptionQuestions(t.s);
-    } catch (const RunFailure&) {
-        playSound(t.s, Sound::refuse);
-    }
+    askRefusingFailure(t.s, [&t] { lineOptionQuestions(t.s); });
 }
 
 void lineSettings(Tracr& t) {
