@@ -16,7 +16,8 @@ text shownNumberText(real32 value) {
 
 std::optional<real32> askNumber(Session& s, const text& prompt, std::size_t width,
                                 std::optional<real32> current,
-                                const std::function<bool(real32)>& accepts) {
+                                const std::function<bool(real32)>& accepts,
+                                Unconvertible unconvertible) {
     const text shown = current ? shownNumberText(*current) : text();
     // The value as the user sees it in the field, which may cut a long text.
     const std::optional<real32> shownValue =
@@ -24,6 +25,9 @@ std::optional<real32> askNumber(Session& s, const text& prompt, std::size_t widt
     const auto unchanged = [&shownValue](real32 value) { return shownValue == value; };
     const std::optional<text> answer =
         askPromptLine(s, prompt, width, shown, [&](const text& typed) {
+            if (unconvertible == Unconvertible::asksAgain && !textToNumberWithin(typed)) {
+                return false;
+            }
             const real32 value = textToNumber(typed);
             return unchanged(value) || !accepts || accepts(value);
         });

@@ -8,15 +8,24 @@ namespace {
 int16 typedSetting(const text& answer) {
     return nearestInt16(textToNumber(answer));
 }
+
+bool convertsToSetting(const text& answer) {
+    const std::optional<real32> value = textToNumberWithin(answer);
+    return value && nearestInt16Within(*value);
+}
 } // namespace
 
-int16 askSetting(Session& s, const text& prompt, int width, int16 current, int16 low, int16 high) {
-    const std::optional<text> answer =
-        askPromptLine(s, prompt, static_cast<std::size_t>(width),
-                      plainNumberText(static_cast<real32>(current)), [&](const text& typed) {
-                          const int16 value = typedSetting(typed);
-                          return value == current || (value >= low && value <= high);
-                      });
+int16 askSetting(Session& s, const text& prompt, int width, int16 current, int16 low, int16 high,
+                 Unconvertible unconvertible) {
+    const std::optional<text> answer = askPromptLine(
+        s, prompt, static_cast<std::size_t>(width), plainNumberText(static_cast<real32>(current)),
+        [&](const text& typed) {
+            if (unconvertible == Unconvertible::asksAgain && !convertsToSetting(typed)) {
+                return false;
+            }
+            const int16 value = typedSetting(typed);
+            return value == current || (value >= low && value <= high);
+        });
     return answer ? typedSetting(*answer) : current;
 }
 

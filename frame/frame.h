@@ -129,6 +129,12 @@ void handleKey(Session& s, Frame& f);
 std::optional<text> askPromptLine(Session& s, const text& prompt, std::size_t width,
                                   const text& shown,
                                   const std::function<bool(const text&)>& accepts = {});
+// What a question does with a number that it cannot hold (99999 for a 16-bit
+// setting, 1e39 for any number): the option questions fail with overflow, which
+// their caller's handler turns into soundRefuse; the dimension settings take
+// it as a value out of range and ask again.
+enum class Unconvertible { fails, asksAgain };
+
 // A number question. The field starts with `current` as number text without a
 // leading blank (a negative value keeps its sign), or blank without one. The
 // answer is read as the platform reads a number (text that is none reads as 0);
@@ -136,7 +142,8 @@ std::optional<text> askPromptLine(Session& s, const text& prompt, std::size_t wi
 // an empty answer or the value shown.
 std::optional<real32> askNumber(Session& s, const text& prompt, std::size_t width,
                                 std::optional<real32> current,
-                                const std::function<bool(real32)>& accepts = {});
+                                const std::function<bool(real32)>& accepts = {},
+                                Unconvertible unconvertible = Unconvertible::fails);
 // A letter question: the field starts with `current`; the answer is the first of
 // `letters` (upper case) that it holds in either case, tried in the order given,
 // so that "xe" gives E of "BSEN" and "sb" gives B. An answer with none of them
@@ -145,7 +152,8 @@ std::optional<char> askLetter(Session& s, const text& prompt, std::size_t width,
                               const text& current, const text& letters);
 
 // Options and menus.
-int16 askSetting(Session& s, const text& prompt, int width, int16 current, int16 low, int16 high);
+int16 askSetting(Session& s, const text& prompt, int width, int16 current, int16 low, int16 high,
+                 Unconvertible unconvertible = Unconvertible::fails);
 // The line type and pen; then, for lines, also their level.
 void lineTypeAndPenQuestions(Session& s);
 void lineOptionQuestions(Session& s);

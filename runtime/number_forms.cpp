@@ -90,6 +90,13 @@ std::string integerText(long value) {
 }
 
 float textToNumber(std::string_view text) {
+    if (const std::optional<float> value = textToNumberWithin(text)) {
+        return *value;
+    }
+    raiseFailure(failure::overflow, "number beyond the real range: " + std::string(text));
+}
+
+std::optional<float> textToNumberWithin(std::string_view text) {
     std::size_t at = 0;
     while (at < text.size() && text[at] == ' ') {
         ++at;
@@ -130,7 +137,7 @@ float textToNumber(std::string_view text) {
     }
     const float value = std::strtof(accepted.c_str(), nullptr);
     if (std::isinf(value)) {
-        raiseFailure(failure::overflow, "number beyond the real range: " + std::string(text));
+        return std::nullopt;
     }
     // A value too small for a float reads as 0, and the platform has no -0.
     return value == 0 ? 0.0f : value;
@@ -140,13 +147,23 @@ std::int16_t nearestInt16(double value) {
     if (!std::isfinite(value)) {
         raiseFailure(failure::overflow, "no finite value to round");
     }
+    if (const std::optional<std::int16_t> rounded = nearestInt16Within(value)) {
+        return *rounded;
+    }
+    raiseFailure(failure::overflow, "rounded value beyond -32768..32767");
+}
+
+std::optional<std::int16_t> nearestInt16Within(double value) {
+    if (!std::isfinite(value)) {
+        return std::nullopt;
+    }
     double rounded = std::floor(value);
     const double fraction = value - rounded; // exact for every finite double
     if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2.0) != 0)) {
         rounded += 1;
     }
     if (rounded < -32768 || rounded > 32767) {
-        raiseFailure(failure::overflow, "rounded value beyond -32768..32767");
+        return std::nullopt;
     }
     return static_cast<std::int16_t>(rounded);
 }

@@ -3,6 +3,7 @@
 // reads as a number, and rounding to a 16-bit integer.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,10 +22,14 @@ std::string integerText(long value);
 // stops at the first character that cannot belong; no digits give 0. A
 // magnitude beyond real32 is the failure overflow.
 float textToNumber(std::string_view text);
+// The same, with nothing for a magnitude beyond real32.
+std::optional<float> textToNumberWithin(std::string_view text);
 
 // Nearest integer with an exact half going to the even neighbour; a result
 // outside -32768..32767 is the failure overflow.
 std::int16_t nearestInt16(double value);
+// The same, with nothing for a result outside -32768..32767 (or no finite value).
+std::optional<std::int16_t> nearestInt16Within(double value);
 
 // Narrowing of an integer result to int16; outside the range is the failure overflow.
 std::int16_t checkedInt16(long value);

@@ -5,6 +5,9 @@
 #include "state/drawing_rows.h"
 #include "state/entity_rows.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace quelmar {
 
 namespace {
@@ -31,6 +34,21 @@ private:
 
 Point moved(Point p, Point by) {
     return {p.x + by.x, p.y + by.y};
+}
+
+bool hasEndLeader(const CommonBlock& c) {
+    return c.dimLeader != "N" && c.dimLeader != "S";
+}
+
+bool hasStartLeader(const CommonBlock& c) {
+    return c.dimLeader != "N" && c.dimLeader != "E";
+}
+
+// e: from each measured point and past the dimension line by the extension.
+Point leaderOffset(const CommonBlock& c, const DimensionLine& line) {
+    const real32 side = line.offset > 0 ? 1.0f : (line.offset < 0 ? -1.0f : 0.0f);
+    const real32 extension = side * c.dimLeaderExt;
+    return {extension * line.across.x, extension * line.across.y};
 }
 
 // F1 keeps the dimension line without text, F9 takes it away again; a
@@ -63,12 +81,25 @@ void askAboutTheLine(Measln& m, int row) {
 }
 } // namespace
 
+bool dimensionWithinEngineRange(const Measln& m, const DimensionLine& line) {
+    const CommonBlock& c = m.s.common;
+    const Point e = leaderOffset(c, line);
+    std::vector<Point> ends{line.d1, line.d2};
+    if (hasEndLeader(c)) {
+        ends.insert(ends.end(), {moved(m.end, e), moved(line.d2, e)});
+    }
+    if (hasStartLeader(c)) {
+        ends.insert(ends.end(), {moved(m.start, e), moved(line.d1, e)});
+    }
+    return std::all_of(ends.begin(), ends.end(), [&c](Point p) { return inEngineRange(c, p); });
+}
+
 void addDimension(Measln& m, const DimensionLine& line, const text& value) {
     Session& s = m.s;
     CommonBlock& c = s.common;
     setStep(s, "ADD TO DB", measlnLocation::addToDb);
-    const bool endLeader = c.dimLeader != "N" && c.dimLeader != "S";
-    const bool startLeader = c.dimLeader != "N" && c.dimLeader != "E";
+    const bool endLeader = hasEndLeader(c);
+    const bool startLeader = hasStartLeader(c);
     const int characters = static_cast<int>(value.size());
     const int textRows = characters == 0 ? 0 : textRowsFor(characters);
     const int rows = (endLeader ? 1 : 0) + (startLeader ? 1 : 0) + 1 + textRows;
@@ -76,10 +107,7 @@ void addDimension(Measln& m, const DimensionLine& line, const text& value) {
 
     const int first = c.entityCount;
     RowsBeingWritten written(c.entities, first, rows);
-    // e: from each measured point and past the dimension line by the extension.
-    const real32 side = line.offset > 0 ? 1.0f : (line.offset < 0 ? -1.0f : 0.0f);
-    const real32 extension = side * c.dimLeaderExt;
-    const Point e{extension * line.across.x, extension * line.across.y};
+    const Point e = leaderOffset(c, line);
     const Attributes leader{entityClass::line, c.dimLevel, c.lineType, c.penType, 2, 1};
     int row = first;
     if (endLeader) {

@@ -97,7 +97,10 @@ void moveText(Measln& m, const PickedDimension& d, const text& characters) {
     const real32 degrees = textReadingOf(vectorAngle(d.line.to.x - d.line.from.x,
                                                      d.line.to.y - d.line.from.y, c.piValue))
                                .degrees;
-    moveCursor(m.s, m.frame, d.text.start);
+    // A text beyond what the engine can show leaves the cursor where it is.
+    if (inEngineRange(c, d.text.start)) {
+        moveCursor(m.s, m.frame, d.text.start);
+    }
     c.drawMode = drawMode::temporary;
     f.showRubber = 1;
     f.drawRubber = [&](bool shown) {

@@ -76,6 +76,10 @@ text measuredText(const CommonBlock& c, const DimensionLine& line);
 // keeps only the dimension line and asks whether to keep it (F1) or delete it
 // (F9).
 void addDimension(Measln& m, const DimensionLine& line, const text& value);
+// Whether the lines that addDimension would store (the leaders in force and
+// the dimension line) lie within the engine range: beyond it nothing could
+// draw, pick or mark them.
+bool dimensionWithinEngineRange(const Measln& m, const DimensionLine& line);
 
 // The room check of MEASLN, which keeps the last two rows of the table (where
 // the arrows are drawn from) out of the drawing: when `rows` rows from

@@ -1,12 +1,15 @@
 #include "commands/dimension/measln_state.h"
 #include "frame/draw_entity.h"
 
+#include "library/library.h"
 #include "library/sound.h"
 
 namespace quelmar {
 
 namespace {
 enum class Step { start, end, height, leave };
+
+constexpr real32 refusalPause = 0.5f;
 
 Point cursorPoint(const CommonBlock& c) {
     return {c.cursorX, c.cursorY};
@@ -126,6 +129,14 @@ Step digitizeHeight(Measln& m) {
         return Step::height;
     }
     const DimensionLine line = lineToCursor(m);
+    // An almost upright pair may put an aligned dimension thousands of
+    // millimetres away, where it could be neither drawn nor picked.
+    if (!dimensionWithinEngineRange(m, line)) {
+        ShowPrompt(s, "Dimension line beyond drawing area.. ");
+        playSound(s, Sound::refuse);
+        Pause(s, refusalPause);
+        return Step::height;
+    }
     addDimension(m, line, measuredText(c, line));
     moveCursor(m.s, m.frame, m.end);
     return Step::start;

@@ -52,9 +52,10 @@ std::optional<int16> askParts(Session& s) {
         if (c.inputText.empty()) {
             return std::nullopt;
         }
-        const real32 typed = textToNumber(c.inputText);
-        if (typed < mostParts) {
-            const int16 parts = nearestInt16(typed);
+        // A number beyond the real range (1e39) is too many parts as well.
+        const std::optional<real32> typed = textToNumberWithin(c.inputText);
+        if (typed && *typed < mostParts) {
+            const int16 parts = nearestInt16(*typed);
             if (parts >= fewestParts) {
                 return parts;
             }
@@ -80,7 +81,9 @@ void divideLine(Tracr& t) {
 void cutLine(Tracr& t, const PickedLine& line, int16 parts) {
     const real32 piValue = t.s.common.piValue;
     const real32 dx = line.p2.x - line.p1.x, dy = line.p2.y - line.p1.y;
-    const real32 step = std::sqrt(dx * dx + dy * dy) / static_cast<real32>(parts);
+    // hypot: the squares of a line reaching far beyond the engine range (an
+    // import at a huge scale) would overflow.
+    const real32 step = std::hypot(dx, dy) / static_cast<real32>(parts);
     const real32 angle = toRadians(vectorAngle(dx, dy, piValue), piValue);
     const Point u{step * std::cos(angle), step * std::sin(angle)};
     const Cut cut{line.p2, borrowSettings(t, line.look)};

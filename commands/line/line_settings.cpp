@@ -1,7 +1,5 @@
 #include "commands/line/tracr_state.h"
 
-#include "library/sound.h"
-
 namespace quelmar {
 
 // Line type, pen and level for lines. A number that does not convert (99999)

@@ -18,7 +18,10 @@ void stretchLine(Tracr& t) {
     f.lockRadians = toRadians(c.lockAngle, c.piValue);
     const SavedSettings saved = borrowSettings(t, line->look);
     fixStart(t, line->p1);
-    moveCursor(t.s, t.frame, line->p2);
+    // An end point beyond what the engine can show leaves the cursor where it is.
+    if (inEngineRange(c, line->p2)) {
+        moveCursor(t.s, t.frame, line->p2);
+    }
     t.stage = 2;
     t.rubberOn = 1;
     setStep(s, "END", tracrLocation::endPoint);

@@ -17,9 +17,13 @@ void gapPrompt(Ofsline& o) {
     setCurrentPen(o.s);
 }
 
+// Function 2 asks as F1 does: a number that does not convert (99999 at a
+// level, 1e39 for the gap) drops the questions after it.
 void settingsDialog(Ofsline& o) {
-    lineOptionQuestions(o.s);
-    gapPrompt(o);
+    refusingFailures(o.s, [&o] {
+        lineOptionQuestions(o.s);
+        gapPrompt(o);
+    });
 }
 
 } // namespace quelmar

@@ -5,6 +5,7 @@
 #include "commands/dimension/measln.h"
 #include "commands/dimension/measln_state.h"
 #include "platform/host/arrow_symbols.h"
+#include "runtime/failure.h"
 #include "state/entity_rows.h"
 #include "tests/support/frame_session.h"
 #include "tests/support/headless_session.h"
@@ -104,6 +105,9 @@ TEST(TextlessDimensionLine, F9ErasesTheLineItAdded) {
 
 // The flag that tells the host MEASLN runs ------------------------------------
 
+// Stands for an answer that the engine fails to give.
+const std::string failingAnswer = "(engine failure)";
+
 // Answers the settings dialog and notes the flag at each question.
 class SettingsAnswers : public InputSource {
 public:
@@ -116,6 +120,9 @@ public:
         }
         text answer = answers.front();
         answers.pop_front();
+        if (answer == failingAnswer) {
+            raiseFailure(failure::deviceFault, "the engine's prompt line failed");
+        }
         return answer;
     }
     int16 nextYesNo() override { return 1; }
@@ -155,10 +162,11 @@ TEST_P(ActiveFlag, IsSetWhileMeaslnRunsAndGivenBackHoweverItEnds) {
     EXPECT_EQ(d.block.exitCode, GetParam().exitCode);
 }
 
-// 99999 is beyond a whole number of 16 bits: the error trap ends MEASLN.
+// A failure at the first question: the error trap ends MEASLN.
 INSTANTIATE_TEST_SUITE_P(Endings, ActiveFlag,
                          testing::Values(FlagCase{"Leaving", {}, 0, 11},
-                                         FlagCase{"AFault", {"99999"}, 6, 1}),
+                                         FlagCase{
+                                             "AFault", {failingAnswer}, failure::deviceFault, 1}),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
 // The host's arrow symbols -----------------------------------------------------
