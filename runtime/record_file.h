@@ -6,6 +6,7 @@
 // one), so a failure never leaves a half-written or torn file behind.
 
 #include "runtime/file_failure.h"
+#include "runtime/write_folder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -38,8 +39,10 @@ enum class Durability {
 // put in its place. The temporary file has a name of its own,
 // "<name>.<process>-<count>.tmp", and is created new (never over an existing
 // file, never through a symbolic link), so programs writing at once never
-// share one and a link planted there redirects nothing. On a failure, and
-// when it is dropped without install(), no temporary file is left.
+// share one and a link planted there redirects nothing. Its folder is held
+// open from the start (WriteFolder), so that the rename lands where the
+// temporary file was made. On a failure, and when it is dropped without
+// install(), no temporary file is left.
 class StagedFile {
 public:
     StagedFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
@@ -48,12 +51,21 @@ public:
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
 
+    // What install() may rename the temporary file over.
+    enum class Over {
+        anything,
+        // Nothing, or a regular file: a device, a FIFO, a socket, a folder or
+        // a symbolic link at the name is refused as write-protected, and stays.
+        regularFileOnly,
+    };
+
     // Renames the temporary file over the file, in one step.
-    void install();
+    void install(Over over = Over::anything);
 
 private:
     std::filesystem::path target;
-    std::filesystem::path temporary;
+    WriteFolder folder;
+    std::string temporary; // its name in the folder; empty once it is gone
 };
 
 // Replaces `file` by `bytes` through a staged file. On a failure the file
