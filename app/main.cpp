@@ -5,6 +5,8 @@
 #include "platform/host/installation.h"
 #include "platform/host/script_session.h"
 #include "platform/host/state_file.h"
+#include "runtime/dos_paths.h"
+#include "runtime/write_folder.h"
 
 // A build without the window (QUELMAR_WINDOW off) has neither SDL2 nor Cairo:
 // no window session and no pictures.
@@ -45,7 +47,10 @@ constexpr const char* usageText =
       screen (in its last visible window) unless --paper or --plot makes it a
       plot too, of four pixels to the millimetre.
   quelmar export --dxf FILE [--root DIR]
-      Writes the drawing of the saved window session as a DXF file (R12).
+      Writes the drawing of the saved window session as a DXF file (R12). FILE
+      must be a regular file or nothing, and none that the package keeps in the
+      data root (a drawing directory, a lock, a drawing or symbol file, a log,
+      the saved session); exit status 1 otherwise.
   quelmar import FILE.DXF [--scale S] [--root DIR] [--job NAME]
       Imports a DXF file without questions, at the calculated scale unless S
       is given, into the session's job (or job NAME, which the session keeps),
@@ -59,7 +64,8 @@ constexpr const char* usageText =
 
 Options:
   --root DIR     the data root (else $QUELMAR_ROOT, else $XDG_DATA_HOME/quelmar or
-                 ~/.local/share/quelmar); DOS drive X: is the folder DIR/X
+                 ~/.local/share/quelmar); DOS drive X: is the folder DIR/X; an
+                 empty DIR is refused
   --dump FILE    write the session dump (JSON) there when the session ends
   --trace FILE   write the trace of engine calls and platform events there (in the
                  window as in a script, line by line as the session goes; a
@@ -73,7 +79,8 @@ Options:
   --plot         a PNG as a plot of the sheet rather than of the screen
   --dxf FILE     the DXF file to write
   --scale S      millimetres of the drawing for a unit of the DXF file
-  --job NAME     the job folder of the user that the import writes into
+  --job NAME     the job folder of the user that the import writes into: one
+                 folder's name, without / \ or :, and neither . nor ..
   --no-sound     the window session plays no sound cues
 )";
 
@@ -131,6 +138,16 @@ bool parseArguments(int argc, char** argv, Arguments& args, std::string& error) 
                                   : word == "--job"   ? args.job
                                                       : args.size;
             if (!value(target)) {
+                return false;
+            }
+            // An unset shell variable in "--root $DIR" would fall back to the
+            // default root unseen.
+            if (word == "--root" && target.empty()) {
+                error = "--root needs a folder, not an empty name";
+                return false;
+            }
+            if (word == "--job" && !quelmar::isOneFolderName(target)) {
+                error = "--job takes the name of one folder, not \"" + target + "\"";
                 return false;
             }
         } else if (word == "--no-sound" || word == "--landscape" || word == "--mono" ||
@@ -276,7 +293,8 @@ int runImport(const Arguments& args) {
 int runDemo(const Arguments& args) {
     quelmar::ScriptOptions options = startOptions(args);
     const std::filesystem::path folder = options.dataRoot / "demo";
-    std::filesystem::create_directories(folder);
+    quelmar::guardDataRoot(options.dataRoot);
+    quelmar::makeFolders(folder);
     options.dumpFile = folder / "demo.json";
     options.traceFile = folder / "demo.trace";
 #if QUELMAR_WINDOW

@@ -6,11 +6,13 @@
 
 #include "runtime/services.h"
 #include "runtime/trace.h"
+#include "runtime/write_folder.h"
 #include "state/common_block.h"
 #include "state/engine.h"
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace quelmar {
 
@@ -19,6 +21,15 @@ struct InstallationSettings {
 };
 
 struct Platform {
+    // The session's writes beneath its data root never follow a link planted
+    // inside it (guardDataRoot).
+    Platform(Clock& clockOf, Keyboard& keyboardOf, TunePlayer& tunesOf, Trace& traceOf,
+             std::filesystem::path root, InstallationSettings settingsOf)
+        : clock(clockOf), keyboard(keyboardOf), tunes(tunesOf), trace(traceOf),
+          dataRoot(std::move(root)), settings(std::move(settingsOf)) {
+        guardDataRoot(dataRoot);
+    }
+
     Clock& clock;
     Keyboard& keyboard;
     TunePlayer& tunes;

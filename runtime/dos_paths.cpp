@@ -2,6 +2,7 @@
 
 #include "runtime/failure.h"
 #include "runtime/file_failure.h"
+#include "runtime/write_folder.h"
 
 #include <algorithm>
 #include <cctype>
@@ -38,10 +39,13 @@ bool hasDrive(std::string_view path) {
            std::isalpha(static_cast<unsigned char>(path[0])) != 0;
 }
 
+bool isControl(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+}
+
 // NUL ends a name for the system, so a name with one would open another file.
 void refuseControlCharacters(std::string_view path) {
-    if (std::any_of(path.begin(), path.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
+    if (std::any_of(path.begin(), path.end(), isControl)) {
         raiseFailure(failure::pathNotFound, "a control character in the path");
     }
 }
@@ -89,6 +93,12 @@ std::filesystem::path mapDosPath(const std::filesystem::path& dataRoot, std::str
     return mapped;
 }
 
+bool isOneFolderName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           std::none_of(name.begin(), name.end(),
+                        [](char c) { return c == '/' || c == '\\' || c == ':' || isControl(c); });
+}
+
 bool staysInDataRoot(std::string_view dosPath) {
     try {
         mapDosPath("/", dosPath);
@@ -114,10 +124,11 @@ void appendTextLines(const std::filesystem::path& file, const std::vector<std::s
     for (const std::string& line : lines) {
         entry += line + "\r\n";
     }
-    // Never through a symbolic link: one planted at the log's name could
-    // point anywhere.
-    const int fd =
-        ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // Never through a symbolic link: one planted at the log's name, or at a
+    // folder on its way, could point anywhere.
+    const WriteFolder folder(file);
+    const int fd = ::openat(folder.descriptor(), folder.name().c_str(),
+                            O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
         raiseFileFailure(errno, file);
     }

@@ -25,6 +25,11 @@ bool staysInDataRoot(std::string_view dosPath);
 // control character is path not found here as well.
 std::filesystem::path mapTypedPath(const std::filesystem::path& dataRoot, std::string_view path);
 
+// Whether `name` names one folder inside another: not empty, neither "." nor
+// "..", and without a separator (slash or backslash), a drive's colon or a
+// control character.
+bool isOneFolderName(std::string_view name);
+
 // The name under which `name` is found in `folder`: the entry of exactly that
 // name; else, of the entries whose names differ from it only in the case of
 // letters, the first in the order of character codes; else `name` itself.

@@ -1,6 +1,7 @@
 #include "runtime/lock_file.h"
 
 #include "runtime/file_failure.h"
+#include "runtime/write_folder.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -15,8 +16,9 @@ LockFile::~LockFile() {
 
 bool LockFile::take(const std::filesystem::path& file) {
     release();
-    const int opened =
-        ::open(file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const WriteFolder folder(file);
+    const int opened = ::openat(folder.descriptor(), folder.name().c_str(),
+                                O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (opened < 0) {
         raiseFileFailure(errno, file);
     }

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <limits>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
@@ -32,19 +33,22 @@ int writeAllBytes(std::FILE* file, std::span<const std::uint8_t> bytes) {
 namespace {
 constexpr std::string_view temporaryEnding = ".tmp";
 
-// The new temporary file beside `file`, open for writing, and its name.
-int createTemporary(const std::filesystem::path& file, std::filesystem::path& temporary) {
+// The new temporary file beside `file` in its folder, open for writing, and its name.
+int createTemporary(const WriteFolder& folder, const std::filesystem::path& file,
+                    std::string& temporary) {
     static std::atomic<unsigned long> count{0};
-    const std::string stem = file.string() + "." + std::to_string(::getpid()) + "-";
+    const std::string stem = folder.name() + "." + std::to_string(::getpid()) + "-";
     while (true) {
         temporary = stem + std::to_string(count++) + std::string(temporaryEnding);
-        const int fd =
-            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int fd = ::openat(folder.descriptor(), temporary.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0) {
             return fd;
         }
         if (errno != EEXIST) {
-            raiseFileFailure(errno, file);
+            const int error = errno;
+            temporary.clear();
+            raiseFileFailure(error, file);
         }
     }
 }
@@ -74,8 +78,8 @@ long writerOf(const std::string& name) {
 } // namespace
 
 StagedFile::StagedFile(const std::filesystem::path& file, FileWriter writer)
-    : target(file), writeBytes(std::move(writer)) {
-    const int fd = createTemporary(file, temporary);
+    : target(file), folder(file), writeBytes(std::move(writer)) {
+    const int fd = createTemporary(folder, file, temporary);
     handle = ::fdopen(fd, "wb");
     if (handle == nullptr) {
         const int error = errno;
@@ -96,8 +100,7 @@ StagedFile::~StagedFile() {
         std::fclose(handle);
     }
     if (!temporary.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+        ::unlinkat(folder.descriptor(), temporary.c_str(), 0);
     }
 }
 
@@ -133,22 +136,34 @@ void StagedFile::drop(int error) {
         std::fclose(handle);
         handle = nullptr;
     }
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
+    ::unlinkat(folder.descriptor(), temporary.c_str(), 0);
     temporary.clear();
     raiseFileFailure(error, target);
 }
 
-void StagedFile::install(Durability durability) {
+void StagedFile::install(Durability durability, Over over) {
     close(durability);
     if (temporary.empty()) {
         raiseFailure(failure::illegalFunctionCall,
                      "nothing to put in place of " + target.string() + " after a failure");
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        raiseFileFailure(error.value(), target);
+    if (over == Over::regularFileOnly) {
+        struct stat there {};
+        if (::fstatat(folder.descriptor(), folder.name().c_str(), &there, AT_SYMLINK_NOFOLLOW) ==
+                0 &&
+            !S_ISREG(there.st_mode)) {
+            raiseFailure(failure::writeProtected, "cannot write " + target.string() + ": it is " +
+                                                      (S_ISDIR(there.st_mode)    ? "a folder"
+                                                       : S_ISLNK(there.st_mode)  ? "a symbolic link"
+                                                       : S_ISFIFO(there.st_mode) ? "a FIFO"
+                                                       : S_ISSOCK(there.st_mode) ? "a socket"
+                                                                                 : "a device") +
+                                                      ", not a regular file");
+        }
+    }
+    if (::renameat(folder.descriptor(), temporary.c_str(), folder.descriptor(),
+                   folder.name().c_str()) != 0) {
+        raiseFileFailure(errno, target);
     }
     temporary.clear();
 }
@@ -262,7 +277,9 @@ void RecordFile::store(long first, std::span<const std::uint8_t> bytes) {
     }
     const std::size_t end = offsetOf(first) + bytes.size();
     const std::size_t from = std::min(offsetOf(first), discBytes);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const WriteFolder folder(path);
+    const int fd = ::openat(folder.descriptor(), folder.name().c_str(),
+                            O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         raiseFileFailure(errno, path);
     }

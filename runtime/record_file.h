@@ -7,6 +7,7 @@
 // a half-written or torn file behind.
 
 #include "runtime/file_failure.h"
+#include "runtime/write_folder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,8 +40,10 @@ enum class Durability {
 // put in its place. The temporary file has a name of its own,
 // "<name>.<process>-<count>.tmp", and is created new (never over an existing
 // file, never through a symbolic link), so programs writing at once never
-// share one and a link planted there redirects nothing. On a failure, and
-// when it is dropped without install(), no temporary file is left.
+// share one and a link planted there redirects nothing. Its folder is held
+// open from the start (WriteFolder), so that the rename lands where the
+// temporary file was made. On a failure, and when it is dropped without
+// install(), no temporary file is left.
 class StagedFile {
 public:
     // The contents at once.
@@ -53,19 +56,29 @@ public:
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
 
+    // What install() may rename the temporary file over.
+    enum class Over {
+        anything,
+        // Nothing, or a regular file: a device, a FIFO, a socket, a folder or
+        // a symbolic link at the name is refused as write-protected, and stays.
+        regularFileOnly,
+    };
+
     // Writes bytes after those already written. A failure drops the
     // temporary file, and the staged file can take no more.
     void append(std::span<const std::uint8_t> bytes);
     // Renames the temporary file over the file, in one step; contents given in
     // parts reach the disc as `durability` says first.
-    void install(Durability durability = Durability::later);
+    void install(Durability durability = Durability::later, Over over = Over::anything);
+    void install(Over over) { install(Durability::later, over); }
 
 private:
     void close(Durability durability);
     [[noreturn]] void drop(int error);
 
     std::filesystem::path target;
-    std::filesystem::path temporary;
+    WriteFolder folder;
+    std::string temporary; // its name in the folder; empty once it is gone
     FileWriter writeBytes;
     std::FILE* handle = nullptr;
 };

@@ -35,6 +35,10 @@ std::string dxfOfDrawing(const CommonBlock& c, const std::filesystem::path& data
 // Writes the file through a temporary file and a rename, as the drawing
 // files are written; a failure (a missing folder, a full disc) is the
 // run-time failure of the file operation and leaves an older file as it was.
+// Only a regular file is replaced: a device, a FIFO, a socket, a folder or a
+// symbolic link at the name, and any file the package keeps in the data root
+// (keptByPackage), is write-protected and stays as it is. In the data root no
+// folder on the way may be a link (guardDataRoot).
 DxfExportSummary exportDxf(const CommonBlock& c, const std::filesystem::path& dataRoot,
                            const std::filesystem::path& file);
 

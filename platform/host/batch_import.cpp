@@ -170,8 +170,17 @@ BatchImportOutcome runBatchImport(const BatchImportOptions& options) {
                       trace, options.dataRoot, loadInstallationSettings(options.dataRoot)};
     Session session(block, engine, platform);
 
-    // The installation's folders, the job's among them, are made on first use.
-    prepareInstallation(options.dataRoot, block);
+    // The installation's folders, the job's among them, are made on first use;
+    // a folder that cannot be made (a link planted in the data root) ends the
+    // run before anything is written.
+    try {
+        prepareInstallation(options.dataRoot, block);
+    } catch (const RunFailure& failed) {
+        outcome.status = 1;
+        outcome.message =
+            std::string("the installation's folders cannot be made: ") + failed.what();
+        return outcome;
+    }
     DrawingHistory history;
     // A log that cannot be written is noted and is not in the way of the import.
     const auto log = [&](int16 entry) {

@@ -1,9 +1,11 @@
 #include "platform/host/installation.h"
 
 #include "library/drawing_files.h"
+#include "library/kept_files.h"
 #include "library/start_program.h"
 #include "platform/host/arrow_symbols.h"
 #include "runtime/dos_paths.h"
+#include "runtime/write_folder.h"
 #include "state/drawing_rows.h"
 #include "state/engine.h"
 
@@ -149,7 +151,7 @@ EngineWindow startWindow(const CommonBlock& c) {
 
 InstallationSettings loadInstallationSettings(const std::filesystem::path& dataRoot) {
     InstallationSettings settings;
-    std::ifstream file(dataRoot / "settings.json");
+    std::ifstream file(dataRoot / settingsFileName);
     if (!file) {
         return settings;
     }
@@ -179,11 +181,12 @@ text dxfFolder(const CommonBlock& common) {
 }
 
 bool prepareInstallation(const std::filesystem::path& dataRoot, const CommonBlock& common) {
+    guardDataRoot(dataRoot);
     const std::filesystem::path installation = mapDosPath(dataRoot, installationPath(common));
     const bool fresh = !std::filesystem::exists(installation);
     for (const text& folder :
          {installationPath(common), jobFolder(common), symbolFolder(common), dxfFolder(common)}) {
-        std::filesystem::create_directories(mapDosPath(dataRoot, folder));
+        makeFolders(mapDosPath(dataRoot, folder));
     }
     return fresh;
 }

@@ -1,6 +1,7 @@
 #include "platform/host/state_file.h"
 
 #include "library/drawing_files.h"
+#include "library/kept_files.h"
 #include "library/start_program.h"
 #include "platform/host/arrow_symbols.h"
 #include "platform/host/installation.h"
@@ -240,7 +241,7 @@ fs::path asideName(const fs::path& file) {
 } // namespace
 
 fs::path stateFilePath(const fs::path& dataRoot) {
-    return dataRoot / "session.state";
+    return dataRoot / stateFileName;
 }
 
 void writeStateFile(const fs::path& file, const CommonBlock& common, EngineWindow window) {

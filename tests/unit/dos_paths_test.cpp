@@ -164,5 +164,28 @@ TEST(NamesOnDisc, ANativePathKeepsItsCase) {
     EXPECT_EQ(mapTypedPath(temp.root, (temp.root / "plan.dxf").string()), temp.root / "plan.dxf");
 }
 
+struct FolderNameCase {
+    const char* name;
+    bool oneFolder;
+};
+
+class JobFolderNames : public testing::TestWithParam<FolderNameCase> {};
+
+// A job is one folder of the user's: a name that climbs out, stays put or
+// names a path would put the job's files into another folder.
+TEST_P(JobFolderNames, AreOneFolderWithoutSeparatorsOrClimbing) {
+    EXPECT_EQ(isOneFolderName(GetParam().name), GetParam().oneFolder) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JobNames, JobFolderNames,
+    testing::Values(FolderNameCase{"..", false}, FolderNameCase{"../..", false},
+                    FolderNameCase{".", false}, FolderNameCase{"\\", false},
+                    FolderNameCase{"A/B", false}, FolderNameCase{"A\\B", false},
+                    FolderNameCase{"C:JOB", false}, FolderNameCase{"", false},
+                    FolderNameCase{"JOB\t1", false}, FolderNameCase{"JOB1", true},
+                    FolderNameCase{"MY JOB", true}, FolderNameCase{"A.B", true},
+                    FolderNameCase{"...", true}, FolderNameCase{".JOB", true}));
+
 } // namespace
 } // namespace quelmar

@@ -20,6 +20,11 @@
 #include <string>
 #include <vector>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace quelmar {
 namespace {
 
@@ -422,6 +427,95 @@ TEST_F(DxfExportTest, TheFileIsReplacedWholeAndAMissingFolderLeavesNothing) {
     const fs::path nowhere = d.temp.root / "no folder" / "out.dxf";
     EXPECT_EQ(failureOf([&] { exportDxf(block(), d.temp.root, nowhere); }), failure::pathNotFound);
     EXPECT_FALSE(fs::exists(nowhere.parent_path()));
+}
+
+struct TargetCase {
+    const char* kind;
+    std::function<void(const fs::path& target, const fs::path& elsewhere)> make;
+};
+
+class DxfExportTargetTest : public DxfExportTest, public testing::WithParamInterface<TargetCase> {};
+
+// Renaming over the name would turn a device, a FIFO or a socket into a
+// regular file, or replace the user's link by one.
+TEST_P(DxfExportTargetTest, OnlyARegularFileIsReplaced) {
+    addLine({lineStyle(1, 1, 1), {0, 0}, {1, 1}});
+    const fs::path target = d.temp.root / "OUT.DXF";
+    const fs::path elsewhere = d.temp.root / "elsewhere";
+    putFile(elsewhere, "the link's file");
+    GetParam().make(target, elsewhere);
+    const fs::file_type before = fs::symlink_status(target).type();
+    EXPECT_EQ(failureOf([&] { exportDxf(block(), d.temp.root, target); }), failure::writeProtected);
+    EXPECT_EQ(fs::symlink_status(target).type(), before);
+    EXPECT_EQ(fileBytes(elsewhere), "the link's file");
+    EXPECT_TRUE(testing_support::temporaryFilesIn(d.temp.root).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, DxfExportTargetTest,
+    testing::Values(TargetCase{"fifo", [](const fs::path& file,
+                                          const fs::path&) { ::mkfifo(file.c_str(), 0666); }},
+                    TargetCase{"folder", [](const fs::path& file,
+                                            const fs::path&) { fs::create_directory(file); }},
+                    TargetCase{"symbolicLink",
+                               [](const fs::path& file, const fs::path& elsewhere) {
+                                   fs::create_symlink(elsewhere, file);
+                               }},
+                    TargetCase{"socket",
+                               [](const fs::path& file, const fs::path&) {
+                                   const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                                   sockaddr_un address{};
+                                   address.sun_family = AF_UNIX;
+                                   file.string().copy(address.sun_path,
+                                                      sizeof address.sun_path - 1);
+                                   ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address),
+                                                    sizeof address),
+                                             0);
+                                   ::close(fd);
+                               }}),
+    [](const auto& named) { return std::string(named.param.kind); });
+
+class DxfExportKeptFileTest : public DxfExportTest,
+                              public testing::WithParamInterface<const char*> {};
+
+// The export's FILE may name anything; the package's own files are not for it.
+TEST_P(DxfExportKeptFileTest, IsNotReplaced) {
+    const fs::path kept = d.temp.root / GetParam();
+    fs::create_directories(kept.parent_path());
+    putFile(kept, "kept");
+    EXPECT_EQ(failureOf([&] { exportDxf(block(), d.temp.root, kept); }), failure::writeProtected);
+    EXPECT_EQ(fileBytes(kept), "kept");
+    // Neither by a path that reaches the data root through a link.
+    const fs::path alias = d.temp.root.string() + "-alias";
+    fs::create_directory_symlink(d.temp.root, alias);
+    EXPECT_EQ(failureOf([&] { exportDxf(block(), d.temp.root, alias / GetParam()); }),
+              failure::writeProtected);
+    fs::remove(alias);
+    EXPECT_EQ(fileBytes(kept), "kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kept, DxfExportKeptFileTest,
+                         testing::Values("C/QUELMAR/USERS/USER1/JOB1/DIRECT.DAT",
+                                         "C/QUELMAR/USERS/USER1/JOB1/direct.dat",
+                                         "C/QUELMAR/USERS/USER1/JOB1/IMPORT.LCK",
+                                         "C/QUELMAR/SEGMENTS/IMPORT.LCK",
+                                         "C/QUELMAR/USERS/USER1/JOB1/2.DRW",
+                                         "C/QUELMAR/SEGMENTS/$1.SEG", "C/QUELMAR/user1.log",
+                                         "C/QUELMAR/SYSERR1.DAT", "session.state",
+                                         "session.state.unreadable", "settings.json",
+                                         "C/QUELMAR/USERS/USER1/JOB1/2.DRW.77-0.tmp"));
+
+// Names of the package's files outside the data root, and a DXF file in it,
+// are the user's to write.
+TEST_F(DxfExportTest, WritesADxfFileInTheDataRootAndAnyNameOutsideIt) {
+    addLine({lineStyle(1, 1, 1), {0, 0}, {1, 1}});
+    const fs::path dxf = d.temp.root / "C" / "QUELMAR" / "DXF" / "DIRECT.DXF";
+    fs::create_directories(dxf.parent_path());
+    exportDxf(block(), d.temp.root, dxf);
+    EXPECT_EQ(fileBytes(dxf), exported());
+    const testing_support::TempRoot outside;
+    exportDxf(block(), d.temp.root, outside.root / "DIRECT.DAT");
+    EXPECT_EQ(fileBytes(outside.root / "DIRECT.DAT"), exported());
 }
 
 } // namespace
