@@ -50,6 +50,8 @@ public:
 
     // Renames the temporary file over the file, in one step.
     void install();
+    // The temporary file that holds the new contents until install().
+    const std::filesystem::path& temporaryFile() const { return temporary; }
 
 private:
     std::filesystem::path target;

@@ -194,7 +194,7 @@ TEST_F(HostFiles, SaveFinishesTheRecordsOfAnImportThatWasCutOff) {
     putFile(job() / lockFileName, "IMPORT PLAN.DXF\nSLOT 2\nRECORD 2 " + hex + "\n");
 
     host.addLine(0, 0, 5, 5);
-    ASSERT_TRUE(saveDrawingTitled(host.session, history, "HOUSE"));
+    ASSERT_EQ(saveDrawingTitled(host.session, history, "HOUSE"), SaveOutcome::saved);
     const std::vector<DrawingRecord> list = listDrawings(host.session);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].number, 2);
@@ -210,7 +210,7 @@ TEST_F(HostFiles, SaveFinishesTheRecordsOfAnImportThatWasCutOff) {
 TEST_F(HostFiles, OpenListsTheDrawingsAndOpensTheNumberChosen) {
     for (const char* title : {"ONE", "TWO"}) {
         host.addLine(0, 0, 5, 5);
-        saveDrawingTitled(host.session, history, title);
+        ASSERT_EQ(saveDrawingTitled(host.session, history, title), SaveOutcome::saved);
         host.common.drawingName.clear();
     }
     startNewDrawing(host.session, history);
