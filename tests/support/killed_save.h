@@ -3,7 +3,9 @@
 // step: once the job's journal holds that step, before the step is taken.
 
 #include "platform/host/host_actions.h"
-#include "tests/support/frame_session.h"
+#include "runtime/services.h"
+#include "runtime/trace.h"
+#include "tests/support/recording_engine.h"
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -23,12 +25,20 @@ inline bool saveKilledAt(const std::filesystem::path& root, const CommonBlock& d
                          const std::string& title, const std::string& step, int occurrence) {
     const pid_t child = ::fork();
     if (child == 0) {
-        FrameSession host;
-        host.common = drawing;
-        host.platform.dataRoot = root;
+        // A save waits for no key.
+        struct NoKeys : Keyboard {
+            void waitForKey() override { std::_Exit(2); }
+        } keys;
+        CommonBlock common = drawing;
+        RecordingEngine engine;
+        VirtualClock clock{{2026, 12, 22}, 12 * 3600.0};
+        SilentTunePlayer tunes;
+        NullTrace trace;
+        Platform platform{clock, keys, tunes, trace, root, {}};
+        Session session{common, engine, platform};
         DrawingHistory history;
         int seen = 0;
-        saveDrawingTitled(host.session, history, title, [&](const std::string& noted) {
+        saveDrawingTitled(session, history, title, [&](const std::string& noted) {
             if ((noted == step || noted.rfind(step + " ", 0) == 0) && ++seen == occurrence) {
                 ::kill(::getpid(), SIGKILL);
             }
