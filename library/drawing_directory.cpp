@@ -64,13 +64,7 @@ void DrawingDirectory::note(const text& step) const {
 
 void DrawingDirectory::store(long record, const RecordBytes& bytes) {
     if (journal) {
-        static constexpr char digits[] = "0123456789ABCDEF";
-        text line = "RECORD " + std::to_string(record) + " ";
-        for (const std::uint8_t byte : bytes) {
-            line += digits[byte >> 4];
-            line += digits[byte & 0xF];
-        }
-        journal(line);
+        journal("RECORD " + std::to_string(record) + " " + recordHex(bytes));
     }
     file.store(record, bytes);
 }

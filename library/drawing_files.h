@@ -163,6 +163,18 @@ inline constexpr const char* lockFileName = "IMPORT.LCK";
 int16 FindDirectorySlot(const RecordFile& directoryFile, int16 lastRecord, const text& drawingName,
                         const text& title);
 
+// A directory record as the journal holds it: its bytes in hexadecimal.
+inline text recordHex(const RecordBytes& record) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    text hex;
+    hex.reserve(2 * record.size());
+    for (const std::uint8_t byte : record) {
+        hex += digits[byte >> 4];
+        hex += digits[byte & 0xF];
+    }
+    return hex;
+}
+
 // The job's DIRECT.DAT while drawings are saved into it. Each record is
 // written on disc as it is set, in place; commit() waits until the writes have
 // reached the disc. With a journal, each step is noted in it before it is
@@ -170,7 +182,12 @@ int16 FindDirectorySlot(const RecordFile& directoryFile, int16 lastRecord, const
 // (FinishCutOffSaves): "RECORD n" and the record's bytes in hexadecimal before
 // record n is written, "FREE n" before a record whose drawing file is to go or
 // to be replaced is freed, "SLOT n" before a drawing file takes its place in
-// the free record n.
+// the free record n. A drawing's save (SaveDrawingAt) notes its own steps
+// around these: "SAVING n name" before its drawing file is written aside,
+// "SAVE n aside hex" once the file aside (named aside, in the job folder) is
+// whole, with the new record's bytes, and "SAVED n" when the record is
+// written, or "KEPT n" when the file could not take its place and the old
+// record is back.
 class DrawingDirectory {
 public:
     using Journal = std::function<void(const text& line)>;
@@ -225,7 +242,10 @@ void WriteDrawingHeader(CommonBlock& c);
 // file, then the record. The drawing file is written aside first; a record
 // that it replaces is freed on disc before the file takes its place and
 // written anew after, so a program stopped at any moment leaves every record
-// naming a whole drawing file of the size it records.
+// naming a whole drawing file of the size it records. Once the file aside is
+// whole, the journal holds all that the save still has to do: a program
+// stopped after that is finished from it (FinishCutOffSaves), so the drawing
+// is then under its record in its new version; stopped before, in its old one.
 void SaveDrawingAt(Session& s, DrawingDirectory& directory, int16 slot, const text& drawingName,
                    const text& title);
 // SaveDrawingAt the record whose name and title match, else a free or a new one.
@@ -238,7 +258,9 @@ void FreePartsAfter(DrawingDirectory& directory, const text& drawingName, int la
 
 // Finishes what a run that saved drawings into the job left when it was cut
 // off, from the journal its directory kept: every record it noted is written
-// again (one torn by the cut is whole again), then the drawing file of each
+// again (one torn by the cut is whole again); a save cut off after its file
+// aside was whole is carried to its end (the file put in its place, unless it
+// is there already, and its record written); then the drawing file of each
 // record that it freed, or was placing a drawing into, goes when the record
 // is free. A last line cut short, and lines of other steps, are passed over.
 void FinishCutOffSaves(Session& s, const std::string& journal);
@@ -255,8 +277,9 @@ bool TakeFolderLock(Session& s, LockFile& lock, const text& folder, const text& 
 text jobBusyMessage(const CommonBlock& c);
 // After a program that wrote the job was cut off, as the journal in the job's
 // lock shows: finishes its directory writes (FinishCutOffSaves), says which
-// parts the import had written, and empties the journal. Nothing happens when
-// the journal is empty.
+// parts the import had written, or for a save of the host whether it is
+// finished, and empties the journal. Nothing happens when the journal is
+// empty.
 void FinishCutOffRun(Session& s, LockFile& jobLock);
 
 // Symbols are named "$" and a number; a reference holds the name in a word of

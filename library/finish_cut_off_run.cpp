@@ -7,9 +7,10 @@ namespace quelmar {
 
 namespace {
 struct CutOffRun {
-    text drawingName;
+    bool import = false;
+    text drawingName;  // of the import, or of the save that the host began
     int lastPart = 0;  // the last part whose step "PART" was noted
-    int16 placing = 0; // the record that a part's file was placed into after it
+    int16 placing = 0; // the record that a drawing was being saved into after it
 };
 
 CutOffRun readJournal(const std::string& journal) {
@@ -19,9 +20,19 @@ CutOffRun readJournal(const std::string& journal) {
         std::string step;
         words >> step;
         if (step == "IMPORT") {
+            run.import = true;
             std::getline(words >> std::ws, run.drawingName);
-        } else if (step == "SLOT") {
+        } else if (step == "SAVING" && !run.import) {
+            std::string record;
+            words >> record;
+            std::getline(words >> std::ws, run.drawingName);
+        } else if (step == "SAVE" || step == "SLOT") {
+            // SLOT alone in the journal of an earlier version, which did not
+            // note SAVE.
             words >> run.placing;
+        } else if (step == "KEPT") {
+            // The file could not take its place: the old record is back.
+            run.placing = 0;
         } else if (step == "PART") {
             words >> run.lastPart;
             run.placing = 0;
@@ -50,14 +61,18 @@ void FinishCutOffRun(Session& s, LockFile& jobLock) {
         return;
     }
     FinishCutOffSaves(s, journal);
-    CutOffRun cut = readJournal(journal);
-    // The record was free when the part's file took its place: in use now, it
-    // is that part's.
-    if (cut.placing != 0 && DrawingDirectory(s).inUse(cut.placing)) {
-        ++cut.lastPart;
+    const CutOffRun cut = readJournal(journal);
+    // Finishing the save that was cut off has made its record the new one.
+    const bool saved = cut.placing != 0 && DrawingDirectory(s).inUse(cut.placing);
+    if (cut.import) {
+        ShowMessage(s, "The import of " + cut.drawingName + " was cut off " +
+                           partsWritten(cut.lastPart + (saved ? 1 : 0)));
+    } else if (!cut.drawingName.empty()) {
+        ShowMessage(s,
+                    "The save of " + cut.drawingName +
+                        (saved ? text(" was cut off and has now been finished.")
+                               : text(" was cut off before it wrote the drawing. Save it again.")));
     }
-    ShowMessage(s,
-                "The import of " + cut.drawingName + " was cut off " + partsWritten(cut.lastPart));
     jobLock.clear();
 }
 

@@ -1,8 +1,10 @@
 #include "library/drawing_files.h"
+#include "runtime/file_failure.h"
 #include "runtime/number_forms.h"
 
 #include <charconv>
 #include <limits>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -37,11 +39,51 @@ RecordBytes recordBytes(const std::string& hex) {
     }
     return bytes;
 }
+
+// What a save cut off after its file aside was whole still had to do.
+struct OpenSave {
+    std::string aside;
+    RecordBytes record;
+};
+
+// The file aside of a drawing file, as StagedFile names it beside the file:
+// a name of the job folder, never a path elsewhere.
+bool isAsideOf(const std::string& aside, const std::filesystem::path& file) {
+    const std::string stem = file.filename().string() + ".";
+    constexpr std::string_view ending = ".tmp";
+    return aside.size() > stem.size() + ending.size() && aside.rfind(stem, 0) == 0 &&
+           aside.compare(aside.size() - ending.size(), ending.size(), ending) == 0 &&
+           aside.find('/') == std::string::npos;
+}
+
+// Puts the file aside in its place, unless it took it before the cut, and
+// writes the record when the drawing file there is the one it describes.
+void finishSave(DrawingDirectory& directory, int16 slot, const OpenSave& save) {
+    const std::filesystem::path file = directory.drawingFile(slot);
+    if (!isAsideOf(save.aside, file)) {
+        return;
+    }
+    const std::filesystem::path aside = file.parent_path() / save.aside;
+    std::error_code error;
+    if (std::filesystem::exists(aside, error)) {
+        std::filesystem::rename(aside, file, error);
+        if (error) {
+            raiseFileFailure(error.value(), file);
+        }
+        directory.fileAdded(file);
+    }
+    const std::uintmax_t bytes = std::filesystem::file_size(file, error);
+    if (!error &&
+        text(directory::trimmedField(save.record, directory::size)) == std::to_string(bytes)) {
+        directory.setRecord(slot, save.record);
+    }
+}
 } // namespace
 
 void FinishCutOffSaves(Session& s, const std::string& journal) {
     DrawingDirectory directory(s);
     std::set<long> touched;
+    std::map<long, OpenSave> open;
     for (const std::string& line : journalLines(journal)) {
         std::istringstream words(line);
         std::string step, hex;
@@ -57,9 +99,23 @@ void FinishCutOffSaves(Session& s, const std::string& journal) {
             if (!bytes.empty()) {
                 directory.restoreRecord(record, bytes);
             }
+        } else if (step == "SAVE") {
+            // The word after the record names the file aside; the record follows.
+            std::string bytes;
+            words >> bytes;
+            OpenSave save{hex, recordBytes(bytes)};
+            if (record >= directory::firstDrawingRecord && !save.record.empty()) {
+                open[record] = std::move(save);
+            }
+            touched.insert(record);
+        } else if (step == "SAVED" || step == "KEPT") {
+            open.erase(record);
         } else if (step == "FREE" || step == "SLOT") {
             touched.insert(record);
         }
+    }
+    for (const auto& [record, save] : open) {
+        finishSave(directory, checkedInt16(record), save);
     }
     // A record not in use has no drawing file; one beyond the header's count
     // (cut off before the count took it in) names none either.

@@ -36,10 +36,13 @@ void SaveDrawingAt(Session& s, DrawingDirectory& directory, int16 slot, const te
     const text size = std::to_string(static_cast<long>(rowRecordLength) * c.entityCount);
     ShowPrompt(s, "Saving drawing - " + drawingName + "  File no. " + integerText(slot));
     const std::filesystem::path file = directory.drawingFile(slot);
+    const text number = std::to_string(slot);
+    directory.note("SAVING " + number + " " + drawingName);
     StagedFile drawing(file, c.entities.rowsBytes(1, c.entityCount), Durability::later);
+    const RecordBytes saved = directoryRecord(drawingName, title, date, size);
+    directory.note("SAVE " + number + " " + drawing.temporaryName() + " " + recordHex(saved));
     const RecordBytes replaced = directory.record(slot);
     const bool replacing = directory.inUse(slot);
-    const text number = std::to_string(slot);
     if (replacing) {
         directory.note("FREE " + number);
         directory.freeRecord(slot);
@@ -52,10 +55,12 @@ void SaveDrawingAt(Session& s, DrawingDirectory& directory, int16 slot, const te
         if (replacing) {
             directory.setRecord(slot, replaced);
         }
+        directory.note("KEPT " + number);
         throw;
     }
     directory.fileAdded(file);
-    directory.setRecord(slot, directoryRecord(drawingName, title, date, size));
+    directory.setRecord(slot, saved);
+    directory.note("SAVED " + number);
     c.importMarker = 10;
 }
 

@@ -71,6 +71,9 @@ public:
     // parts reach the disc as `durability` says first.
     void install(Durability durability = Durability::later, Over over = Over::anything);
     void install(Over over) { install(Durability::later, over); }
+    // The name, in the file's folder, of the temporary file that holds the new
+    // contents until install().
+    const std::string& temporaryName() const { return temporary; }
 
 private:
     void close(Durability durability);

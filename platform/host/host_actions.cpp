@@ -6,7 +6,9 @@
 #include "library/start_program.h"
 #include "platform/host/arrow_symbols.h"
 #include "platform/host/launcher.h"
+#include "runtime/dos_paths.h"
 #include "runtime/number_forms.h"
+#include "runtime/record_file.h"
 
 #include <algorithm>
 #include <optional>
@@ -96,21 +98,68 @@ void startNewDrawing(Session& s, DrawingHistory& history) {
     c.drawingChanged = 0;
 }
 
-bool saveDrawingTitled(Session& s, DrawingHistory& history, const text& title) {
+SaveOutcome saveDrawingTitled(Session& s, DrawingHistory& history, const text& title,
+                              const std::function<void(const text& step)>& noted) {
     CommonBlock& c = s.common;
+    const auto blank = [](const text& t) { return t.find_first_not_of(' ') == text::npos; };
+    if (blank(title)) {
+        ShowMessage(s, blankTitleRefused);
+        return SaveOutcome::blankTitle;
+    }
     // One program at a time writes a job: an import may be writing this one,
     // or may have been cut off in it, and its records are made whole first.
     LockFile jobLock;
     if (!TakeFolderLock(s, jobLock, jobFolder(c), jobBusyMessage(c))) {
-        return false;
+        return SaveOutcome::jobBusy;
     }
     FinishCutOffRun(s, jobLock);
     WriteDrawingHeader(c);
-    DrawingDirectory directory(s);
-    SaveDrawing(s, directory, c.drawingName.empty() ? title : c.drawingName, title);
-    directory.commit();
+    // Between its steps "SAVE" and "SAVED" (or "KEPT") the journal holds what
+    // the save still has to do.
+    bool unfinished = false;
+    DrawingDirectory directory(s, [&](const text& step) {
+        if (jobLock.held()) {
+            jobLock.appendLine(step);
+        }
+        if (step.rfind("SAVE ", 0) == 0) {
+            unfinished = true;
+        } else if (step.rfind("SAVED ", 0) == 0 || step.rfind("KEPT ", 0) == 0) {
+            unfinished = false;
+        }
+        if (noted) {
+            noted(step);
+        }
+    });
+    try {
+        // A blank name would make the record a free one.
+        SaveDrawing(s, directory, blank(c.drawingName) ? title : c.drawingName, title);
+        directory.commit();
+    } catch (const RunFailure&) {
+        // A save that failed part-way is finished at the next start; one
+        // that put back what it changed leaves nothing to finish.
+        if (jobLock.held() && !unfinished) {
+            jobLock.clear();
+        }
+        throw;
+    }
+    if (jobLock.held()) {
+        jobLock.clear();
+    }
     history.markSaved(c);
-    return true;
+    return SaveOutcome::saved;
+}
+
+void finishCutOffJobWrites(Session& s) {
+    const std::filesystem::path folder = mapDosPath(s.os.dataRoot, jobFolder(s.common));
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        return;
+    }
+    LockFile jobLock;
+    if (jobLock.take(folder / lockFileName)) {
+        FinishCutOffRun(s, jobLock);
+        removeLeftoverTemporaries(folder);
+    }
 }
 
 void openDrawingRecord(Session& s, DrawingHistory& history, int16 record) {
@@ -144,12 +193,10 @@ std::vector<DrawingRecord> listDrawings(const Session& s) {
 }
 
 bool askAndSaveDrawing(Session& s, DrawingHistory& history) {
+    // An empty answer is a blank title, which Save refuses and says so.
     const auto title =
         askPromptLine(s, "Title of the drawing to save ", titleWidth, s.common.drawingTitle);
-    if (!title) {
-        return false;
-    }
-    return saveDrawingTitled(s, history, *title);
+    return saveDrawingTitled(s, history, title.value_or(text())) == SaveOutcome::saved;
 }
 
 bool askAndOpenDrawing(Session& s, DrawingHistory& history) {

@@ -4,6 +4,7 @@
 #include "library/session.h"
 #include "platform/host/drawing_history.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,13 +39,35 @@ HostRun runFromHost(Session& s, DrawingHistory& history, const std::string& prog
 // take back.
 void startNewDrawing(Session& s, DrawingHistory& history);
 
+// Shown when Save is given a blank title: a record with a blank name is a
+// free record, whose drawing cannot be opened and goes with the next save.
+inline constexpr const char* blankTitleRefused =
+    "Nothing was saved: type a title to save the drawing under.";
+
+enum class SaveOutcome {
+    saved,
+    jobBusy,    // another program writes the job
+    blankTitle, // the title is empty or all blanks
+};
+
 // Saves the drawing into the job's drawing directory as the import saves its
 // parts: the header rows, the drawing file and its directory record, under the
 // drawing's name (the title when it has none) and this title. A record of the
-// same name and title is written over. The drawing then counts as saved. While
-// another program writes the job (an import holds its lock), nothing is saved:
-// the user is told and the result is false.
-bool saveDrawingTitled(Session& s, DrawingHistory& history, const text& title);
+// same name and title is written over. The drawing then counts as saved. The
+// save's steps are noted in the job's journal (the lock file), so that a save
+// cut off at any moment is finished, or said to be cut off before it wrote the
+// drawing, at the next start (finishCutOffJobWrites); `noted` is told each
+// step once the journal holds it, so that a test can stop the program there.
+// While another program writes the job (an import holds its lock), or for a
+// blank title, nothing is saved and the user is told.
+SaveOutcome saveDrawingTitled(Session& s, DrawingHistory& history, const text& title,
+                              const std::function<void(const text& step)>& noted = {});
+
+// At the start of a session: when a program that wrote the job was cut off,
+// finishes what it left and says so (FinishCutOffRun), and removes its
+// leftover temporary files. A job that another program writes now is left to
+// it.
+void finishCutOffJobWrites(Session& s);
 
 // Loads the drawing of a record of the job's directory as the script directive
 // `open` does; the drawing before it is a step to take back. A record that
@@ -62,7 +85,8 @@ struct DrawingRecord {
 std::vector<DrawingRecord> listDrawings(const Session& s);
 
 // The window's questions for Save and Open, on the prompt line. Save asks for
-// the title (the current one shown); an empty answer saves nothing. Open lists
+// the title (the current one shown); an empty answer saves nothing and says
+// so with blankTitleRefused. Open lists
 // the drawings (number, title, size, date, name) in pages of the text window
 // and asks for the number; an empty answer goes to the next page, and past the
 // last page opens nothing. False when nothing was saved or opened (also when

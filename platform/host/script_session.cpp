@@ -422,9 +422,15 @@ void ScriptSession::hostDirective(const Directive& d) {
         openDrawingRecord(*session, history, int16Word(d, 0));
     } else if (d.name == "save") {
         expectWords(d, 1, 1, "the drawing's TITLE in quotes");
-        if (!saveDrawingTitled(*session, history, d.words[0].value)) {
+        switch (saveDrawingTitled(*session, history, d.words[0].value)) {
+        case SaveOutcome::saved:
+            break;
+        case SaveOutcome::jobBusy:
             scriptError(d,
                         "the drawing was not saved: the job is being written by another program");
+        case SaveOutcome::blankTitle:
+            scriptError(d, "the drawing was not saved: its TITLE is blank; give it a title that "
+                           "is not blank");
         }
     } else if (d.name == "new") {
         expectWords(d, 0, 0, "no words");
@@ -477,6 +483,7 @@ ScriptOutcome ScriptSession::run() {
     ScriptOutcome outcome;
     try {
         prepareInstallation(options.dataRoot, block);
+        finishCutOffJobWrites(*session);
         WriteUserLog(*session, userLog::logedIn);
         loggedIn = true;
         while (next < directives.size()) {

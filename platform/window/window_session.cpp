@@ -227,6 +227,12 @@ int WindowSession::run() {
             windowEngine->showNote("New installation made in " + options.dataRoot.string());
         }
         try {
+            finishCutOffJobWrites(*session);
+        } catch (const RunFailure& fault) {
+            text message;
+            ShowErrorText(*session, fault.number, message);
+        }
+        try {
             WriteUserLog(*session, userLog::logedIn);
         } catch (const RunFailure& fault) {
             tell(std::string("The user log could not be written: ") + fault.what());

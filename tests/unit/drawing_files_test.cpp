@@ -357,11 +357,17 @@ TEST_F(DrawingFilesTest, ACutOffRunsJournalFinishesItsDirectory) {
 }
 
 // Cut off between a new record beyond the header's count and the count raised
-// to take it in: the record is blanked again with its drawing file gone, so no
-// record beyond the count names a drawing.
+// to take it in, with a journal of an earlier version, which noted no steps of
+// a drawing's save of its own: the record is blanked again with its drawing
+// file gone, so no record beyond the count names a drawing.
 TEST_F(DrawingFilesTest, ARecordWrittenBeforeTheCountTookItInIsBlankedAgain) {
     std::string journal;
-    DrawingDirectory noted(session, [&journal](const text& line) { journal += line + "\n"; });
+    DrawingDirectory noted(session, [&journal](const text& line) {
+        if (line.rfind("SAVING ", 0) != 0 && line.rfind("SAVE ", 0) != 0 &&
+            line.rfind("SAVED ", 0) != 0) {
+            journal += line + "\n";
+        }
+    });
     makeDrawing(20);
     SaveDrawing(session, noted, "PLAN.DXF", "PART 1");
     const std::string countOfOne = directoryRecord(1);
@@ -376,6 +382,27 @@ TEST_F(DrawingFilesTest, ARecordWrittenBeforeTheCountTookItInIsBlankedAgain) {
     EXPECT_EQ(directoryRecord(3), std::string(78, ' '));
     EXPECT_FALSE(fs::exists(job / "3.DRW"));
     EXPECT_TRUE(fs::exists(job / "2.DRW"));
+}
+
+// The same cut with the journal of this version: the save had its drawing
+// file whole aside, so it is carried to its end and the count takes the
+// record in.
+TEST_F(DrawingFilesTest, ASaveCutOffBeforeTheCountTookItsRecordInIsFinished) {
+    std::string journal;
+    DrawingDirectory noted(session, [&journal](const text& line) { journal += line + "\n"; });
+    makeDrawing(20);
+    SaveDrawing(session, noted, "PLAN.DXF", "PART 1");
+    const std::string countOfOne = directoryRecord(1);
+    makeDrawing(12, 1);
+    SaveDrawing(session, noted, "PLAN.DXF", "PART 2");
+    const std::string whole = directory();
+    std::string cut = whole;
+    cut.replace(0, 78, countOfOne);
+    putFile(job / "DIRECT.DAT", cut);
+
+    FinishCutOffSaves(session, journal.substr(0, journal.rfind("RECORD 1 ")));
+    EXPECT_EQ(directory(), whole);
+    EXPECT_EQ(fileBytes(job / "3.DRW").size(), 240u);
 }
 
 // Lines that are no steps of a run (a lock file written by other hands) change

@@ -8,6 +8,7 @@
 #include "runtime/lock_file.h"
 
 #include "tests/support/frame_session.h"
+#include "tests/support/recording_trace.h"
 #include "tests/support/temp_root.h"
 
 #include <gtest/gtest.h>
@@ -194,7 +195,7 @@ TEST_F(HostFiles, SaveFinishesTheRecordsOfAnImportThatWasCutOff) {
     putFile(job() / lockFileName, "IMPORT PLAN.DXF\nSLOT 2\nRECORD 2 " + hex + "\n");
 
     host.addLine(0, 0, 5, 5);
-    ASSERT_TRUE(saveDrawingTitled(host.session, history, "HOUSE"));
+    ASSERT_EQ(saveDrawingTitled(host.session, history, "HOUSE"), SaveOutcome::saved);
     const std::vector<DrawingRecord> list = listDrawings(host.session);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].number, 2);
@@ -207,10 +208,71 @@ TEST_F(HostFiles, SaveFinishesTheRecordsOfAnImportThatWasCutOff) {
     EXPECT_TRUE(fileBytes(job() / lockFileName).empty()) << "the journal is done with";
 }
 
+// A record with a blank name is a free record: its drawing could not be
+// opened and the next save would take it. A blank title is refused, and a
+// drawing whose name is blank is saved under its title.
+struct BlankSaveCase {
+    const char* name;
+    const char* setUp; // directives before the save
+    const char* title; // the word of the directive save
+    bool refused;
+};
+
+class BlankSaveTest : public HostFiles, public ::testing::WithParamInterface<BlankSaveCase> {};
+
+TEST_P(BlankSaveTest, NeverWritesAFreeRecord) {
+    const BlankSaveCase& c = GetParam();
+    RecordingTrace seen;
+    ScriptOptions options;
+    options.dataRoot = temp.root;
+    options.alsoTraceTo = &seen;
+    ScriptSession session(parseScript(std::string(c.setUp) + "line 0 0 5 5\nsave " + c.title +
+                                      "\nnew\nline 0 0 9 9\nsave \"OTHER\"\n"),
+                          options);
+    const ScriptOutcome outcome = session.run();
+    const std::vector<DrawingRecord> list = listDrawings(host.session);
+    if (c.refused) {
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_NE(outcome.message.find("line 2: the drawing was not saved: its TITLE is blank"),
+                  std::string::npos)
+            << outcome.message;
+        EXPECT_EQ(seen.count("selShowMessage \"" + std::string(blankTitleRefused) + "\" 0 0 0"), 1);
+        EXPECT_TRUE(list.empty());
+        EXPECT_FALSE(std::filesystem::exists(job() / "2.DRW"));
+        return;
+    }
+    ASSERT_EQ(outcome.status, 0) << outcome.message;
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].number, 2);
+    EXPECT_EQ(list[0].name, "HOUSE");
+    EXPECT_EQ(list[1].name, "OTHER");
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, BlankSaveTest,
+                         ::testing::Values(BlankSaveCase{"Empty", "", "\"\"", true},
+                                           BlankSaveCase{"Blanks", "", "\"   \"", true},
+                                           BlankSaveCase{"BlankNameOfTheDrawing",
+                                                         "set drawingName \"   \"\n", "\"HOUSE\"",
+                                                         false}),
+                         [](const ::testing::TestParamInfo<BlankSaveCase>& tested) {
+                             return std::string(tested.param.name);
+                         });
+
+// The window's Save: a title answered blank saves nothing and says so.
+TEST_F(HostFiles, SaveInTheWindowRefusesABlankTitleAndSaysSo) {
+    host.addLine(0, 0, 5, 5);
+    host.common.drawingChanged = 9;
+    host.engine.lineAnswers = {"   "};
+    EXPECT_FALSE(askAndSaveDrawing(host.session, history));
+    EXPECT_TRUE(shown(EngineFunction::showMessage, blankTitleRefused));
+    EXPECT_FALSE(std::filesystem::exists(job() / "DIRECT.DAT"));
+    EXPECT_EQ(host.common.drawingChanged, 9) << "the drawing is still not saved";
+}
+
 TEST_F(HostFiles, OpenListsTheDrawingsAndOpensTheNumberChosen) {
     for (const char* title : {"ONE", "TWO"}) {
         host.addLine(0, 0, 5, 5);
-        saveDrawingTitled(host.session, history, title);
+        ASSERT_EQ(saveDrawingTitled(host.session, history, title), SaveOutcome::saved);
         host.common.drawingName.clear();
     }
     startNewDrawing(host.session, history);

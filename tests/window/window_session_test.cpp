@@ -3,6 +3,7 @@
 // outcome read from the entity table, the state file and the screen.
 
 #include "platform/engines/pc_keys.h"
+#include "platform/host/host_actions.h"
 #include "platform/host/installation.h"
 #include "platform/host/launcher.h"
 #include "platform/host/script_session.h"
@@ -15,6 +16,7 @@
 #include "state/entity_rows.h"
 
 #include "tests/support/forty_units_block.h"
+#include "tests/support/killed_save.h"
 #include "tests/support/temp_root.h"
 
 #include <gtest/gtest.h>
@@ -662,6 +664,51 @@ TEST_F(WindowSessionTest, CtrlSSavesUnderATitleCtrlNStartsAnewAndCtrlOOpensItAga
                                                 "Untitled - Quelmar", "HOUSE - Quelmar"}));
     EXPECT_EQ(session.common().entityCount, 14);
     EXPECT_TRUE(fs::exists(temp.root / "C/QUELMAR/USERS/USER1/JOB1/2.DRW"));
+}
+
+// A title answered with blanks would write a record whose blank name marks a
+// free record: Save refuses it, says so, and the drawing stays unsaved.
+TEST_F(WindowSessionTest, CtrlSRefusesABlankTitleAndSaysWhatToDo) {
+    WindowSession session(options());
+    WindowEngine& engine = session.engine();
+    std::string shown, title;
+    runSteps(session, afterABox(session, {
+                                             [&] { pressWithCtrl(SDLK_s); },
+                                             [&] { typeLine("   "); },
+                                             [&] {
+                                                 shown = dialogText(engine);
+                                                 press(SDLK_RETURN);
+                                             },
+                                             [&] { title = engine.windowTitle(); },
+                                         }));
+    EXPECT_EQ(shown, blankTitleRefused);
+    EXPECT_EQ(title, "*Untitled - Quelmar");
+    EXPECT_FALSE(fs::exists(temp.root / "C/QUELMAR/USERS/USER1/JOB1/DIRECT.DAT"));
+}
+
+// A Save killed once its drawing file was whole aside: the window's next start
+// finishes it and says so.
+TEST_F(WindowSessionTest, TheStartFinishesASaveThatWasCutOffAndSaysSo) {
+    CommonBlock drawing = testing_support::fortyUnitsBlock();
+    for (int i = 0; i < 2; ++i) {
+        writeLine(drawing.entities, 10 + i,
+                  {{entityClass::line, 1, 1, 1, 0, 1}, {10, 10}, {50, 50}});
+    }
+    drawing.entityCount = 12;
+    prepareInstallation(temp.root, drawing);
+    ASSERT_TRUE(testing_support::saveKilledAt(temp.root, drawing, "HOUSE", "SLOT 2", 1));
+    const fs::path job = temp.root / "C/QUELMAR/USERS/USER1/JOB1";
+    ASSERT_FALSE(fs::exists(job / "2.DRW")) << "killed before the file took its place";
+
+    WindowSession session(options());
+    std::string shown;
+    runSteps(session, {[&] {
+                 shown = dialogText(session.engine());
+                 press(SDLK_RETURN);
+             }});
+    EXPECT_EQ(shown, "The save of HOUSE was cut off and has now been finished.");
+    EXPECT_EQ(fs::file_size(job / "2.DRW"), 12u * 20u);
+    EXPECT_TRUE(fileBytes(job / "IMPORT.LCK").empty());
 }
 
 TEST_F(WindowSessionTest, HomeShowsTheWholeSheetAgainAndARefusedKeyIsNoted) {
