@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Fails when a file includes a header from a folder above its own. The layers,
-# from the bottom: runtime; state; geometry and library (siblings, neither
-# includes the other); frame; the command folders under commands/ (siblings);
-# platform/engines; platform/host; platform/window; app. A folder may include
-# its own headers. Tests, benchmarks and tools may include anything.
+# Fails when a file includes a header from a folder that its folder's library
+# does not link (CMakeLists.txt): runtime; state on runtime; geometry and
+# library on state; frame on both; each folder of commands/ on frame (the
+# folders of commands/ are siblings); platform/engines on state; platform/host
+# on the command folders and the engines; platform/window on the host; app on
+# everything. A folder may include its own headers. Tests, benchmarks and tools
+# may include anything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,17 +17,26 @@ git ls-files -co --exclude-standard -- '*.cpp' '*.h' |
         sub(/\/[^\/]*$/, "", path)
         return path
     }
-    function layer(dir) {
-        if (dir == "runtime") return 0
-        if (dir == "state") return 1
-        if (dir == "geometry" || dir == "library") return 2
-        if (dir == "frame") return 3
-        if (dir ~ /^commands\/[^\/]+$/) return 4
-        if (dir == "platform/engines") return 5
-        if (dir == "platform/host") return 6
-        if (dir == "platform/window") return 7
-        if (dir == "app") return 8
-        return -1
+    # The folders a folder may include from, below its own.
+    function below(dir) {
+        if (dir == "runtime") return ""
+        if (dir == "state") return " runtime "
+        if (dir == "geometry" || dir == "library") return " state runtime "
+        if (dir == "frame") return " library geometry state runtime "
+        if (dir ~ /^commands\/[^\/]+$/) return " frame library geometry state runtime "
+        if (dir == "platform/engines") return " state runtime "
+        if (dir == "platform/host") return " commands platform/engines frame library geometry state runtime "
+        if (dir == "platform/window") return " platform/host commands platform/engines frame library geometry state runtime "
+        if (dir == "app") return " platform/window platform/host commands platform/engines frame library geometry state runtime "
+        return "none"
+    }
+    function known(dir) {
+        return below(dir) != "none"
+    }
+    function mayInclude(from, to,    group) {
+        group = to
+        if (group ~ /^commands\//) group = "commands"
+        return index(below(from), " " group " ") > 0
     }
     {
         # file:line:#include "header"
@@ -38,17 +49,14 @@ git ls-files -co --exclude-standard -- '*.cpp' '*.h' |
         from = folder(file)
         to = folder(header)
         if (from == to || header !~ /\//) next
-        if (layer(from) < 0) {
+        if (!known(from)) {
             printf "%s:%s: %s is in no layer\n", file, line, from
             bad = 1
-        } else if (layer(to) < 0) {
+        } else if (!known(to)) {
             printf "%s:%s: includes %s, which is in no layer\n", file, line, header
             bad = 1
-        } else if (layer(to) == layer(from)) {
-            printf "%s:%s: includes %s from the sibling folder %s\n", file, line, header, to
-            bad = 1
-        } else if (layer(to) > layer(from)) {
-            printf "%s:%s: includes %s from %s, a folder above %s\n", file, line, header, to, from
+        } else if (!mayInclude(from, to)) {
+            printf "%s:%s: includes %s from %s, which %s does not link\n", file, line, header, to, from
             bad = 1
         }
     }
