@@ -519,6 +519,27 @@ TEST_F(WindowSessionTest, AnExitCodeIsShownAsItsMessageUntilAKey) {
     EXPECT_EQ(session.common().exitCode, 0);
 }
 
+// A Ctrl shortcut while the message waits for its key answers it and acts:
+// no second key is needed, and none is lost.
+TEST_F(WindowSessionTest, AShortcutAnswersAMessageAndActsAtOnce) {
+    CommonBlock almostFull = newInstallationBlock();
+    almostFull.entityCount = static_cast<int16>(almostFull.entityCapacity - 1);
+    writeStateFile(stateFilePath(temp.root), almostFull, startWindow(almostFull));
+    WindowSession session(options());
+    WindowEngine& engine = session.engine();
+    bool shownBefore = false, shownAfter = true;
+    runSteps(session, afterABox(session, {
+                                             [&] {
+                                                 shownBefore = engine.dialogShown().has_value();
+                                                 pressWithCtrl(SDLK_z);
+                                             },
+                                             [&] { shownAfter = engine.dialogShown().has_value(); },
+                                         }));
+    EXPECT_TRUE(shownBefore);
+    EXPECT_FALSE(shownAfter) << "the shortcut answered the message";
+    EXPECT_EQ(session.common().entityCount, almostFull.entityCount) << "and the undo was done";
+}
+
 TEST_F(WindowSessionTest, AnUnreadableStateFileIsReportedAndKeptAside) {
     putFile(stateFilePath(temp.root), "no session in here");
     WindowSession session(options());
