@@ -39,7 +39,7 @@ void buildAndShow(Ofsline& o) {
         leaveTableFull(s);
     }
     o.outlinesDiscarded = false;
-    for (const OutlineSide& side : o.outlines.sides) {
+    for (OutlineSide& side : o.outlines.sides) {
         joinOutline(c, side, o.walk.traced.closed);
         for (const int16 row : outlineRows(c.entities, side)) {
             drawEntity(s, row);

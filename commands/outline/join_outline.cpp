@@ -1,7 +1,11 @@
 #include "commands/outline/outline_build.h"
 
 #include "geometry/joint_geometry.h"
+#include "runtime/number_forms.h"
 #include "state/entity_rows.h"
+
+#include <algorithm>
+#include <cstddef>
 
 namespace quelmar {
 
@@ -77,18 +81,68 @@ void joint(CommonBlock& c, int16 firstRow, int16 secondRow) {
     moveEnd(c, firstRow, first, End::contourEnd, q.point);
     moveEnd(c, secondRow, second, End::contourStart, q.point);
 }
+
+// Whether the arc's ends meet so that it would be drawn as a whole circle: the
+// same point, or the same angle in the stored tenths of a degree (360 is 0).
+bool hasNoSweep(const ArcEntity& arc) {
+    constexpr int tenthsInTurn = 3600;
+    const int start = nearestInt16(10.0 * arc.angles.startDegrees) % tenthsInTurn;
+    const int end = nearestInt16(10.0 * arc.angles.endDegrees) % tenthsInTurn;
+    return isFullCircle(arc) || start == end;
+}
+
+bool isArcOfNoSweep(const EntityTable& table, int16 row) {
+    const Element e = elementAt(table, row);
+    return e.isArc && hasNoSweep(e.arc);
+}
+
+// Takes the element at `row` out of the outline: the elements after it move up
+// so that the outline stays contiguous, and the rows left at its end are cleared.
+void removeElement(EntityTable& table, OutlineSide& side, int16 row) {
+    const std::vector<int16> rows = outlineRows(table, side);
+    const int16 end =
+        static_cast<int16>(rows.back() + std::max<int>(table.word(rows.back(), 1)[3], 1));
+    const int16 removed = static_cast<int16>(std::max<int>(table.word(row, 1)[3], 1));
+    for (int16 r = row; r + removed < end; ++r) {
+        table.setRowBytes(r, table.rowBytes(r + removed));
+    }
+    for (int16 r = static_cast<int16>(end - removed); r < end; ++r) {
+        table.clearRow(r);
+    }
+    side.count = static_cast<int16>(side.count - 1);
+}
 } // namespace
 
-void joinOutline(CommonBlock& c, const OutlineSide& side, bool closed) {
-    const std::vector<int16> rows = outlineRows(c.entities, side);
+void joinOutline(CommonBlock& c, OutlineSide& side, bool closed) {
+    std::vector<int16> rows = outlineRows(c.entities, side);
     if (rows.size() < 2) {
         return;
+    }
+    // Only a joint can leave an arc without sweep; a full circle stays one.
+    std::vector<bool> hadSweep;
+    for (const int16 row : rows) {
+        hadSweep.push_back(!isArcOfNoSweep(c.entities, row));
     }
     if (closed) {
         joint(c, rows.back(), rows.front());
     }
     for (std::size_t k = 0; k + 1 < rows.size(); ++k) {
         joint(c, rows[k], rows[k + 1]);
+    }
+    // An arc whose ends the joints brought together vanishes, as an arc does
+    // whose radius the gap takes away: its neighbours are joined directly.
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        if (!hadSweep[k] || !isArcOfNoSweep(c.entities, rows[k])) {
+            continue;
+        }
+        removeElement(c.entities, side, rows[k]);
+        hadSweep.erase(hadSweep.begin() + static_cast<std::ptrdiff_t>(k));
+        rows = outlineRows(c.entities, side);
+        const std::size_t n = rows.size();
+        if (n >= 2 && (closed || (k > 0 && k < n))) {
+            joint(c, rows[(k + n - 1) % n], rows[k % n]);
+        }
+        k = static_cast<std::size_t>(-1); // the joint may have taken another arc's sweep
     }
 }
 

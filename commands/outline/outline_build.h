@@ -39,9 +39,10 @@ struct OutlineBlock {
 bool buildOutlines(CommonBlock& c, const TracedContour& contour, OutlineBlock& block);
 
 // Makes the neighbouring elements of one outline meet, with the closing joint
-// first for a closed contour. An outline of fewer than two elements is left as
-// it is.
-void joinOutline(CommonBlock& c, const OutlineSide& side, bool closed);
+// first for a closed contour. An arc that the joints leave without sweep is
+// taken out of the outline, which then holds one element fewer. An outline of
+// fewer than two elements is left as it is.
+void joinOutline(CommonBlock& c, OutlineSide& side, bool closed);
 
 // The rows of the entities of an outline, in order.
 std::vector<int16> outlineRows(const EntityTable& table, const OutlineSide& side);

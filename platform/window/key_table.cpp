@@ -48,9 +48,11 @@ constexpr KeyHelp keys[] = {
     {"TRACR", "O, K and letters of its own, named on its prompts"},
     {"MEASLN", "I, M, J, U, B, E, O and K copy the cursor"},
     {"Prompt line", ""},
+    {"Typing", "replaces the value offered, which comes selected"},
+    {"Backspace, Delete", "empty the selected value, or take a character away"},
     {"Enter", "take the answer"},
     {"Esc", "an empty answer"},
-    {"Left, Right, Home, End", "move in the answer"},
+    {"Left, Right, Home, End", "drop the selection and move in the answer"},
 };
 } // namespace
 

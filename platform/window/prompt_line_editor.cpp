@@ -16,6 +16,14 @@ PromptLineEditor::PromptLineEditor(std::string initial, std::size_t longestText)
     }
     width = characters.size();
     at = afterLastNonBlank();
+    selected = at > 0;
+}
+
+// The selected value gives way to blanks of the field's width.
+void PromptLineEditor::emptyField() {
+    characters.assign(width, ' ');
+    at = 0;
+    selected = false;
 }
 
 std::size_t PromptLineEditor::afterLastNonBlank() const {
@@ -50,6 +58,22 @@ PromptLineEditor::State PromptLineEditor::press(PcKey key) {
     if (key.code == 0) {
         switch (key.scan) {
         case scan::left:
+        case scan::right:
+        case scan::home:
+        case scan::end:
+            selected = false;
+            break;
+        case scan::del:
+            if (selected) {
+                emptyField();
+                return current;
+            }
+            break;
+        default:
+            break;
+        }
+        switch (key.scan) {
+        case scan::left:
             at = at > 0 ? at - 1 : 0;
             break;
         case scan::right:
@@ -76,11 +100,16 @@ PromptLineEditor::State PromptLineEditor::press(PcKey key) {
     } else if (key.code == escape) {
         current = State::cancelled;
     } else if (key.code == backspace) {
-        if (at > 0) {
+        if (selected) {
+            emptyField();
+        } else if (at > 0) {
             --at;
             removeAt(at);
         }
     } else if (key.code >= 32 && key.code < 127) {
+        if (selected) {
+            emptyField();
+        }
         insert(static_cast<char>(key.code));
     }
     return current;

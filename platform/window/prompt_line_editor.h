@@ -1,7 +1,12 @@
 #pragma once
 // The prompt-line editor of selInputLine as a state machine of its own: it
 // starts from the program's text with the cursor after its last non-blank
-// character, so Enter alone hands the text back unchanged.
+// character and that value selected, so Enter alone hands the text back
+// unchanged and a new value is typed over the one offered.
+//
+// While the value is selected, the first character typed replaces it, and
+// Backspace or Delete empties the field; Left, Right, Home and End drop the
+// selection and move the cursor.
 //
 // The text behaves as a field: typing inserts at the cursor and takes up one
 // of the field's trailing blanks, Backspace and Delete give one back, so the
@@ -29,6 +34,8 @@ public:
     State state() const { return current; }
     const std::string& line() const { return characters; }
     std::size_t cursor() const { return at; }
+    // The selected characters: from the start of the line up to this count.
+    std::size_t selectedLength() const { return selected ? afterLastNonBlank() : 0; }
     // The answer: the line when accepted, empty when cancelled.
     std::string result() const;
 
@@ -36,11 +43,13 @@ private:
     void insert(char c);
     void removeAt(std::size_t position);
     std::size_t afterLastNonBlank() const;
+    void emptyField();
 
     std::string characters;
     std::size_t width;
     std::size_t longest;
     std::size_t at;
+    bool selected = false;
     State current = State::editing;
 };
 

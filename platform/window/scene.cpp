@@ -59,6 +59,18 @@ void Scene::showWindow(EngineWindow window, const std::vector<Figure>& figures) 
     replaceDrawing(figures);
 }
 
+void Scene::showWindow(EngineWindow window) {
+    transform.window = window;
+    paintEverything();
+}
+
+void Scene::clearTemporaries() {
+    if (!temporaries.empty()) {
+        temporaries.clear();
+        markAllChanged();
+    }
+}
+
 void Scene::replaceDrawing(const std::vector<Figure>& figures) {
     drawing.clear();
     drawing.reserve(figures.size());

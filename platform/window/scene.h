@@ -64,6 +64,11 @@ public:
     // A new visible window showing these figures as the drawing, painted in
     // one go. Temporary figures stay: they are in engine units too.
     void showWindow(EngineWindow window, const std::vector<Figure>& figures);
+    // A new visible window showing what is shown now, the figures a command drew
+    // beyond the entity table's drawing among them.
+    void showWindow(EngineWindow window);
+    // The figures shown until they are drawn again in mode 2 leave the screen.
+    void clearTemporaries();
     // The drawing becomes these figures.
     void replaceDrawing(const std::vector<Figure>& figures);
     // The sheet whose edge is drawn under the drawing, from the next painting on.

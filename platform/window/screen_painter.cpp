@@ -90,8 +90,18 @@ void paintPromptLine(cairo_t* cr, const ScreenLayout& layout, const ScreenTexts&
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_rectangle(cr, fieldX, r.y + 2, fieldW + advance, r.h - 4);
         cairo_fill(cr);
+        // A selected value shows dark on the field's text colour, as selections do.
+        const std::size_t selected = std::min(e.selected, e.line.size());
+        if (selected > 0) {
+            setColour(cr, textColour(14));
+            cairo_rectangle(cr, fieldX, r.y + 2, advance * static_cast<double>(selected), r.h - 4);
+            cairo_fill(cr);
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            showScreenTextIn(cr, r, fieldX, e.line.substr(0, selected));
+        }
         setColour(cr, textColour(14));
-        showScreenTextIn(cr, r, fieldX, e.line);
+        showScreenTextIn(cr, r, fieldX + advance * static_cast<double>(selected),
+                         e.line.substr(selected));
         const double caretX = fieldX + advance * static_cast<double>(e.cursor);
         cairo_rectangle(cr, caretX, r.y + 3, 2, r.h - 6);
         cairo_fill(cr);

@@ -25,6 +25,8 @@ struct PromptEdit {
     std::string prompt;
     std::string line;
     std::size_t cursor = 0;
+    // The characters from the start of the line that are selected.
+    std::size_t selected = 0;
 };
 
 // What the programs last put on the prompt, status and function-key lines.

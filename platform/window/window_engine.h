@@ -61,7 +61,8 @@ public:
 
     // The host's side.
     EngineWindow visibleWindow() const { return scene.view().window; }
-    // The drawing shown again from the entity table, in the same window or a new one.
+    // The drawing shown again from the entity table, in the same window or a new
+    // one; a command's temporary figures go with it, as the command has ended.
     void redrawDrawing();
     void showDrawing(EngineWindow window);
     void clearTextWindow();

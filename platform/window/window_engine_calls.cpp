@@ -1,8 +1,6 @@
 // The engine calls of the running program, function by function.
 #include "platform/window/window_engine.h"
 
-#include "platform/window/entity_figures.h"
-
 namespace quelmar {
 
 namespace {
@@ -44,7 +42,7 @@ void WindowEngine::call(EngineFunction function, const EngineArgs& args) {
         putWindow(args, visibleWindow());
         break;
     case EngineFunction::setWindow:
-        scene.showWindow(windowOfArgs(args), entityFigures(common));
+        scene.showWindow(windowOfArgs(args));
         break;
     case EngineFunction::setPen:
         pen = {args.a1.toInt16(), args.a2.toInt16(), args.a3.toInt16()};

@@ -27,7 +27,7 @@ text WindowEngine::inputLine(const text& prompt, const text& initial) {
         return {};
     }
     PromptLineEditor editor(initial);
-    texts.edit = PromptEdit{prompt, editor.line(), editor.cursor()};
+    texts.edit = PromptEdit{prompt, editor.line(), editor.cursor(), editor.selectedLength()};
     promptChanged = true;
     while (editor.state() == PromptLineEditor::State::editing && !closeRequested) {
         const SDL_Event e = nextEvent();
@@ -37,7 +37,8 @@ text WindowEngine::inputLine(const text& prompt, const text& initial) {
         const std::optional<PcKey> key = pcKeyOfEvent(e);
         if (key) {
             editor.press(*key);
-            texts.edit = PromptEdit{prompt, editor.line(), editor.cursor()};
+            texts.edit =
+                PromptEdit{prompt, editor.line(), editor.cursor(), editor.selectedLength()};
             promptChanged = true;
         }
     }
@@ -56,6 +57,11 @@ void WindowEngine::showMessage(const text& message) {
     while (!closeRequested) {
         const SDL_Event e = nextEvent();
         if (commonEvent(e)) {
+            // A shortcut of the host is a key too: it answers the message, and
+            // its action follows at once, as the program hands over at its next wait.
+            if (pendingChoice) {
+                break;
+            }
             continue;
         }
         if ((e.type == SDL_KEYDOWN && !isModifier(e.key.keysym.sym)) ||

@@ -136,8 +136,10 @@ void WindowEngine::showKeys(bool shown) {
     scene.markAllChanged();
 }
 
+// The view keeps what is shown: a running command's outlines, candidates and
+// marks beyond the drawing's entities too.
 void WindowEngine::changeView(EngineWindow w) {
-    scene.showWindow(w, entityFigures(common));
+    scene.showWindow(w);
     if (pointerAt) {
         scene.setCursor(enginePointOf(pointerAt->x, pointerAt->y));
     }
@@ -254,6 +256,7 @@ void WindowEngine::showNote(const std::string& note) {
 }
 
 void WindowEngine::redrawDrawing() {
+    scene.clearTemporaries();
     scene.setSheet(sheetWindow(common));
     scene.replaceDrawing(entityFigures(common));
 }

@@ -133,7 +133,7 @@ std::array<OutlineShapes, 2> outlinesOf(ContourDrawing& d, const std::vector<Ele
     EXPECT_TRUE(buildOutlines(d.block, traced, block));
     EXPECT_EQ(block.firstRow, d.block.entityCount);
     EXPECT_EQ(block.rows, 2 * traced.rowCount);
-    for (const OutlineSide& side : block.sides) {
+    for (OutlineSide& side : block.sides) {
         joinOutline(d.block, side, traced.closed);
     }
     return {shapesOf(d.block, block.sides[0]), shapesOf(d.block, block.sides[1])};

@@ -38,6 +38,7 @@
 #include <filesystem>
 #include <functional>
 #include <iomanip>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -518,6 +519,27 @@ TEST_F(WindowSessionTest, AnExitCodeIsShownAsItsMessageUntilAKey) {
     EXPECT_EQ(shown, "QUELMAR's Database is Full. Try saving drawing or make more use of symbols.");
     EXPECT_TRUE(goneAfterKey);
     EXPECT_EQ(session.common().exitCode, 0);
+}
+
+// A Ctrl shortcut while the message waits for its key answers it and acts:
+// no second key is needed, and none is lost.
+TEST_F(WindowSessionTest, AShortcutAnswersAMessageAndActsAtOnce) {
+    CommonBlock almostFull = newInstallationBlock();
+    almostFull.entityCount = static_cast<int16>(almostFull.entityCapacity - 1);
+    writeStateFile(stateFilePath(temp.root), almostFull, startWindow(almostFull));
+    WindowSession session(options());
+    WindowEngine& engine = session.engine();
+    bool shownBefore = false, shownAfter = true;
+    runSteps(session, afterABox(session, {
+                                             [&] {
+                                                 shownBefore = engine.dialogShown().has_value();
+                                                 pressWithCtrl(SDLK_z);
+                                             },
+                                             [&] { shownAfter = engine.dialogShown().has_value(); },
+                                         }));
+    EXPECT_TRUE(shownBefore);
+    EXPECT_FALSE(shownAfter) << "the shortcut answered the message";
+    EXPECT_EQ(session.common().entityCount, almostFull.entityCount) << "and the undo was done";
 }
 
 TEST_F(WindowSessionTest, AnUnreadableStateFileIsReportedAndKeptAside) {
@@ -1057,6 +1079,142 @@ TEST_F(WindowSessionTest, OffsetContourShowsTheQuestionMarkAtABranchAndBothOutli
             << x << ", " << y;
     }
     EXPECT_EQ(entityCount, 17);
+}
+
+// A redraw while OFSLINE waits for its decision: how the view is changed, and
+// back, during the command.
+struct RedrawCase {
+    const char* name;
+    std::function<void(WindowEngine&)> there, back;
+};
+
+class WindowRedrawDuringCommandTest : public WindowSessionTest,
+                                      public ::testing::WithParamInterface<RedrawCase> {};
+
+// The proposed outlines lie beyond entityCount until F8 and are shown only by
+// the command's drawing: each redraw inside the command shows them again, and
+// so it does the accepted ones until the command is left.
+TEST_P(WindowRedrawDuringCommandTest, ShowsTheOutlinesTheCommandDrew) {
+    CommonBlock drawing = testing_support::fortyUnitsBlock();
+    writeLine(drawing.entities, 10, {{entityClass::line, 1, 1, 1, 0, 1}, {100, 100}, {200, 100}});
+    drawing.entityCount = 11;
+    writeStateFile(stateFilePath(temp.root), drawing, {5600, 3000, 9600, 6000});
+    const fs::path proposed = temp.root / "proposed.png", accepted = temp.root / "accepted.png";
+    // Outline 1 at y = 95 mm, outline 2 at y = 105 mm, seen at x = 170 mm.
+    std::vector<SDL_Point> proposedAt, acceptedAt;
+    const auto outlinePoints = [](WindowEngine& e) {
+        return std::vector<SDL_Point>{e.windowPointOf(6800, 3800), e.windowPointOf(6800, 4200)};
+    };
+    int16 countWhenAccepted = 0;
+    WindowSession session(options());
+    WindowEngine& engine = session.engine();
+    const RedrawCase& redraw = GetParam();
+    runSteps(session, {
+                          [&] { click(*engine.windowPointOfCommand("Offset contour")); },
+                          [&] { click(engine.windowPointOf(6000, 4000)); },
+                          [&] { redraw.there(engine); },
+                          [&] { redraw.back(engine); },
+                          [&] {
+                              engine.saveScreen(proposed);
+                              proposedAt = outlinePoints(engine);
+                              press(SDLK_F8);
+                          },
+                          [&] {
+                              countWhenAccepted = session.common().entityCount;
+                              redraw.there(engine);
+                          },
+                          [&] { redraw.back(engine); },
+                          [&] {
+                              engine.saveScreen(accepted);
+                              acceptedAt = outlinePoints(engine);
+                          },
+                      });
+    EXPECT_EQ(countWhenAccepted, 13);
+    ASSERT_EQ(proposedAt.size(), 2u);
+    ASSERT_EQ(acceptedAt.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(penNear(proposed, proposedAt[i], 1)) << "proposed outline " << i + 1;
+        EXPECT_TRUE(penNear(accepted, acceptedAt[i], 1)) << "accepted outline " << i + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Redraws, WindowRedrawDuringCommandTest,
+    ::testing::Values(RedrawCase{"WheelInAndOut", [](WindowEngine&) { wheel(1); },
+                                 [](WindowEngine&) { wheel(-1); }},
+                      RedrawCase{
+                          "WholeSheetAndTheWheel",
+                          [](WindowEngine& e) { click(*e.windowPointOfCommand("Whole sheet")); },
+                          [](WindowEngine&) { wheel(1); }}),
+    [](const ::testing::TestParamInfo<RedrawCase>& shown) {
+        return std::string(shown.param.name);
+    });
+
+// The right half of a circle about (200, 200) and the left half of one about
+// (230, 200), radius 10, in a saved session that shows them 100 mm wide: a
+// Break of the arc-arc fillet splits each at its fillet's touch point and
+// leaves crosses at its two former ends.
+void saveTwoHalfCircles(const fs::path& root) {
+    CommonBlock drawing = testing_support::fortyUnitsBlock();
+    const auto halfCircle = [&drawing](int16 row, float cx, float from, float to) {
+        const auto end = [cx](float degrees) {
+            return Point{cx + 10 * std::cos(degrees * std::numbers::pi_v<float> / 180),
+                         200 + 10 * std::sin(degrees * std::numbers::pi_v<float> / 180)};
+        };
+        writeArc(drawing.entities, row,
+                 {{entityClass::arc, 1, 1, 1, 0, 2},
+                  end(from),
+                  end(to),
+                  {from, to},
+                  {cx, 200},
+                  end(from)});
+    };
+    halfCircle(10, 200, 270, 90);
+    halfCircle(12, 230, 90, 270);
+    drawing.entityCount = 14;
+    writeStateFile(stateFilePath(root), drawing, {6400, 6400, 10400, 9600});
+}
+
+// The crosses that the arc-arc fillet's Break leaves at the split arcs' ends are
+// the command's: they go when it ends, and Home, Undo and New bring none back.
+TEST_F(WindowSessionTest, ACommandsTemporaryFiguresGoWhenItEnds) {
+    saveTwoHalfCircles(temp.root);
+    std::vector<std::size_t> temporaries;
+    WindowSession session(options());
+    WindowEngine& engine = session.engine();
+    const auto mm = [&engine](double x, double y) {
+        return engine.windowPointOf(static_cast<int16>(std::lround(40 * x)),
+                                    static_cast<int16>(std::lround(40 * y)));
+    };
+    runSteps(session, {
+                          [&] { click(*engine.windowPointOfCommand("Fillet arc\u2013arc")); },
+                          [&] { click(mm(210, 200)); },
+                          [&] { click(mm(220, 200)); },
+                          [&] { click(mm(215, 204)); },
+                          [&] { typeCharacter('B'); },
+                          [&] {
+                              temporaries.push_back(engine.temporaryCount());
+                              press(SDLK_F10);
+                          },
+                          [&] {
+                              temporaries.push_back(engine.temporaryCount());
+                              press(SDLK_HOME);
+                          },
+                          [&] {
+                              temporaries.push_back(engine.temporaryCount());
+                              pressWithCtrl(SDLK_z);
+                          },
+                          [&] {
+                              temporaries.push_back(engine.temporaryCount());
+                              pressWithCtrl(SDLK_n);
+                          },
+                          [&] { temporaries.push_back(engine.temporaryCount()); },
+                      });
+    ASSERT_EQ(temporaries.size(), 5u);
+    EXPECT_GT(temporaries[0], 0u) << "the crosses are up while the command runs";
+    for (std::size_t i = 1; i < temporaries.size(); ++i) {
+        EXPECT_EQ(temporaries[i], 0u) << "step " << i;
+    }
 }
 
 struct FileActionCase {
