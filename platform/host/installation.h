@@ -12,7 +12,7 @@ namespace quelmar {
 // Room beyond the fillet programs' working rows for the host's arrow symbols.
 inline constexpr int entityTableRows = 7020;
 
-// Every field of a fresh block, as the README lists them.
+// Every field of a fresh block, as the manual lists them.
 CommonBlock newInstallationBlock();
 
 // What the host gives every program whatever a saved block holds: the

@@ -1,6 +1,6 @@
 #pragma once
 // Every key of the window and of the frame, in words, as the Keys panel and
-// the README show them: the window's own keys, those between commands, and the
+// the manual show them: the window's own keys, those between commands, and the
 // frame's inside a command.
 
 #include <span>

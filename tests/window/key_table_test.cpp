@@ -1,4 +1,4 @@
-// The Keys panel and the README show the same keys.
+// The Keys panel and the manual show the same keys.
 
 #include "platform/window/key_table.h"
 
@@ -12,16 +12,16 @@
 namespace quelmar {
 namespace {
 
-std::string readme() {
-    std::ifstream in(QUELMAR_README);
+std::string manual() {
+    std::ifstream in(QUELMAR_MANUAL);
     std::ostringstream all;
     all << in.rdbuf();
     return all.str();
 }
 
-TEST(KeyTable, TheReadmeCarriesEveryRowOfTheKeysPanel) {
-    const std::string text = readme();
-    ASSERT_FALSE(text.empty()) << "no README at " << QUELMAR_README;
+TEST(KeyTable, TheManualCarriesEveryRowOfTheKeysPanel) {
+    const std::string text = manual();
+    ASSERT_FALSE(text.empty()) << "no manual at " << QUELMAR_MANUAL;
     for (const KeyHelp& key : keyTable()) {
         const bool heading = *key.meaning == '\0';
         const std::string row = heading ? "| **" + std::string(key.keys) + "** | |"
