@@ -5,8 +5,9 @@ namespace quelmar {
 
 void holdOrtho(Session& s, Frame& f) {
     CommonBlock& c = s.common;
-    const real32 angle = vectorAngle(c.cursorX - f.anchorX, c.cursorY - f.anchorY, c.piValue);
-    const bool horizontal = angle <= 45.0f || (angle > 135.0f && angle <= 225.0f) || angle > 315.0f;
+    const double angle =
+        directionFrom(precise({f.anchorX, f.anchorY}), precise({c.cursorX, c.cursorY}), c.piValue);
+    const bool horizontal = angle <= 45.0 || (angle > 135.0 && angle <= 225.0) || angle > 315.0;
     if (horizontal) {
         c.cursorY = f.anchorY;
     } else {

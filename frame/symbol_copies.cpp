@@ -32,7 +32,8 @@ SymbolCopy mappedCopy(const CommonBlock& c, const SymbolFromTable& symbol, int f
     for (int k = 0; k < copy.rows(); ++k) {
         copy.setRowBytes(1 + k, c.entities.rowBytes(from + k));
     }
-    const real32 angle = toRadians(symbol.degrees, c.piValue);
+    // TransformPoint takes its angle as a real32, as the library's operations do.
+    const auto angle = static_cast<real32>(toRadians(symbol.degrees, c.piValue));
     const real32 mode =
         symbol.degrees == 0 && symbol.xScale == 1 && symbol.yScale == 1 ? 0.0f : 1.0f;
     for (int k = 1; k <= pointRows(a); ++k) {

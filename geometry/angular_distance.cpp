@@ -4,9 +4,9 @@
 
 namespace quelmar {
 
-real32 angularDistance(real32 aDegrees, real32 bDegrees) {
-    const real32 apart = std::fabs(aDegrees - bDegrees);
-    return apart > 180.0f ? 360.0f - apart : apart;
+double angularDistance(double aDegrees, double bDegrees) {
+    const double apart = std::fabs(aDegrees - bDegrees);
+    return apart > 180.0 ? 360.0 - apart : apart;
 }
 
 } // namespace quelmar

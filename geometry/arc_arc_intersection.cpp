@@ -5,7 +5,7 @@
 namespace quelmar {
 
 namespace {
-bool nearlySamePoint(Point a, Point b) {
+bool nearlySamePoint(PrecisePoint a, PrecisePoint b) {
     return std::fabs(a.x - b.x) <= equalTolerance && std::fabs(a.y - b.y) <= equalTolerance;
 }
 
@@ -29,14 +29,10 @@ CandidatePair arcArcIntersection(const Arc& first, const Arc& second, real32 piV
     if (sameCircle(first, second)) {
         return sharedEnd(first, second);
     }
-    const Point m1 = first.centre;
-    const real32 r1 = first.radius, r2 = second.radius;
-    // Turn the second centre about the first onto the x axis through it: to the
-    // right (side +1) when it lay in the upper half, to the left (side -1) otherwise.
-    const real32 b = vectorAngle(second.centre.x - m1.x, second.centre.y - m1.y, piValue);
-    const real32 theta = b < 180.0f ? -b : 180.0f - b;
-    const real32 side = b < 180.0f ? 1.0f : -1.0f;
-    const real32 d = std::fabs(rotatePoint(second.centre, m1, theta, piValue).x - m1.x);
+    const PrecisePoint m1 = first.centre;
+    const double r1 = first.radius, r2 = second.radius;
+    const PrecisePoint m2 = second.centre;
+    const double d = distanceBetween(m1, m2);
     if (d == 0 || d - r2 - r1 > equalTolerance) {
         return {};
     }
@@ -46,12 +42,19 @@ CandidatePair arcArcIntersection(const Arc& first, const Arc& second, real32 piV
     if (std::fabs(r1 - r2) - d > equalTolerance) {
         return {};
     }
-    const real32 x = (d * d + r1 * r1 - r2 * r2) / (2.0f * d);
+    const double x = (d * d + r1 * r1 - r2 * r2) / (2.0 * d);
     // Circles that touch within the tolerance meet in one point, given twice.
-    const real32 h = std::fabs(x) >= r1 ? 0.0f : std::sqrt(r1 * r1 - x * x);
-    const Point upper{m1.x + side * x, m1.y + h};
-    const Point lower{m1.x + side * x, m1.y - h};
-    return {true, rotatePoint(upper, m1, -theta, piValue), rotatePoint(lower, m1, -theta, piValue)};
+    const double h = std::fabs(x) >= r1 ? 0.0 : std::sqrt(r1 * r1 - x * x);
+    // The points lie x along the line of the centres and h across it. No turn
+    // through degrees: piValue is only near pi, and a turn with it leaves the
+    // points off the circles by up to 5e-7 radians. The first candidate lies
+    // left of the direction from the first centre to the second when that is
+    // below 180 degrees, right of it otherwise.
+    const double ex = (m2.x - m1.x) / d, ey = (m2.y - m1.y) / d;
+    const double side = vectorAngle(m2.x - m1.x, m2.y - m1.y, piValue) < 180.0 ? 1.0 : -1.0;
+    const double nx = -side * ey, ny = side * ex;
+    const PrecisePoint base{m1.x + x * ex, m1.y + x * ey};
+    return {true, {base.x + h * nx, base.y + h * ny}, {base.x - h * nx, base.y - h * ny}};
 }
 
 } // namespace quelmar

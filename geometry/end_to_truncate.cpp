@@ -18,12 +18,12 @@ std::size_t before(std::size_t position) {
     return (position + count - 1) % count;
 }
 
-bool withinArc(real32 theta, real32 a1, real32 a2) {
+bool withinArc(double theta, double a1, double a2) {
     return a2 >= a1 ? (a1 <= theta && theta <= a2) : (theta >= a1 || theta <= a2);
 }
 } // namespace
 
-LineEnd endToTruncate(real32 a1, real32 a2, real32 startTheta, real32 endTheta) {
+LineEnd endToTruncate(double a1, double a2, double startTheta, double endTheta) {
     if (withinArc(startTheta, a1, a2)) {
         return LineEnd::start;
     }
@@ -32,7 +32,7 @@ LineEnd endToTruncate(real32 a1, real32 a2, real32 startTheta, real32 endTheta) 
     }
     // An insertion sort in which a value passes another only when it is smaller
     // by more than the tolerance.
-    std::array<real32, count> s{a1, startTheta, endTheta, a2};
+    std::array<double, count> s{a1, startTheta, endTheta, a2};
     for (std::size_t i = 1; i < count; ++i) {
         for (std::size_t j = i; j > 0 && s[j - 1] - s[j] > angleOrderTolerance; --j) {
             std::swap(s[j - 1], s[j]);

@@ -9,21 +9,22 @@
 namespace quelmar {
 
 // The angle between two directions, 0..180 degrees.
-real32 angularDistance(real32 aDegrees, real32 bDegrees);
+double angularDistance(double aDegrees, double bDegrees);
 
 // Of the two candidates, the one whose direction from the centre is nearest in
 // angle to the given direction; the first on a tie.
-Point nearestInAngle(const CandidatePair& candidates, Point centre, real32 degrees, real32 piValue);
+PrecisePoint nearestInAngle(const CandidatePair& candidates, PrecisePoint centre, double degrees,
+                            real32 piValue);
 
 // One element at a joint: a line through start and end, or an arc with its
 // centre, radius, start and end points and the angle of its end that the joint
 // moves.
 struct JointElement {
     bool isArc = false;
-    Point start, end;
-    Point centre;
-    real32 radius = 0;
-    real32 movingDegrees = 0;
+    PrecisePoint start, end;
+    PrecisePoint centre;
+    double radius = 0;
+    double movingDegrees = 0;
 };
 
 // The meeting point of the first element's end and the second element's start:
@@ -31,7 +32,7 @@ struct JointElement {
 // 0..limitY, or at the origin); a line and an arc, or two arcs, at the candidate
 // nearest in angle to the moved end of the arc (of the first arc, for two arcs),
 // about that arc's centre.
-Crossing jointPoint(const JointElement& first, const JointElement& second, real32 limitX,
-                    real32 limitY, real32 piValue);
+Crossing jointPoint(const JointElement& first, const JointElement& second, double limitX,
+                    double limitY, real32 piValue);
 
 } // namespace quelmar

@@ -15,21 +15,19 @@ Crossing chosen(const CandidatePair& candidates, const JointElement& arc, real32
 }
 } // namespace
 
-Crossing jointPoint(const JointElement& first, const JointElement& second, real32 limitX,
-                    real32 limitY, real32 piValue) {
+Crossing jointPoint(const JointElement& first, const JointElement& second, double limitX,
+                    double limitY, real32 piValue) {
     if (!first.isArc && !second.isArc) {
         return lineLineIntersection(first.start, first.end, second.start, second.end, limitX,
                                     limitY);
     }
     if (!first.isArc) {
-        return chosen(
-            lineArcIntersection(first.start, first.end, second.centre, second.radius, piValue),
-            second, piValue);
+        return chosen(lineArcIntersection(first.start, first.end, second.centre, second.radius),
+                      second, piValue);
     }
     if (!second.isArc) {
-        return chosen(
-            lineArcIntersection(second.start, second.end, first.centre, first.radius, piValue),
-            first, piValue);
+        return chosen(lineArcIntersection(second.start, second.end, first.centre, first.radius),
+                      first, piValue);
     }
     return chosen(arcArcIntersection(circleOf(first), circleOf(second), piValue), first, piValue);
 }

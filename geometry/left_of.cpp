@@ -2,8 +2,8 @@
 
 namespace quelmar {
 
-bool leftOf(Point point, Point from, Point to) {
-    const real32 cross =
+bool leftOf(PrecisePoint point, PrecisePoint from, PrecisePoint to) {
+    const double cross =
         (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
     return cross > 0;
 }

@@ -4,22 +4,30 @@
 
 namespace quelmar {
 
-CandidatePair lineArcIntersection(Point p1, Point p2, Point centre, real32 radius, real32 piValue) {
-    // Turn the line about the centre until it points straight down.
-    const real32 theta = 270.0f - vectorAngle(p2.x - p1.x, p2.y - p1.y, piValue);
-    const real32 d = rotatePoint(p2, centre, theta, piValue).x - centre.x;
-    const real32 miss = std::fabs(d) - radius;
+CandidatePair lineArcIntersection(PrecisePoint p1, PrecisePoint p2, PrecisePoint centre,
+                                  double radius) {
+    // The foot of the perpendicular from the centre, and the points at half a
+    // chord either side of it along the line. No turn through degrees: piValue
+    // is only near pi, and a line turned upright with it stays up to 5e-7
+    // radians off, which at a tangent moves the touch point by hundredths of a
+    // millimetre.
+    const double dx = p2.x - p1.x, dy = p2.y - p1.y;
+    const double length = std::hypot(dx, dy);
+    // A line of no length points up, as vectorAngle of (0, 0) is 90.
+    const double ux = length == 0 ? 0.0 : dx / length;
+    const double uy = length == 0 ? 1.0 : dy / length;
+    const double along = (centre.x - p1.x) * ux + (centre.y - p1.y) * uy;
+    const PrecisePoint foot{p1.x + along * ux, p1.y + along * uy};
+    const double d = distanceBetween(foot, centre);
+    const double miss = d - radius;
     if (miss > touchTolerance) {
         return {};
     }
     // A line that misses by less than the tolerance touches at the foot of the
     // perpendicular: half a chord of the absolute difference of the squares would
     // put two points off the circle instead.
-    const real32 h = miss >= 0 ? 0.0f : std::sqrt(radius * radius - d * d);
-    const Point upper{centre.x + d, centre.y + h};
-    const Point lower{centre.x + d, centre.y - h};
-    return {true, rotatePoint(upper, centre, -theta, piValue),
-            rotatePoint(lower, centre, -theta, piValue)};
+    const double h = miss >= 0 ? 0.0 : std::sqrt(radius * radius - d * d);
+    return {true, {foot.x - h * ux, foot.y - h * uy}, {foot.x + h * ux, foot.y + h * uy}};
 }
 
 } // namespace quelmar

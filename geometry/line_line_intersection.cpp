@@ -7,24 +7,24 @@ namespace quelmar {
 namespace {
 // A line that is neither vertical nor horizontal, as y = slope * x + intercept.
 struct Oblique {
-    real32 slope = 0, intercept = 0;
+    double slope = 0, intercept = 0;
 };
 
-Oblique obliqueLine(Point a, Point b) {
-    const real32 slope = (b.y - a.y) / (b.x - a.x);
+Oblique obliqueLine(PrecisePoint a, PrecisePoint b) {
+    const double slope = (b.y - a.y) / (b.x - a.x);
     return {slope, a.y - slope * a.x};
 }
 
-bool isVertical(Point a, Point b) {
+bool isVertical(PrecisePoint a, PrecisePoint b) {
     return std::fabs(a.x - b.x) < equalTolerance;
 }
 
-bool isHorizontal(Point a, Point b) {
+bool isHorizontal(PrecisePoint a, PrecisePoint b) {
     return std::fabs(a.y - b.y) < equalTolerance;
 }
 
 // The crossing, or nothing when the lines are parallel.
-Crossing crossingOfLines(Point p1, Point p2, Point q1, Point q2) {
+Crossing crossingOfLines(PrecisePoint p1, PrecisePoint p2, PrecisePoint q1, PrecisePoint q2) {
     const bool verticalA = isVertical(p1, p2), horizontalA = isHorizontal(p1, p2);
     const bool verticalB = isVertical(q1, q2), horizontalB = isHorizontal(q1, q2);
     if ((verticalA && verticalB) || (horizontalA && horizontalB)) {
@@ -57,15 +57,15 @@ Crossing crossingOfLines(Point p1, Point p2, Point q1, Point q2) {
     if (a.slope == b.slope) {
         return {};
     }
-    const real32 x = (b.intercept - a.intercept) / (a.slope - b.slope);
+    const double x = (b.intercept - a.intercept) / (a.slope - b.slope);
     return {true, {x, a.slope * x + a.intercept}};
 }
 } // namespace
 
-Crossing lineLineIntersection(Point p1, Point p2, Point q1, Point q2, real32 limitX,
-                              real32 limitY) {
+Crossing lineLineIntersection(PrecisePoint p1, PrecisePoint p2, PrecisePoint q1, PrecisePoint q2,
+                              double limitX, double limitY) {
     const Crossing crossing = crossingOfLines(p1, p2, q1, q2);
-    const Point c = crossing.point;
+    const PrecisePoint c = crossing.point;
     // Written as "inside" so that a crossing computed as not-a-number counts as outside.
     const bool onSheet = c.x >= 0 && c.x <= limitX && c.y >= 0 && c.y <= limitY;
     const bool atOrigin = c.x == 0 && c.y == 0; // (0, 0) stands for none

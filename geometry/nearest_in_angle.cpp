@@ -2,9 +2,9 @@
 
 namespace quelmar {
 
-Point nearestInAngle(const CandidatePair& candidates, Point centre, real32 degrees,
-                     real32 piValue) {
-    const auto apart = [&](Point p) {
+PrecisePoint nearestInAngle(const CandidatePair& candidates, PrecisePoint centre, double degrees,
+                            real32 piValue) {
+    const auto apart = [&](PrecisePoint p) {
         return angularDistance(vectorAngle(p.x - centre.x, p.y - centre.y, piValue), degrees);
     };
     return apart(candidates.second) < apart(candidates.first) ? candidates.second

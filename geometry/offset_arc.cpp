@@ -2,8 +2,8 @@
 
 namespace quelmar {
 
-ArcOffset offsetArc(Point centre, real32 radius, real32 startDegrees, real32 endDegrees, real32 gap,
-                    real32 piValue) {
+ArcOffset offsetArc(PrecisePoint centre, double radius, double startDegrees, double endDegrees,
+                    double gap, real32 piValue) {
     ArcOffset arc;
     arc.radius = offsetRadius(radius, gap);
     if (arc.radius <= 0) {

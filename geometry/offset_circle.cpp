@@ -4,8 +4,8 @@
 
 namespace quelmar {
 
-OffsetCircle offsetCircle(Point centre, real32 radius, real32 startDegrees, real32 endDegrees,
-                          real32 d, real32 piValue) {
+OffsetCircle offsetCircle(PrecisePoint centre, double radius, double startDegrees,
+                          double endDegrees, double d, real32 piValue) {
     OffsetCircle circle;
     circle.centre = centre;
     circle.radius = std::fabs(radius + d);
@@ -13,7 +13,7 @@ OffsetCircle offsetCircle(Point centre, real32 radius, real32 startDegrees, real
     circle.endDegrees = endDegrees;
     circle.exists = circle.radius != 0;
     circle.enclosing = circle.radius != radius + d;
-    const real32 a1 = toRadians(startDegrees, piValue), a2 = toRadians(endDegrees, piValue);
+    const double a1 = toRadians(startDegrees, piValue), a2 = toRadians(endDegrees, piValue);
     circle.start = {centre.x + circle.radius * std::cos(a1),
                     centre.y + circle.radius * std::sin(a1)};
     circle.end = {centre.x + circle.radius * std::cos(a2), centre.y + circle.radius * std::sin(a2)};

@@ -10,25 +10,25 @@
 namespace quelmar {
 
 struct Segment {
-    Point start, end;
+    PrecisePoint start, end;
 };
 
 // The line start->end moved by d to its right-hand side (d < 0: to its left).
 // A line of no length has no side; it stays where it is.
-Segment offsetLine(Point start, Point end, real32 d);
+Segment offsetLine(PrecisePoint start, PrecisePoint end, double d);
 
-// Whether the segment start->end has no length, as offsetLine and the entity
-// pick measure it (the squared length is 0): such a line has no sides.
-bool hasNoLength(Point start, Point end);
+// Whether the segment start->end has no length, as the entity pick measures it
+// (the squared length is 0 as a real32): such a line has no sides.
+bool hasNoLength(PrecisePoint start, PrecisePoint end);
 
 // Two x values this close count as equal when three points are ordered along a
 // segment, so that a vertical segment is ordered by y despite rounding.
-inline constexpr real32 segmentOrderTolerance = 0.0001f;
+inline constexpr double segmentOrderTolerance = 0.0001;
 
 // Whether the point lies within the segment a->b: the three points ordered by x
 // (by y where their x values differ by no more than segmentOrderTolerance), the
 // point is the middle one, exactly. An end point counts as within.
-bool withinSegment(Point point, Point a, Point b);
+bool withinSegment(PrecisePoint point, PrecisePoint a, PrecisePoint b);
 
 // An arc's circle with its radius changed by d: same centre and angles, radius
 // |radius + d|, start and end on the new circle at the arc's start and end
@@ -38,17 +38,17 @@ bool withinSegment(Point point, Point a, Point b);
 struct OffsetCircle {
     bool exists = false;
     bool enclosing = false;
-    Point centre;
-    real32 radius = 0;
-    real32 startDegrees = 0, endDegrees = 0;
-    Point start, end;
+    PrecisePoint centre;
+    double radius = 0;
+    double startDegrees = 0, endDegrees = 0;
+    PrecisePoint start, end;
 };
-OffsetCircle offsetCircle(Point centre, real32 radius, real32 startDegrees, real32 endDegrees,
-                          real32 d, real32 piValue);
+OffsetCircle offsetCircle(PrecisePoint centre, double radius, double startDegrees,
+                          double endDegrees, double d, real32 piValue);
 
 // An arc whose end is its start: equal angles, or the end a whole turn on.
-inline bool fullSweep(real32 startDegrees, real32 endDegrees) {
-    return endDegrees - 360.0f == startDegrees || startDegrees == endDegrees;
+inline bool fullSweep(double startDegrees, double endDegrees) {
+    return endDegrees - 360.0 == startDegrees || startDegrees == endDegrees;
 }
 
 // Whether the direction theta lies within the sweep of an arc that runs
@@ -57,17 +57,17 @@ inline bool fullSweep(real32 startDegrees, real32 endDegrees) {
 // strictly between its end and its start, so its own end directions count as
 // within. An arc whose end is its start (equal angles, or the end a whole turn
 // on) is a full circle and holds every direction.
-bool withinSweep(real32 theta, real32 startDegrees, real32 endDegrees);
+bool withinSweep(double theta, double startDegrees, double endDegrees);
 
 // An offset radius that comes out nearer 0 than this is 0: such an arc would draw
 // as a dot, and a gap equal to the radius must vanish the arc whatever the
 // rounding of radius + gap makes of it.
-inline constexpr real32 vanishTolerance = 0.001f;
+inline constexpr double vanishTolerance = 0.001;
 
 // The radius of an arc's circle moved outwards by gap (inwards for a negative
 // gap): radius + gap, or 0 within vanishTolerance of 0. At 0 or below the arc has
 // no counterpart on that side.
-real32 offsetRadius(real32 radius, real32 gap);
+double offsetRadius(double radius, double gap);
 
 // An arc's counterpart at a signed gap: same centre and angles, the offset
 // radius, start and end on the new circle at the arc's start and end angles; a
@@ -75,10 +75,10 @@ real32 offsetRadius(real32 radius, real32 gap);
 // vanishes (see offsetRadius).
 struct ArcOffset {
     bool exists = false;
-    real32 radius = 0;
-    Point start, end;
+    double radius = 0;
+    PrecisePoint start, end;
 };
-ArcOffset offsetArc(Point centre, real32 radius, real32 startDegrees, real32 endDegrees, real32 gap,
-                    real32 piValue);
+ArcOffset offsetArc(PrecisePoint centre, double radius, double startDegrees, double endDegrees,
+                    double gap, real32 piValue);
 
 } // namespace quelmar

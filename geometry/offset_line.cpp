@@ -4,13 +4,13 @@
 
 namespace quelmar {
 
-Segment offsetLine(Point start, Point end, real32 d) {
-    const real32 dx = end.x - start.x, dy = end.y - start.y;
-    const real32 length = std::sqrt(dx * dx + dy * dy);
+Segment offsetLine(PrecisePoint start, PrecisePoint end, double d) {
+    const double dx = end.x - start.x, dy = end.y - start.y;
+    const double length = std::sqrt(dx * dx + dy * dy);
     if (length == 0) {
         return {start, end};
     }
-    const real32 wx = d / length * dy, wy = d / length * -dx;
+    const double wx = d / length * dy, wy = d / length * -dx;
     return {{start.x + wx, start.y + wy}, {end.x + wx, end.y + wy}};
 }
 

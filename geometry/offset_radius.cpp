@@ -4,9 +4,9 @@
 
 namespace quelmar {
 
-real32 offsetRadius(real32 radius, real32 gap) {
-    const real32 moved = radius + gap;
-    return std::fabs(moved) < vanishTolerance ? 0.0f : moved;
+double offsetRadius(double radius, double gap) {
+    const double moved = radius + gap;
+    return std::fabs(moved) < vanishTolerance ? 0.0 : moved;
 }
 
 } // namespace quelmar

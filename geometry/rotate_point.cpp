@@ -4,12 +4,12 @@
 
 namespace quelmar {
 
-Point rotatePoint(Point point, Point centre, real32 degrees, real32 piValue) {
-    const real32 theta = toRadians(degrees, piValue);
-    const real32 u = point.x - centre.x;
-    const real32 v = point.y - centre.y;
-    const real32 c = std::cos(theta);
-    const real32 sn = std::sin(theta);
+PrecisePoint rotatePoint(PrecisePoint point, PrecisePoint centre, double degrees, real32 piValue) {
+    const double theta = toRadians(degrees, piValue);
+    const double u = point.x - centre.x;
+    const double v = point.y - centre.y;
+    const double c = std::cos(theta);
+    const double sn = std::sin(theta);
     return {u * c - v * sn + centre.x, u * sn + v * c + centre.y};
 }
 

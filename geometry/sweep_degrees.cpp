@@ -2,8 +2,8 @@
 
 namespace quelmar {
 
-real32 sweepDegrees(real32 from, real32 to) {
-    return from <= to ? to - from : 360.0f - from + to;
+double sweepDegrees(double from, double to) {
+    return from <= to ? to - from : 360.0 - from + to;
 }
 
 } // namespace quelmar

@@ -9,17 +9,17 @@ namespace quelmar {
 
 // Whether the point lies strictly left of the line from -> to: the cross
 // product of (to - from) and (point - from) is positive.
-bool leftOf(Point point, Point from, Point to);
+bool leftOf(PrecisePoint point, PrecisePoint from, PrecisePoint to);
 
 // The counter-clockwise sweep from the direction `from` to the direction `to`:
 // to - from when from <= to, otherwise the way through 0 degrees.
-real32 sweepDegrees(real32 from, real32 to);
+double sweepDegrees(double from, double to);
 
 enum class LineEnd { start, end };
 
 // Two angles this close keep their order when four of them are sorted, so that
 // a line end lying on an arc's end direction is not put past it by rounding.
-inline constexpr real32 angleOrderTolerance = 0.0001f;
+inline constexpr double angleOrderTolerance = 0.0001;
 
 // The end of a line that a fillet arc from startDegrees to endDegrees
 // (counter-clockwise) cuts back, given the directions of the line's start and
@@ -29,6 +29,6 @@ inline constexpr real32 angleOrderTolerance = 0.0001f;
 // taken, the positions wrapping from the fourth to the first; when the sweep's
 // ends are not neighbours, or the end angle comes first and the start angle
 // second, the start.
-LineEnd endToTruncate(real32 startDegrees, real32 endDegrees, real32 startTheta, real32 endTheta);
+LineEnd endToTruncate(double startDegrees, double endDegrees, double startTheta, double endTheta);
 
 } // namespace quelmar

@@ -4,27 +4,27 @@
 
 namespace quelmar {
 
-real32 vectorAngle(real32 dx, real32 dy, real32 piValue) {
+double vectorAngle(double dx, double dy, real32 piValue) {
     if (dx == 0) {
-        return dy >= 0 ? 90.0f : 270.0f;
+        return dy >= 0 ? 90.0 : 270.0;
     }
     if (dy == 0) {
-        return dx >= 0 ? 0.0f : 180.0f;
+        return dx >= 0 ? 0.0 : 180.0;
     }
-    const real32 a = toDegrees(std::atan(std::fabs(dy) / std::fabs(dx)), piValue);
-    real32 angle = a;
+    const double a = toDegrees(std::atan(std::fabs(dy) / std::fabs(dx)), piValue);
+    double angle = a;
     if (dx < 0 && dy < 0) {
-        angle = a + 180.0f;
+        angle = a + 180.0;
     } else if (dx < 0) {
-        angle = 180.0f - a;
+        angle = 180.0 - a;
     } else if (dy < 0) {
-        angle = 360.0f - a;
+        angle = 360.0 - a;
     }
     // piValue comes from the host unchecked; the wrap keeps the result in 0..360.
-    if (angle > 360.0f) {
-        angle -= 360.0f;
-    } else if (angle < 0.0f) {
-        angle += 360.0f;
+    if (angle > 360.0) {
+        angle -= 360.0;
+    } else if (angle < 0.0) {
+        angle += 360.0;
     }
     return angle;
 }

@@ -7,7 +7,7 @@
 namespace quelmar {
 
 namespace {
-bool after(Point p, Point q) {
+bool after(PrecisePoint p, PrecisePoint q) {
     if (std::fabs(p.x - q.x) <= segmentOrderTolerance) {
         return p.y > q.y;
     }
@@ -15,10 +15,10 @@ bool after(Point p, Point q) {
 }
 } // namespace
 
-bool withinSegment(Point point, Point a, Point b) {
+bool withinSegment(PrecisePoint point, PrecisePoint a, PrecisePoint b) {
     // Ordered pairwise, as an insertion sort over the three does: with the
     // tolerance the order is not transitive, so the steps themselves matter.
-    std::array<Point, 3> ordered{a, point, b};
+    std::array<PrecisePoint, 3> ordered{a, point, b};
     for (std::size_t i = 1; i < ordered.size(); ++i) {
         for (std::size_t j = i; j > 0 && after(ordered[j - 1], ordered[j]); --j) {
             std::swap(ordered[j - 1], ordered[j]);

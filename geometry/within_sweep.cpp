@@ -2,7 +2,7 @@
 
 namespace quelmar {
 
-bool withinSweep(real32 theta, real32 startDegrees, real32 endDegrees) {
+bool withinSweep(double theta, double startDegrees, double endDegrees) {
     if (fullSweep(startDegrees, endDegrees)) {
         return true;
     }

@@ -14,6 +14,25 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
+// A point of the arithmetic between reading rows and storing the result: the
+// rows hold real32, but the geometry computes in double so that its roundings
+// stay far below its tolerances. Each value is converted once when read and
+// once when stored.
+struct PrecisePoint {
+    double x = 0, y = 0;
+    bool operator==(const PrecisePoint&) const = default;
+};
+
+inline PrecisePoint precise(Point p) {
+    return {p.x, p.y};
+}
+inline real32 storedReal(double value) {
+    return static_cast<real32>(value);
+}
+inline Point stored(PrecisePoint p) {
+    return {storedReal(p.x), storedReal(p.y)};
+}
+
 // The engine's coordinates are 16-bit signed numbers.
 inline constexpr int16 engineLow = -32768;
 inline constexpr int16 engineHigh = 32767;

@@ -7,16 +7,16 @@ std::vector<DimensionArrow> arrowsOfCode(int code, Point d1, Point d2, real32 pi
     if (code <= 0) {
         return arrows;
     }
-    const real32 lineDegrees = vectorAngle(d2.x - d1.x, d2.y - d1.y, piValue);
-    const real32 backDegrees = turnedDegrees(lineDegrees, 180.0f);
+    const double lineDegrees = directionFrom(precise(d1), precise(d2), piValue);
+    const double backDegrees = turnedDegrees(lineDegrees, 180.0);
     const bool atStart = code <= 20;
     const bool atEnd = code <= 10 || code > 20;
     const int symbol = code <= 10 ? code : (code <= 20 ? code - 10 : code - 20);
     if (atStart) {
-        arrows.push_back({symbol, d1, backDegrees});
+        arrows.push_back({symbol, d1, storedReal(backDegrees)});
     }
     if (atEnd) {
-        arrows.push_back({symbol, d2, lineDegrees});
+        arrows.push_back({symbol, d2, storedReal(lineDegrees)});
     }
     return arrows;
 }

@@ -15,7 +15,7 @@ namespace quelmar {
 
 // The eighth of the circle that a direction lies in: 1 around 0 degrees (from
 // 337.5 up to 22.5), 2 around 45, and so on to 8 around 315.
-int octantOf(real32 degrees);
+int octantOf(double degrees);
 
 enum class DimensionKind { vertical, horizontal, aligned };
 
@@ -42,10 +42,10 @@ DimensionLine placeDimensionLine(Point p1, Point p2, Point reference, Point heig
 // The direction of a dimension's text from the direction of its line: never
 // upside down, and a line pointing straight down gives text reading upwards.
 struct TextReading {
-    real32 degrees = 0;
+    double degrees = 0;
     bool turned = false; // the text reads from D2 towards D1
 };
-TextReading textReadingOf(real32 lineDegrees);
+TextReading textReadingOf(double lineDegrees);
 
 // The measured value v (not negative) with `decimals` places, from the shortest
 // text the platform prints for it; rounding to places is exact on that text,

@@ -5,29 +5,37 @@
 namespace quelmar {
 
 namespace {
-Point along(Point from, real32 distance, real32 radians) {
+PrecisePoint along(PrecisePoint from, double distance, double radians) {
     return {from.x + distance * std::cos(radians), from.y + distance * std::sin(radians)};
 }
 } // namespace
 
-StoredText dimensionText(const CommonBlock& c, const text& characters, Point at, real32 degrees) {
-    const real32 radians = toRadians(degrees, c.piValue);
-    const real32 cosine = std::cos(radians), sine = std::sin(radians);
-    const real32 slant = std::tan(toRadians(c.dimTextSlant, c.piValue));
-    const real32 h = c.dimTextHeight;
+StoredText dimensionText(const CommonBlock& c, const text& characters, Point at, double degrees) {
+    const double radians = toRadians(degrees, c.piValue);
+    const double cosine = std::cos(radians), sine = std::sin(radians);
+    const double slant = std::tan(toRadians(c.dimTextSlant, c.piValue));
+    const double h = c.dimTextHeight;
     // The slanted up vector: the height turned into the text's direction,
     // leaning forward by the slant.
-    const Point up{h * (slant * cosine - sine), h * (slant * sine + cosine)};
-    const Point end = along(at, static_cast<real32>(characters.size()) * c.dimTextWidth, radians);
-    return {at, end,       {at.x + up.x, at.y + up.y}, {end.x + up.x, end.y + up.y}, c.dimTextWidth,
-            h,  characters};
+    const PrecisePoint up{h * (slant * cosine - sine), h * (slant * sine + cosine)};
+    const PrecisePoint start = precise(at);
+    const PrecisePoint end =
+        along(start, static_cast<double>(characters.size()) * c.dimTextWidth, radians);
+    return {at,
+            stored(end),
+            stored({start.x + up.x, start.y + up.y}),
+            stored({end.x + up.x, end.y + up.y}),
+            c.dimTextWidth,
+            c.dimTextHeight,
+            characters};
 }
 
 Point centredTextStart(const CommonBlock& c, Point d1, Point d2, const TextReading& reading,
                        int characters) {
-    const real32 length = std::hypot(d2.x - d1.x, d2.y - d1.y);
-    const real32 shift = length / 2 - static_cast<real32>(characters) * c.dimTextWidth / 2;
-    return along(reading.turned ? d2 : d1, shift, toRadians(reading.degrees, c.piValue));
+    const PrecisePoint p1 = precise(d1), p2 = precise(d2);
+    const double length = std::hypot(p2.x - p1.x, p2.y - p1.y);
+    const double shift = length / 2 - characters * static_cast<double>(c.dimTextWidth) / 2;
+    return stored(along(reading.turned ? p2 : p1, shift, toRadians(reading.degrees, c.piValue)));
 }
 
 Attributes textAttributes(const CommonBlock& c) {

@@ -83,7 +83,7 @@ text askNewText(Session& s, const text& old) {
 }
 
 void writeText(CommonBlock& c, const PickedDimension& d, const text& characters, Point at,
-               real32 degrees) {
+               double degrees) {
     writeStoredText(c.entities, d.row + 1, textAttributes(c),
                     dimensionText(c, characters, at, degrees), d.textRows);
 }
@@ -94,9 +94,8 @@ void moveText(Measln& m, const PickedDimension& d, const text& characters) {
     Session& s = m.s;
     CommonBlock& c = s.common;
     Frame& f = m.frame;
-    const real32 degrees = textReadingOf(vectorAngle(d.line.to.x - d.line.from.x,
-                                                     d.line.to.y - d.line.from.y, c.piValue))
-                               .degrees;
+    const double degrees =
+        textReadingOf(directionFrom(precise(d.line.from), precise(d.line.to), c.piValue)).degrees;
     // A text beyond what the engine can show leaves the cursor where it is.
     if (inEngineRange(c, d.text.start)) {
         moveCursor(m.s, m.frame, d.text.start);

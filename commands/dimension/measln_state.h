@@ -89,7 +89,7 @@ void checkDimensionRoom(Session& s, int rows);
 
 // The text of a dimension, `characters` starting at `at` and reading in
 // `degrees`, in the text settings in force (width, height, slant).
-StoredText dimensionText(const CommonBlock& c, const text& characters, Point at, real32 degrees);
+StoredText dimensionText(const CommonBlock& c, const text& characters, Point at, double degrees);
 // Where a text of `characters` starts: on the dimension line, at the end it
 // reads from, moved along so that it is centred between the ends.
 Point centredTextStart(const CommonBlock& c, Point d1, Point d2, const TextReading& reading,

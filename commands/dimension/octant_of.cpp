@@ -2,12 +2,12 @@
 
 namespace quelmar {
 
-int octantOf(real32 degrees) {
-    if (degrees < 22.5f || degrees >= 337.5f) {
+int octantOf(double degrees) {
+    if (degrees < 22.5 || degrees >= 337.5) {
         return 1;
     }
     // Each octant after the first starts 45 degrees after the one before it.
-    return 2 + static_cast<int>((degrees - 22.5f) / 45.0f);
+    return 2 + static_cast<int>((degrees - 22.5) / 45.0);
 }
 
 } // namespace quelmar

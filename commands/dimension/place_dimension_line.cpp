@@ -5,7 +5,7 @@
 namespace quelmar {
 
 namespace {
-DimensionKind kindOf(Point p1, Point p2, Point reference, Point height, real32 acrossSine,
+DimensionKind kindOf(Point p1, Point p2, Point reference, Point height, double acrossSine,
                      real32 piValue) {
     if (p1.x == p2.x) {
         return DimensionKind::vertical;
@@ -13,8 +13,7 @@ DimensionKind kindOf(Point p1, Point p2, Point reference, Point height, real32 a
     if (p1.y == p2.y) {
         return DimensionKind::horizontal;
     }
-    const int octant =
-        octantOf(vectorAngle(height.x - reference.x, height.y - reference.y, piValue));
+    const int octant = octantOf(directionFrom(precise(reference), precise(height), piValue));
     if (octant == 1 || octant == 5) {
         return DimensionKind::vertical;
     }
@@ -27,24 +26,23 @@ DimensionKind kindOf(Point p1, Point p2, Point reference, Point height, real32 a
 
 DimensionLine placeDimensionLine(Point p1, Point p2, Point reference, Point height,
                                  real32 piValue) {
-    const real32 acrossDegrees =
-        turnedDegrees(vectorAngle(p2.x - p1.x, p2.y - p1.y, piValue), 90.0f);
-    const real32 acrossRadians = toRadians(acrossDegrees, piValue);
-    const Point across{std::cos(acrossRadians), std::sin(acrossRadians)};
+    const PrecisePoint start = precise(p1), end = precise(p2);
+    const PrecisePoint r = precise(reference), h = precise(height);
+    const double acrossDegrees = turnedDegrees(directionFrom(start, end, piValue), 90.0);
+    const double acrossRadians = toRadians(acrossDegrees, piValue);
+    const PrecisePoint across{std::cos(acrossRadians), std::sin(acrossRadians)};
 
     const DimensionKind kind = kindOf(p1, p2, reference, height, across.y, piValue);
     if (kind == DimensionKind::vertical) {
-        return {kind, height.x - reference.x, {1, 0}, {height.x, p1.y}, {height.x, p2.y}};
+        return {kind, storedReal(h.x - r.x), {1, 0}, {height.x, p1.y}, {height.x, p2.y}};
     }
     if (kind == DimensionKind::horizontal) {
-        return {kind, height.y - reference.y, {0, 1}, {p1.x, height.y}, {p2.x, height.y}};
+        return {kind, storedReal(h.y - r.y), {0, 1}, {p1.x, height.y}, {p2.x, height.y}};
     }
-    const real32 t = (height.y - reference.y) / across.y;
-    return {kind,
-            t,
-            across,
-            {p1.x + t * across.x, p1.y + t * across.y},
-            {p2.x + t * across.x, p2.y + t * across.y}};
+    const double t = (h.y - r.y) / across.y;
+    return {kind, storedReal(t), stored(across),
+            stored({start.x + t * across.x, start.y + t * across.y}),
+            stored({end.x + t * across.x, end.y + t * across.y})};
 }
 
 } // namespace quelmar

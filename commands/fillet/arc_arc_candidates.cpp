@@ -14,22 +14,22 @@ struct ArcArcMaking {
     HalfTurnFlags flags;
     std::vector<Candidate> made;
 
-    void tryCentre(Point centre, Point reference, bool enclosing);
+    void tryCentre(PrecisePoint centre, PrecisePoint reference, bool enclosing);
 };
 
-void ArcArcMaking::tryCentre(Point centre, Point reference, bool enclosing) {
+void ArcArcMaking::tryCentre(PrecisePoint centre, PrecisePoint reference, bool enclosing) {
     Session& s = f.s;
     CommonBlock& c = s.common;
     setStep(s, "ADD FILLETS", filletLocation::candidates);
-    const real32 radius = c.filletRadius;
+    const double radius = c.filletRadius;
     const Arc probe = writeProbeCircle(f, workingRowAt(f, probeOffset), centre, radius);
     const int record = static_cast<int>(made.size());
-    const std::optional<Point> onFirst = touchOnArc(probe, first, c.piValue);
+    const std::optional<PrecisePoint> onFirst = touchOnArc(probe, first, c.piValue);
     if (!onFirst) {
         return;
     }
     storeTouch(f, record, 2, *onFirst);
-    const std::optional<Point> onSecond = touchOnArc(probe, second, c.piValue);
+    const std::optional<PrecisePoint> onSecond = touchOnArc(probe, second, c.piValue);
     if (!onSecond) {
         return;
     }
@@ -48,21 +48,22 @@ std::optional<ReferencePoints> arcArcReferences(Fillet& f, const PickedArc& firs
     if (crossing.found) {
         return ReferencePoints{crossing.first, crossing.second};
     }
-    const Point m1 = first.circle.centre, m2 = second.circle.centre;
-    const real32 dx = m2.x - m1.x, dy = m2.y - m1.y;
-    const real32 d = std::sqrt(dx * dx + dy * dy);
-    if (first.circle.radius + second.circle.radius + 2.0f * c.filletRadius < d) {
+    const PrecisePoint m1 = first.circle.centre, m2 = second.circle.centre;
+    const double dx = m2.x - m1.x, dy = m2.y - m1.y;
+    const double d = std::sqrt(dx * dx + dy * dy);
+    if (first.circle.radius + second.circle.radius + 2.0 * static_cast<double>(c.filletRadius) <
+        d) {
         return std::nullopt;
     }
-    const real32 psi = toRadians(vectorAngle(dx, dy, c.piValue), c.piValue);
-    const Point midpoint{m1.x + d / 2.0f * std::cos(psi), m1.y + d / 2.0f * std::sin(psi)};
+    const double psi = toRadians(vectorAngle(dx, dy, c.piValue), c.piValue);
+    const PrecisePoint midpoint{m1.x + d / 2.0 * std::cos(psi), m1.y + d / 2.0 * std::sin(psi)};
     return ReferencePoints{midpoint, midpoint};
 }
 
 std::vector<Candidate> arcArcCandidates(Fillet& f, const PickedArc& first, const PickedArc& second,
                                         const ReferencePoints& references) {
     CommonBlock& c = f.s.common;
-    const real32 radius = c.filletRadius;
+    const double radius = c.filletRadius;
     makeRoomForWorkingRows(f);
     f.firstNewRow = c.entityCount;
     const std::array<OffsetCircle, 2> firstOffsets = offsetCirclesOf(first, radius, c.piValue);
@@ -81,7 +82,7 @@ std::vector<Candidate> arcArcCandidates(Fillet& f, const PickedArc& first, const
                 continue;
             }
             const bool enclosing = a.circle.enclosing || b.circle.enclosing;
-            const CandidatePair centres = arcArcIntersection(a.read, b.read, c.piValue);
+            const CandidatePair centres = arcArcIntersection(a.arc, b.arc, c.piValue);
             if (!centres.found) {
                 continue;
             }

@@ -16,11 +16,11 @@ void writeOffsetCircle(Fillet& f, int row, const OffsetCircle& circle) {
     constexpr int offsetLineType = 2;
     writeArc(f.s.common.entities, row,
              {{entityClass::arc, c.arcLevel, offsetLineType, c.penType, 0, 2},
-              circle.start,
-              circle.end,
-              {circle.startDegrees, circle.endDegrees},
-              circle.centre,
-              circle.start});
+              stored(circle.start),
+              stored(circle.end),
+              {storedReal(circle.startDegrees), storedReal(circle.endDegrees)},
+              stored(circle.centre),
+              stored(circle.start)});
 }
 } // namespace
 
@@ -46,26 +46,25 @@ int writeOffsetCircleAt(Fillet& f, int offset, const OffsetCircle& circle, Offse
     }
     const int row = workingRowAt(f, offset);
     writeOffsetCircle(f, row, circle);
-    const ArcEntity written = readArc(f.s.common.entities, row);
-    rows.read = {written.centre, arcRadius(written), written.start, written.end};
+    rows.arc = {circle.centre, circle.radius, circle.start, circle.end};
     return offset + 2;
 }
 
-std::array<OffsetCircle, 2> offsetCirclesOf(const PickedArc& arc, real32 radius, real32 piValue) {
-    const real32 a1 = arc.entity.angles.startDegrees, a2 = arc.entity.angles.endDegrees;
+std::array<OffsetCircle, 2> offsetCirclesOf(const PickedArc& arc, double radius, real32 piValue) {
+    const double a1 = arc.entity.angles.startDegrees, a2 = arc.entity.angles.endDegrees;
     return {offsetCircle(arc.circle.centre, arc.circle.radius, a1, a2, radius, piValue),
             offsetCircle(arc.circle.centre, arc.circle.radius, a1, a2, -radius, piValue)};
 }
 
-bool touchesArc(const PickedArc& arc, Point touch, real32 piValue) {
-    const Point m = arc.circle.centre;
-    return withinSweep(vectorAngle(touch.x - m.x, touch.y - m.y, piValue),
+bool touchesArc(const PickedArc& arc, PrecisePoint touch, real32 piValue) {
+    return withinSweep(directionFrom(arc.circle.centre, touch, piValue),
                        arc.entity.angles.startDegrees, arc.entity.angles.endDegrees);
 }
 
-std::optional<Point> touchOnArc(const Arc& probe, const PickedArc& arc, real32 piValue) {
-    const std::optional<Point> touch = touchPoint(arcArcIntersection(probe, arc.circle, piValue),
-                                                  probe.centre, probe.radius, arcTouchTolerance);
+std::optional<PrecisePoint> touchOnArc(const Arc& probe, const PickedArc& arc, real32 piValue) {
+    const std::optional<PrecisePoint> touch =
+        touchPoint(arcArcIntersection(probe, arc.circle, piValue), probe.centre, probe.radius,
+                   arcTouchTolerance);
     if (!touch || !touchesArc(arc, *touch, piValue)) {
         return std::nullopt;
     }

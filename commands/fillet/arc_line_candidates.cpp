@@ -16,7 +16,7 @@ constexpr int lastRecordOffset = workingRow::firstRecord + 7;
 struct ArcLineMaking {
     Fillet& f;
     const PickedArc& arc;
-    const LineEntity& line;
+    const Segment& line;
     int probeOffset = 0;
     HalfTurnFlags flags;
     std::vector<Candidate> made;
@@ -24,7 +24,7 @@ struct ArcLineMaking {
     // The first try of a pair that got as far as its angles.
     std::optional<std::pair<int16, int16>> remembered;
 
-    void tryCentre(Point centre, Point reference, bool enclosing);
+    void tryCentre(PrecisePoint centre, PrecisePoint reference, bool enclosing);
 };
 
 bool sameAngles(const FilletArc& arc, const std::pair<int16, int16>& angles) {
@@ -32,19 +32,19 @@ bool sameAngles(const FilletArc& arc, const std::pair<int16, int16>& angles) {
            std::abs(arc.endTenths - angles.second) <= sameAnglesTenths;
 }
 
-void ArcLineMaking::tryCentre(Point centre, Point reference, bool enclosing) {
+void ArcLineMaking::tryCentre(PrecisePoint centre, PrecisePoint reference, bool enclosing) {
     CommonBlock& c = f.s.common;
-    const real32 radius = c.filletRadius;
+    const double radius = c.filletRadius;
     const Arc probe = writeProbeCircle(f, workingRowAt(f, probeOffset), centre, radius);
-    const std::optional<Point> onLine =
-        touchPoint(lineArcIntersection(line.from, line.to, probe.centre, probe.radius, c.piValue),
-                   centre, radius, arcTouchTolerance);
-    if (!onLine || !withinSegment(*onLine, line.from, line.to)) {
+    const std::optional<PrecisePoint> onLine =
+        touchPoint(lineArcIntersection(line.start, line.end, probe.centre, probe.radius), centre,
+                   radius, arcTouchTolerance);
+    if (!onLine || !withinSegment(*onLine, line.start, line.end)) {
         return;
     }
     const int record = static_cast<int>(made.size());
     storeTouch(f, record, 2, *onLine);
-    const std::optional<Point> onArc = touchOnArc(probe, arc, c.piValue);
+    const std::optional<PrecisePoint> onArc = touchOnArc(probe, arc, c.piValue);
     if (!onArc) {
         return;
     }
@@ -61,36 +61,37 @@ void ArcLineMaking::tryCentre(Point centre, Point reference, bool enclosing) {
 } // namespace
 
 std::optional<ReferencePoints> lineArcReferences(Fillet& f, const PickedArc& arc,
-                                                 const LineEntity& line) {
+                                                 const LineEntity& lineRow) {
     CommonBlock& c = f.s.common;
     makeRoomForWorkingRows(f);
-    const Point m = arc.circle.centre;
-    const CandidatePair crossing =
-        lineArcIntersection(line.from, line.to, m, arc.circle.radius, c.piValue);
+    const Segment line{precise(lineRow.from), precise(lineRow.to)};
+    const PrecisePoint m = arc.circle.centre;
+    const CandidatePair crossing = lineArcIntersection(line.start, line.end, m, arc.circle.radius);
     if (crossing.found) {
         return ReferencePoints{crossing.first, crossing.second};
     }
-    const real32 alpha = vectorAngle(line.from.x - line.to.x, line.from.y - line.to.y, c.piValue);
-    const real32 beta = toRadians(alpha >= 90.0f ? alpha - 90.0f : alpha + 90.0f, c.piValue);
-    const real32 reach = 2.0f * c.filletRadius;
+    const double alpha = directionFrom(line.end, line.start, c.piValue);
+    const double beta = toRadians(alpha >= 90.0 ? alpha - 90.0 : alpha + 90.0, c.piValue);
+    const double reach = 2.0 * static_cast<double>(c.filletRadius);
     const Segment perpendicular{m, {m.x + reach * std::cos(beta), m.y + reach * std::sin(beta)}};
     writeWorkingLine(f, workingRowAt(f, 0), perpendicular);
-    const Crossing foot = lineLineIntersection(line.from, line.to, perpendicular.start,
+    const Crossing foot = lineLineIntersection(line.start, line.end, perpendicular.start,
                                                perpendicular.end, c.cursorLimitX, c.cursorLimitY);
-    if (!foot.found || (!withinSegment(foot.point, line.from, line.to) &&
+    if (!foot.found || (!withinSegment(foot.point, line.start, line.end) &&
                         !withinSegment(foot.point, perpendicular.start, perpendicular.end))) {
         return std::nullopt;
     }
     return ReferencePoints{foot.point, foot.point};
 }
 
-std::vector<Candidate> arcLineCandidates(Fillet& f, const PickedArc& arc, const LineEntity& line,
+std::vector<Candidate> arcLineCandidates(Fillet& f, const PickedArc& arc, const LineEntity& lineRow,
                                          const ReferencePoints& references) {
     CommonBlock& c = f.s.common;
-    const real32 radius = c.filletRadius;
+    const double radius = c.filletRadius;
     f.firstNewRow = c.entityCount;
-    const std::array<Segment, 2> lines{offsetLine(line.from, line.to, radius),
-                                       offsetLine(line.from, line.to, -radius)};
+    const Segment line{precise(lineRow.from), precise(lineRow.to)};
+    const std::array<Segment, 2> lines{offsetLine(line.start, line.end, radius),
+                                       offsetLine(line.start, line.end, -radius)};
     writeWorkingLine(f, workingRowAt(f, 0), lines[0]);
     writeWorkingLine(f, workingRowAt(f, 1), lines[1]);
     const std::array<OffsetCircle, 2> offsets = offsetCirclesOf(arc, radius, c.piValue);
@@ -101,7 +102,7 @@ std::vector<Candidate> arcLineCandidates(Fillet& f, const PickedArc& arc, const 
     clearRecords(f, lastRecordOffset);
     ArcLineMaking making{f, arc, line, next, {}, {}, {}};
     // A line of no length has no sides to offset: no arc can touch it.
-    if (hasNoLength(line.from, line.to)) {
+    if (hasNoLength(line.start, line.end)) {
         return making.made;
     }
     for (const Segment& offset : lines) {
@@ -109,8 +110,8 @@ std::vector<Candidate> arcLineCandidates(Fillet& f, const PickedArc& arc, const 
             if (!circle.circle.exists) {
                 continue;
             }
-            const CandidatePair centres = lineArcIntersection(
-                offset.start, offset.end, circle.read.centre, circle.read.radius, c.piValue);
+            const CandidatePair centres =
+                lineArcIntersection(offset.start, offset.end, circle.arc.centre, circle.arc.radius);
             if (!centres.found) {
                 continue;
             }

@@ -55,11 +55,11 @@ void addCandidates(Fillet& f, const std::vector<Candidate>& candidates) {
         const int16 row = c.entityCount;
         writeArc(c.entities, row,
                  {{entityClass::arc, c.arcLevel, c.lineType, c.penType, 0, 2},
-                  arc.start,
-                  arc.end,
+                  stored(arc.start),
+                  stored(arc.end),
                   {arc.startTenths / 10.0f, arc.endTenths / 10.0f},
-                  arc.centre,
-                  arc.start});
+                  stored(arc.centre),
+                  stored(arc.start)});
         c.entityCount = static_cast<int16>(row + 2);
         c.drawMode = drawMode::permanent;
         drawEntity(f.s, row);

@@ -8,12 +8,8 @@
 namespace quelmar {
 
 namespace {
-real32 directionOf(Point point, Point centre, real32 piValue) {
-    return vectorAngle(point.x - centre.x, point.y - centre.y, piValue);
-}
-
-int16 tenthsOf(real32 degrees) {
-    return nearestInt16(10.0 * static_cast<double>(degrees));
+int16 tenthsOf(double degrees) {
+    return nearestInt16(10.0 * degrees);
 }
 } // namespace
 
@@ -22,25 +18,26 @@ void FilletArc::exchangeEnds() {
     std::swap(startTenths, endTenths);
 }
 
-FilletArc filletArcBetween(Point start, Point end, Point centre, real32 piValue) {
-    return {start, end, tenthsOf(directionOf(start, centre, piValue)),
-            tenthsOf(directionOf(end, centre, piValue)), centre};
+FilletArc filletArcBetween(PrecisePoint start, PrecisePoint end, PrecisePoint centre,
+                           real32 piValue) {
+    return {start, end, tenthsOf(directionFrom(centre, start, piValue)),
+            tenthsOf(directionFrom(centre, end, piValue)), centre};
 }
 
-void faceCorner(FilletArc& arc, Point corner) {
+void faceCorner(FilletArc& arc, PrecisePoint corner) {
     if (leftOf(corner, arc.start, arc.end)) {
         arc.exchangeEnds();
     }
 }
 
 void takeShorterSweep(FilletArc& arc, HalfTurnFlags& flags, real32 piValue) {
-    const real32 b1 = directionOf(arc.start, arc.centre, piValue);
-    const real32 b2 = directionOf(arc.end, arc.centre, piValue);
-    const real32 sweep = sweepDegrees(b1, b2);
-    if (sweep < 180.0f) {
+    const double b1 = directionFrom(arc.centre, arc.start, piValue);
+    const double b2 = directionFrom(arc.centre, arc.end, piValue);
+    const double sweep = sweepDegrees(b1, b2);
+    if (sweep < 180.0) {
         return;
     }
-    if (sweep == 180.0f) {
+    if (sweep == 180.0) {
         bool& exchanged = b1 <= b2 ? flags.ascending : flags.descending;
         if (exchanged) {
             return;
@@ -50,7 +47,7 @@ void takeShorterSweep(FilletArc& arc, HalfTurnFlags& flags, real32 piValue) {
     arc.exchangeEnds();
 }
 
-void applyDirectionRule(FilletArc& arc, Point corner, bool enclosing, HalfTurnFlags& flags,
+void applyDirectionRule(FilletArc& arc, PrecisePoint corner, bool enclosing, HalfTurnFlags& flags,
                         real32 piValue) {
     faceCorner(arc, corner);
     if (enclosing) {

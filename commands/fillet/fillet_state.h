@@ -35,10 +35,11 @@ inline constexpr int clearedAfterRecords = 30; // RNDCC clears its records up to
 // and the second element (the record's columns 2, 3 and 4, 5).
 struct Candidate {
     FilletArc arc;
-    Point touchFirst, touchSecond;
+    PrecisePoint touchFirst, touchSecond;
 };
 
-// The candidate picked: its record's row of the arc and touch points.
+// The candidate picked: its record's row of the arc and touch points, as
+// stored.
 struct ChosenCandidate {
     int16 row = 0;
     Point touchFirst, touchSecond;
@@ -104,17 +105,20 @@ PickedArc pickedArc(const Fillet& f, int16 row);
 // Working rows.
 int workingRowAt(const Fillet& f, int offset);
 void writeWorkingLine(Fillet& f, int row, const Segment& line);
-// The probe circle about the centre, as the intersections read it back.
-Arc writeProbeCircle(Fillet& f, int row, Point centre, real32 radius);
+// Writes the probe circle about the centre into its working rows; returns the
+// circle itself, not its rounded rows, for the intersections: a tangent read
+// from rounded rows would put the touch point hundredths of a millimetre off.
+Arc writeProbeCircle(Fillet& f, int row, PrecisePoint centre, double radius);
 void clearRecords(Fillet& f, int lastOffset);
-void storeTouch(Fillet& f, int record, int column, Point touch);
+void storeTouch(Fillet& f, int record, int column, PrecisePoint touch);
 // The first of the two points whose distance from the centre differs from the
 // radius by at most the tolerance.
-std::optional<Point> touchPoint(const CandidatePair& pair, Point centre, real32 radius,
-                                real32 tolerance);
+std::optional<PrecisePoint> touchPoint(const CandidatePair& pair, PrecisePoint centre,
+                                       double radius, double tolerance);
 // Of the two reference points, the one nearer to the first centre (the first
 // when equally near) and the other.
-std::pair<Point, Point> referencesFor(Point centre, Point q1, Point q2);
+std::pair<PrecisePoint, PrecisePoint> referencesFor(PrecisePoint centre, PrecisePoint q1,
+                                                    PrecisePoint q2);
 
 // Candidates.
 // Unless the working rows from scratchBase lie beyond the drawing, the program

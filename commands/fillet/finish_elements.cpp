@@ -10,11 +10,7 @@ namespace quelmar {
 namespace {
 // A touch point this close to an end of the arc, in degrees about its
 // centre, leaves the arc whole.
-constexpr real32 endAngleTolerance = 0.01f;
-
-real32 directionAbout(Point point, Point centre, real32 piValue) {
-    return vectorAngle(point.x - centre.x, point.y - centre.y, piValue);
-}
+constexpr double endAngleTolerance = 0.01;
 
 void setLinePoints(EntityTable& table, int row, Point from, Point to) {
     table.setReal(row, 2, from.x);
@@ -57,7 +53,7 @@ void breakLine(Fillet& f, int16 row, Point touch) {
 }
 
 bool splitsArc(const Fillet& f, const PickedArc& arc, Point touch) {
-    const real32 theta = directionAbout(touch, arc.circle.centre, f.s.common.piValue);
+    const double theta = directionFrom(arc.circle.centre, precise(touch), f.s.common.piValue);
     return std::fabs(theta - arc.entity.angles.startDegrees) > endAngleTolerance &&
            std::fabs(theta - arc.entity.angles.endDegrees) > endAngleTolerance;
 }
@@ -67,7 +63,7 @@ void splitArc(Fillet& f, const PickedArc& arc, Point touch) {
         return;
     }
     CommonBlock& c = f.s.common;
-    const real32 theta = directionAbout(touch, arc.circle.centre, c.piValue);
+    const real32 theta = storedReal(directionFrom(arc.circle.centre, precise(touch), c.piValue));
     c.drawMode = drawMode::erase;
     drawEntity(f.s, arc.row);
     c.drawMode = drawMode::permanent;
@@ -77,8 +73,8 @@ void splitArc(Fillet& f, const PickedArc& arc, Point touch) {
     if (a1 == a2) {
         a2 += 360.0f;
     }
-    addPart(f, again.start, touch, a1, theta, arc.circle.centre);
-    addPart(f, touch, again.end, theta, a2, arc.circle.centre);
+    addPart(f, again.start, touch, a1, theta, again.centre);
+    addPart(f, touch, again.end, theta, a2, again.centre);
     c.entities.clearRow(arc.row);
     c.entities.clearRow(arc.row + 1);
     refreshFreeEntities(c);

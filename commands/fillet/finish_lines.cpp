@@ -17,12 +17,12 @@ void drawBothLines(LineFillet& r, int16 mode) {
 }
 
 // The end of the line nearer the arc's sweep moves to the touch point.
-void truncateLine(LineFillet& r, int16 row, Point touch, real32 a1, real32 a2, Point centre) {
+void truncateLine(LineFillet& r, int16 row, Point touch, double a1, double a2,
+                  PrecisePoint centre) {
     CommonBlock& c = r.fillet.s.common;
     const LineEntity line = readLine(c.entities, row);
-    const real32 startTheta =
-        vectorAngle(line.from.x - centre.x, line.from.y - centre.y, c.piValue);
-    const real32 endTheta = vectorAngle(line.to.x - centre.x, line.to.y - centre.y, c.piValue);
+    const double startTheta = directionFrom(centre, precise(line.from), c.piValue);
+    const double endTheta = directionFrom(centre, precise(line.to), c.piValue);
     const int column = endToTruncate(a1, a2, startTheta, endTheta) == LineEnd::start ? 2 : 4;
     c.entities.setReal(row, column, touch.x);
     c.entities.setReal(row, column + 1, touch.y);
@@ -37,17 +37,17 @@ void truncate(LineFillet& r, const ChosenCandidate& chosen) {
     markPoint(f.s, c.cursorX, c.cursorY);
     drawEntity(f.s, f.firstNewRow);
     const ArcEntity kept = readArc(c.entities, f.firstNewRow);
-    real32 a1 = kept.angles.startDegrees;
-    real32 a2 = kept.angles.endDegrees;
+    double a1 = kept.angles.startDegrees;
+    double a2 = kept.angles.endDegrees;
     // A start a rounding short of a whole turn is the start of the turn.
-    if (360.0f - a1 < 0.5f) {
+    if (360.0 - a1 < 0.5) {
         a1 = 0;
     }
     if (a2 == 0) {
-        a2 = 360.0f;
+        a2 = 360.0;
     }
-    truncateLine(r, r.line1, chosen.touchFirst, a1, a2, kept.centre);
-    truncateLine(r, r.line2, chosen.touchSecond, a1, a2, kept.centre);
+    truncateLine(r, r.line1, chosen.touchFirst, a1, a2, precise(kept.centre));
+    truncateLine(r, r.line2, chosen.touchSecond, a1, a2, precise(kept.centre));
 }
 
 void breakLines(LineFillet& r, const ChosenCandidate& chosen) {

@@ -12,7 +12,7 @@ struct LineFillet {
     Fillet fillet;
     int16 startCount = 0; // entityCount when the fillet command started; F6 never goes below it
     int16 line1 = 0, line2 = 0;
-    Point corner; // V: where the two lines meet, extended if need be
+    PrecisePoint corner; // V: where the two lines meet, extended if need be
 };
 
 // Every arc of the fillet radius that touches both line segments, facing the

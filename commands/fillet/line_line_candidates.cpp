@@ -7,7 +7,7 @@ namespace quelmar {
 
 namespace {
 // A point of a line-circle intersection this close to the probe circle touches it.
-constexpr real32 lineTouchTolerance = 0.005f;
+constexpr double lineTouchTolerance = 0.005;
 constexpr int probeOffset = 4; // after the four offset lines
 constexpr int lastRecordOffset = workingRow::firstRecord + 3;
 
@@ -19,21 +19,24 @@ constexpr std::array<std::pair<int, int>, 4> offsetPairs{{{0, 2}, {0, 3}, {1, 2}
 std::vector<Candidate> lineLineCandidates(LineFillet& r) {
     Fillet& f = r.fillet;
     CommonBlock& c = f.s.common;
-    const real32 radius = c.filletRadius;
+    const double radius = c.filletRadius;
     makeRoomForWorkingRows(f);
     f.firstNewRow = c.entityCount;
-    const LineEntity first = readLine(c.entities, r.line1);
-    const LineEntity second = readLine(c.entities, r.line2);
-    const std::array<Segment, 4> offsets{
-        offsetLine(first.from, first.to, radius), offsetLine(first.from, first.to, -radius),
-        offsetLine(second.from, second.to, radius), offsetLine(second.from, second.to, -radius)};
+    const LineEntity firstRow = readLine(c.entities, r.line1);
+    const LineEntity secondRow = readLine(c.entities, r.line2);
+    const Segment first{precise(firstRow.from), precise(firstRow.to)};
+    const Segment second{precise(secondRow.from), precise(secondRow.to)};
+    const std::array<Segment, 4> offsets{offsetLine(first.start, first.end, radius),
+                                         offsetLine(first.start, first.end, -radius),
+                                         offsetLine(second.start, second.end, radius),
+                                         offsetLine(second.start, second.end, -radius)};
     for (std::size_t i = 0; i < offsets.size(); ++i) {
         writeWorkingLine(f, workingRowAt(f, static_cast<int>(i)), offsets[i]);
     }
     clearRecords(f, lastRecordOffset);
     std::vector<Candidate> made;
     // A line of no length has no sides to offset: no arc can touch it.
-    if (hasNoLength(first.from, first.to) || hasNoLength(second.from, second.to)) {
+    if (hasNoLength(first.start, first.end) || hasNoLength(second.start, second.end)) {
         return made;
     }
     for (const auto& [i, j] : offsetPairs) {
@@ -46,15 +49,15 @@ std::vector<Candidate> lineLineCandidates(LineFillet& r) {
             continue;
         }
         const Arc probe = writeProbeCircle(f, workingRowAt(f, probeOffset), centre.point, radius);
-        const std::optional<Point> touch1 = touchPoint(
-            lineArcIntersection(first.from, first.to, probe.centre, probe.radius, c.piValue),
-            centre.point, radius, lineTouchTolerance);
+        const std::optional<PrecisePoint> touch1 =
+            touchPoint(lineArcIntersection(first.start, first.end, probe.centre, probe.radius),
+                       centre.point, radius, lineTouchTolerance);
         if (!touch1) {
             continue;
         }
-        const std::optional<Point> touch2 = touchPoint(
-            lineArcIntersection(second.from, second.to, probe.centre, probe.radius, c.piValue),
-            centre.point, radius, lineTouchTolerance);
+        const std::optional<PrecisePoint> touch2 =
+            touchPoint(lineArcIntersection(second.start, second.end, probe.centre, probe.radius),
+                       centre.point, radius, lineTouchTolerance);
         if (!touch2) {
             continue;
         }

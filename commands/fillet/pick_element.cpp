@@ -31,8 +31,9 @@ PickedArc pickedArc(const Fillet& f, int16 row) {
     PickedArc picked;
     picked.row = row;
     picked.entity = readArc(f.s.common.entities, row);
-    picked.circle = {picked.entity.centre, arcRadius(picked.entity), picked.entity.start,
-                     picked.entity.end};
+    const ArcEntity& e = picked.entity;
+    picked.circle = {precise(e.centre), distanceBetween(precise(e.start), precise(e.centre)),
+                     precise(e.start), precise(e.end)};
     return picked;
 }
 

@@ -100,8 +100,9 @@ void filletOnce(LineFillet& r) {
     }
     const LineEntity first = readLine(c.entities, r.line1);
     const LineEntity second = readLine(c.entities, r.line2);
-    const Crossing corner = lineLineIntersection(first.from, first.to, second.from, second.to,
-                                                 c.cursorLimitX, c.cursorLimitY);
+    const Crossing corner =
+        lineLineIntersection(precise(first.from), precise(first.to), precise(second.from),
+                             precise(second.to), c.cursorLimitX, c.cursorLimitY);
     if (!corner.found) {
         return;
     }

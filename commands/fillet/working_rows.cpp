@@ -7,8 +7,8 @@ namespace quelmar {
 namespace {
 constexpr real32 wholeTurn = 360;
 
-real32 squaredDistance(Point a, Point b) {
-    const real32 dx = a.x - b.x, dy = a.y - b.y;
+double squaredDistance(PrecisePoint a, PrecisePoint b) {
+    const double dx = a.x - b.x, dy = a.y - b.y;
     return dx * dx + dy * dy;
 }
 } // namespace
@@ -19,24 +19,24 @@ int workingRowAt(const Fillet& f, int offset) {
 
 void writeWorkingLine(Fillet& f, int row, const Segment& line) {
     const CommonBlock& c = f.s.common;
-    writeLine(
-        f.s.common.entities, row,
-        {{entityClass::line, c.lineLevel, c.lineType, c.penType, 0, 1}, line.start, line.end});
+    writeLine(f.s.common.entities, row,
+              {{entityClass::line, c.lineLevel, c.lineType, c.penType, 0, 1},
+               stored(line.start),
+               stored(line.end)});
 }
 
-Arc writeProbeCircle(Fillet& f, int row, Point centre, real32 radius) {
+Arc writeProbeCircle(Fillet& f, int row, PrecisePoint centre, double radius) {
     CommonBlock& c = f.s.common;
-    const Point east{centre.x + radius, centre.y};
-    const Point west{centre.x - radius, centre.y};
+    const PrecisePoint east{centre.x + radius, centre.y};
+    const PrecisePoint west{centre.x - radius, centre.y};
     writeArc(c.entities, row,
              {{entityClass::circle, c.arcLevel, c.lineType, c.penType, 0, 2},
-              east,
-              east,
+              stored(east),
+              stored(east),
               {0, wholeTurn},
-              centre,
-              west});
-    const ArcEntity probe = readArc(c.entities, row);
-    return {probe.centre, arcRadius(probe), probe.start, probe.end};
+              stored(centre),
+              stored(west)});
+    return {centre, radius, east, east};
 }
 
 void clearRecords(Fillet& f, int lastOffset) {
@@ -45,19 +45,19 @@ void clearRecords(Fillet& f, int lastOffset) {
     }
 }
 
-void storeTouch(Fillet& f, int record, int column, Point touch) {
+void storeTouch(Fillet& f, int record, int column, PrecisePoint touch) {
     EntityTable& table = f.s.common.entities;
     const int row = workingRowAt(f, workingRow::firstRecord + record);
-    table.setReal(row, column, touch.x);
-    table.setReal(row, column + 1, touch.y);
+    table.setReal(row, column, storedReal(touch.x));
+    table.setReal(row, column + 1, storedReal(touch.y));
 }
 
-std::optional<Point> touchPoint(const CandidatePair& pair, Point centre, real32 radius,
-                                real32 tolerance) {
+std::optional<PrecisePoint> touchPoint(const CandidatePair& pair, PrecisePoint centre,
+                                       double radius, double tolerance) {
     if (!pair.found) {
         return std::nullopt;
     }
-    for (const Point p : {pair.first, pair.second}) {
+    for (const PrecisePoint p : {pair.first, pair.second}) {
         if (std::fabs(std::sqrt(squaredDistance(p, centre)) - radius) <= tolerance) {
             return p;
         }
@@ -65,7 +65,8 @@ std::optional<Point> touchPoint(const CandidatePair& pair, Point centre, real32 
     return std::nullopt;
 }
 
-std::pair<Point, Point> referencesFor(Point centre, Point q1, Point q2) {
+std::pair<PrecisePoint, PrecisePoint> referencesFor(PrecisePoint centre, PrecisePoint q1,
+                                                    PrecisePoint q2) {
     if (squaredDistance(q2, centre) < squaredDistance(q1, centre)) {
         return {q2, q1};
     }

@@ -17,8 +17,10 @@ struct Piece {
     Point from, to;
 };
 
-Point plus(Point a, Point b) {
-    return {a.x + b.x, a.y + b.y};
+// The k-th division point, worked out from the line's start rather than summed
+// piece by piece, so that the roundings do not add up.
+Point divisionPoint(Point start, PrecisePoint step, int k) {
+    return stored({start.x + k * step.x, start.y + k * step.y});
 }
 
 struct Cut {
@@ -80,19 +82,18 @@ void divideLine(Tracr& t) {
 // exactly on the old end point; a cross marks each division point.
 void cutLine(Tracr& t, const PickedLine& line, int16 parts) {
     const real32 piValue = t.s.common.piValue;
-    const real32 dx = line.p2.x - line.p1.x, dy = line.p2.y - line.p1.y;
-    // hypot: the squares of a line reaching far beyond the engine range (an
-    // import at a huge scale) would overflow.
-    const real32 step = std::hypot(dx, dy) / static_cast<real32>(parts);
-    const real32 angle = toRadians(vectorAngle(dx, dy, piValue), piValue);
-    const Point u{step * std::cos(angle), step * std::sin(angle)};
+    const PrecisePoint p1 = precise(line.p1), p2 = precise(line.p2);
+    const double dx = p2.x - p1.x, dy = p2.y - p1.y;
+    const double step = std::hypot(dx, dy) / parts;
+    const double angle = toRadians(vectorAngle(dx, dy, piValue), piValue);
+    const PrecisePoint u{step * std::cos(angle), step * std::sin(angle)};
     const Cut cut{line.p2, borrowSettings(t, line.look)};
     removeFromScreen(t, line);
-    Piece last{line.row, line.p1, plus(line.p1, u)};
+    Piece last{line.row, line.p1, divisionPoint(line.p1, u, 1)};
     storeLineInRow(t, last.row, last.from, last.to);
     crossMark(t, last.to);
     for (int k = 2; k <= parts - 1; ++k) {
-        last = appendPiece(t, cut, last, plus(last.to, u));
+        last = appendPiece(t, cut, last, divisionPoint(line.p1, u, k));
         crossMark(t, last.to);
     }
     appendPiece(t, cut, last, line.p2);

@@ -13,11 +13,11 @@ enum Quadrant { rightAbove, leftAbove, rightBelow, leftBelow, level };
 constexpr real32 isometricRadians[4] = {0.5236f, 2.618f, 5.7596f, 3.66525f}; // 30, 150, 330, 210
 constexpr real32 steepRadians[4] = {0.7854f, 2.3562f, 5.4977f, 3.9269f};     // 45, 135, 315, 225
 
-bool inVerticalZone(real32 theta) {
+bool inVerticalZone(double theta) {
     return (theta > 60 && theta < 120) || (theta > 240 && theta < 300);
 }
 
-bool inHorizontalZone(real32 theta) {
+bool inHorizontalZone(double theta) {
     return theta < 10 || theta > 350 || (theta > 170 && theta < 190);
 }
 
@@ -42,8 +42,9 @@ Point horizontal(Point s, Point c) {
 }
 
 // The point of the line through S at the angle that has the cursor's x.
-Point onLineAt(real32 radians, Point s, Point c) {
-    return {c.x, std::sin(radians) * ((c.x - s.x) / std::cos(radians)) + s.y};
+Point onLineAt(double radians, Point s, Point c) {
+    const PrecisePoint from = precise(s), at = precise(c);
+    return {c.x, storedReal(std::sin(radians) * ((at.x - from.x) / std::cos(radians)) + from.y)};
 }
 
 // An aiming point straight above or below S leaves the tangent unbounded; the
@@ -52,7 +53,7 @@ Point aimedAt(Point aim, Point s, Point c, real32 piValue) {
     if (aim.x == s.x) {
         return vertical(s, c);
     }
-    return onLineAt(toRadians(vectorAngle(aim.x - s.x, aim.y - s.y, piValue), piValue), s, c);
+    return onLineAt(toRadians(directionFrom(precise(s), precise(aim), piValue), piValue), s, c);
 }
 
 Point fixedAngleEnd(const real32 (&radians)[4], GuideModes& modes, Point s, Point c) {
@@ -77,7 +78,7 @@ Point twoAimingEnd(Point s, Point c, const AimingPoints& aims, real32 piValue) {
 }
 
 Point letterModeEnd(GuideModes& modes, Point s, Point c, const AimingPoints& aims, real32 piValue) {
-    const real32 theta = vectorAngle(c.x - s.x, c.y - s.y, piValue);
+    const double theta = directionFrom(precise(s), precise(c), piValue);
     const LetterMode mode = modes.letterMode;
     if (mode == LetterMode::oneAiming) {
         return aimedAt(aims.vanishCentre, s, c, piValue);

@@ -14,8 +14,9 @@ void stretchLine(Tracr& t) {
     Session& s = t.s;
     CommonBlock& c = s.common;
     Frame& f = t.frame;
-    c.lockAngle = vectorAngle(line->p2.x - line->p1.x, line->p2.y - line->p1.y, c.piValue);
-    f.lockRadians = toRadians(c.lockAngle, c.piValue);
+    const double lineDegrees = directionFrom(precise(line->p1), precise(line->p2), c.piValue);
+    c.lockAngle = storedReal(lineDegrees);
+    f.lockRadians = storedReal(toRadians(lineDegrees, c.piValue));
     const SavedSettings saved = borrowSettings(t, line->look);
     fixStart(t, line->p1);
     // An end point beyond what the engine can show leaves the cursor where it is.

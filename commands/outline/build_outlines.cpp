@@ -26,12 +26,14 @@ struct OutlineWriter {
         next = static_cast<int16>(next + rows);
     }
 
-    bool line(Point start, Point end) {
+    bool line(PrecisePoint start, PrecisePoint end) {
         if (!room()) {
             return false;
         }
         writeLine(c.entities, next,
-                  {{entityClass::line, c.lineLevel, c.lineType, c.penType, 0, 1}, start, end});
+                  {{entityClass::line, c.lineLevel, c.lineType, c.penType, 0, 1},
+                   stored(start),
+                   stored(end)});
         written(1);
         return true;
     }
@@ -42,11 +44,11 @@ struct OutlineWriter {
         }
         writeArc(c.entities, next,
                  {{entityClass::arc, c.arcLevel, c.lineType, c.penType, byte2, 2},
-                  offset.start,
-                  offset.end,
+                  stored(offset.start),
+                  stored(offset.end),
                   source.angles,
                   source.centre,
-                  offset.start});
+                  stored(offset.start)});
         written(2);
         return true;
     }
@@ -56,10 +58,11 @@ struct OutlineWriter {
 // stored from its end so that it starts where the outline meets it first.
 bool lineCounterpart(OutlineWriter& w, int16 row, bool reversed, real32 gap) {
     const LineEntity source = readLine(w.c.entities, row);
-    if (hasNoLength(source.from, source.to)) {
+    const PrecisePoint from = precise(source.from), to = precise(source.to);
+    if (hasNoLength(from, to)) {
         return true; // a line of no length has no counterpart
     }
-    Segment moved = offsetLine(source.from, source.to, gap);
+    Segment moved = offsetLine(from, to, gap);
     if (reversed) {
         std::swap(moved.start, moved.end);
     }
@@ -70,8 +73,10 @@ bool lineCounterpart(OutlineWriter& w, int16 row, bool reversed, real32 gap) {
 // passes it.
 bool arcCounterpart(OutlineWriter& w, int16 row, bool reversed, real32 gap) {
     const ArcEntity source = readArc(w.c.entities, row);
-    const ArcOffset offset = offsetArc(source.centre, arcRadius(source), source.angles.startDegrees,
-                                       source.angles.endDegrees, gap, w.c.piValue);
+    const PrecisePoint centre = precise(source.centre);
+    const ArcOffset offset =
+        offsetArc(centre, distanceBetween(precise(source.start), centre),
+                  source.angles.startDegrees, source.angles.endDegrees, gap, w.c.piValue);
     if (!offset.exists) {
         return true; // vanished on this side: the outline goes on with the next element
     }

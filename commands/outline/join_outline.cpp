@@ -43,29 +43,29 @@ JointElement jointElement(const Element& e, End end) {
     JointElement j;
     j.isArc = e.isArc;
     if (!e.isArc) {
-        j.start = e.line.from;
-        j.end = e.line.to;
+        j.start = precise(e.line.from);
+        j.end = precise(e.line.to);
         return j;
     }
-    j.start = e.arc.start;
-    j.end = e.arc.end;
-    j.centre = e.arc.centre;
-    j.radius = arcRadius(e.arc);
+    j.start = precise(e.arc.start);
+    j.end = precise(e.arc.end);
+    j.centre = precise(e.arc.centre);
+    j.radius = distanceBetween(j.start, j.centre);
     j.movingDegrees = storedStart(e, end) ? e.arc.angles.startDegrees : e.arc.angles.endDegrees;
     return j;
 }
 
 // The end goes to the point; an arc's angle there is taken about its own centre.
-void moveEnd(CommonBlock& c, int16 row, Element e, End end, Point to) {
+void moveEnd(CommonBlock& c, int16 row, Element e, End end, PrecisePoint to) {
     const bool start = storedStart(e, end);
     if (!e.isArc) {
-        (start ? e.line.from : e.line.to) = to;
+        (start ? e.line.from : e.line.to) = stored(to);
         writeLine(c.entities, row, e.line);
         return;
     }
-    (start ? e.arc.start : e.arc.end) = to;
+    (start ? e.arc.start : e.arc.end) = stored(to);
     (start ? e.arc.angles.startDegrees : e.arc.angles.endDegrees) =
-        vectorAngle(to.x - e.arc.centre.x, to.y - e.arc.centre.y, c.piValue);
+        storedReal(directionFrom(precise(e.arc.centre), to, c.piValue));
     writeArc(c.entities, row, e.arc);
 }
 

@@ -9,10 +9,10 @@ namespace quelmar {
 namespace {
 
 constexpr real32 piValue = 3.141593f;
-constexpr Point centre{100, 100};
+constexpr PrecisePoint centre{100, 100};
 
 // The point of the circle at a direction of 0, 90, 180 or 270 degrees.
-Point at(int degrees) {
+PrecisePoint at(int degrees) {
     switch (degrees) {
     case 0:
         return {110, 100};

@@ -29,8 +29,8 @@ class AngularDistanceTest : public ::testing::TestWithParam<DistanceCase> {};
 
 TEST_P(AngularDistanceTest, FoldsTheDifferenceIntoHalfATurn) {
     const DistanceCase& c = GetParam();
-    EXPECT_FLOAT_EQ(angularDistance(c.a, c.b), c.want);
-    EXPECT_FLOAT_EQ(angularDistance(c.b, c.a), c.want) << "either way round";
+    EXPECT_DOUBLE_EQ(angularDistance(c.a, c.b), c.want);
+    EXPECT_DOUBLE_EQ(angularDistance(c.b, c.a), c.want) << "either way round";
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, AngularDistanceTest,
@@ -53,8 +53,8 @@ class NearestInAngleTest : public ::testing::TestWithParam<NearestCase> {};
 TEST_P(NearestInAngleTest, TakesTheCandidateNearestTheDirection) {
     const NearestCase& c = GetParam();
     const CandidatePair pair{true, {110, 100}, {90, 110}};
-    const Point got = nearestInAngle(pair, {100, 100}, c.degrees, piValue);
-    const Point want = c.wantFirst ? pair.first : pair.second;
+    const PrecisePoint got = nearestInAngle(pair, {100, 100}, c.degrees, piValue);
+    const PrecisePoint want = c.wantFirst ? pair.first : pair.second;
     EXPECT_EQ(got.x, want.x);
     EXPECT_EQ(got.y, want.y);
 }
@@ -67,14 +67,14 @@ INSTANTIATE_TEST_SUITE_P(Directions, NearestInAngleTest,
                                            NearestCase{"tieGoesToFirst", 67.5f, true}),
                          caseName<NearestCase>);
 
-JointElement line(Point start, Point end) {
+JointElement line(PrecisePoint start, PrecisePoint end) {
     JointElement e;
     e.start = start;
     e.end = end;
     return e;
 }
 
-JointElement arc(Point centre, real32 radius, real32 movingDegrees) {
+JointElement arc(PrecisePoint centre, double radius, double movingDegrees) {
     JointElement e;
     e.isArc = true;
     e.centre = centre;
@@ -89,7 +89,7 @@ struct JointCase {
     const char* name;
     JointElement first, second;
     bool found;
-    Point want;
+    PrecisePoint want;
 };
 
 class JointPointTest : public ::testing::TestWithParam<JointCase> {};

@@ -15,7 +15,7 @@ namespace {
 constexpr real32 piValue = 3.141593f; // as the host sets it
 constexpr real32 pointTolerance = 0.0001f;
 
-::testing::AssertionResult nearPoint(Point got, Point want) {
+::testing::AssertionResult nearPoint(PrecisePoint got, PrecisePoint want) {
     if (std::fabs(got.x - want.x) <= pointTolerance &&
         std::fabs(got.y - want.y) <= pointTolerance) {
         return ::testing::AssertionSuccess();
@@ -30,9 +30,9 @@ template <class Case> std::string caseName(const ::testing::TestParamInfo<Case>&
 
 struct OffsetLineCase {
     const char* name;
-    Point start, end;
+    PrecisePoint start, end;
     real32 d;
-    Point wantStart, wantEnd;
+    PrecisePoint wantStart, wantEnd;
 };
 
 class OffsetLineTest : public ::testing::TestWithParam<OffsetLineCase> {};
@@ -71,7 +71,7 @@ TEST(OffsetLine, LeavesALineOfNoLengthWhereItIs) {
 
 struct WithinSegmentCase {
     const char* name;
-    Point point, a, b;
+    PrecisePoint point, a, b;
     bool within;
 };
 
@@ -111,11 +111,11 @@ class OffsetCircleTest : public ::testing::TestWithParam<OffsetCircleCase> {};
 
 TEST_P(OffsetCircleTest, KeepsCentreAndAnglesWithTheNewRadius) {
     const OffsetCircleCase& c = GetParam();
-    const Point centre{200, 100};
+    const PrecisePoint centre{200, 100};
     const OffsetCircle circle = offsetCircle(centre, c.radius, 90, 180, c.d, piValue);
     EXPECT_EQ(circle.exists, c.exists);
     EXPECT_EQ(circle.enclosing, c.enclosing);
-    EXPECT_FLOAT_EQ(circle.radius, c.wantRadius);
+    EXPECT_NEAR(circle.radius, c.wantRadius, 1e-5);
     EXPECT_TRUE(nearPoint(circle.centre, centre));
     EXPECT_EQ(circle.startDegrees, 90);
     EXPECT_EQ(circle.endDegrees, 180);
@@ -163,7 +163,7 @@ struct OffsetArcCase {
     real32 startDegrees, endDegrees, gap;
     bool exists;
     real32 wantRadius;
-    Point wantStart, wantEnd;
+    PrecisePoint wantStart, wantEnd;
 };
 
 class OffsetArcTest : public ::testing::TestWithParam<OffsetArcCase> {};

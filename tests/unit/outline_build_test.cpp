@@ -151,8 +151,8 @@ void expectLines(const OutlineShapes& got, const std::vector<Segment>& want) {
     ASSERT_EQ(got.size(), want.size());
     for (std::size_t k = 0; k < want.size(); ++k) {
         EXPECT_FALSE(got[k].isArc);
-        EXPECT_TRUE(near(got[k].start, want[k].start)) << "start of element " << k + 1;
-        EXPECT_TRUE(near(got[k].end, want[k].end)) << "end of element " << k + 1;
+        EXPECT_TRUE(near(got[k].start, stored(want[k].start))) << "start of element " << k + 1;
+        EXPECT_TRUE(near(got[k].end, stored(want[k].end))) << "end of element " << k + 1;
     }
 }
 

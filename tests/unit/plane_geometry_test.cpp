@@ -13,7 +13,7 @@
 
 namespace quelmar {
 
-static std::ostream& operator<<(std::ostream& os, const Point& p) {
+static std::ostream& operator<<(std::ostream& os, const PrecisePoint& p) {
     return os << "(" << p.x << ", " << p.y << ")";
 }
 
@@ -24,11 +24,11 @@ constexpr real32 sheetX = 800, sheetY = 570;
 // Rounding of a few single-precision turns about centres a few hundred mm out.
 constexpr real32 pointTolerance = 0.001f;
 
-bool near(Point a, Point b) {
+bool near(PrecisePoint a, PrecisePoint b) {
     return std::fabs(a.x - b.x) <= pointTolerance && std::fabs(a.y - b.y) <= pointTolerance;
 }
 
-::testing::AssertionResult nearPoint(Point got, Point want) {
+::testing::AssertionResult nearPoint(PrecisePoint got, PrecisePoint want) {
     if (near(got, want)) {
         return ::testing::AssertionSuccess();
     }
@@ -78,9 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct RotateCase {
     const char* name;
-    Point point, centre;
+    PrecisePoint point, centre;
     real32 degrees;
-    Point turned;
+    PrecisePoint turned;
 };
 
 class RotatePointTest : public ::testing::TestWithParam<RotateCase> {};
@@ -105,9 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct LineLineCase {
     const char* name;
-    Point p1, p2, q1, q2;
+    PrecisePoint p1, p2, q1, q2;
     bool found;
-    Point point;
+    PrecisePoint point;
 };
 
 class LineLineTest : public ::testing::TestWithParam<LineLineCase> {};
@@ -169,17 +169,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct LineArcCase {
     const char* name;
-    Point p1, p2, centre;
+    PrecisePoint p1, p2, centre;
     real32 radius;
     bool found;
-    Point first, second;
+    PrecisePoint first, second;
 };
 
 class LineArcTest : public ::testing::TestWithParam<LineArcCase> {};
 
 TEST_P(LineArcTest, GivesTheCandidatesInOrder) {
     const LineArcCase& c = GetParam();
-    const CandidatePair got = lineArcIntersection(c.p1, c.p2, c.centre, c.radius, piValue);
+    const CandidatePair got = lineArcIntersection(c.p1, c.p2, c.centre, c.radius);
     ASSERT_EQ(got.found, c.found);
     if (c.found) {
         EXPECT_TRUE(nearPoint(got.first, c.first));
@@ -230,8 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
     caseName<LineArcCase>);
 
 TEST(LineArcIntersection, ATouchingLineGivesOnePointTwice) {
-    const CandidatePair got =
-        lineArcIntersection({0, 60.005f}, {100, 60.005f}, {50, 50}, 10, piValue);
+    const CandidatePair got = lineArcIntersection({0, 60.005f}, {100, 60.005f}, {50, 50}, 10);
     ASSERT_TRUE(got.found);
     EXPECT_EQ(got.first.x, got.second.x);
     EXPECT_EQ(got.first.y, got.second.y);
@@ -243,7 +242,7 @@ struct ArcArcCase {
     const char* name;
     Arc a, b;
     bool found;
-    Point first, second;
+    PrecisePoint first, second;
 };
 
 class ArcArcTest : public ::testing::TestWithParam<ArcArcCase> {};
@@ -269,7 +268,7 @@ TEST_P(ArcArcTest, SwappingTheArcsGivesTheSamePoints) {
 }
 
 // Only centre and radius matter unless both arcs lie on one circle.
-Arc circle(Point centre, real32 radius) {
+Arc circle(PrecisePoint centre, real32 radius) {
     return {centre, radius, {centre.x + radius, centre.y}, {centre.x + radius, centre.y}};
 }
 
