@@ -1,9 +1,10 @@
 #pragma once
 // The exact rules of a linear dimension: which kind the height point chooses
 // and where the dimension line then lies, which way its text reads, the text of
-// the measured value, how many rows the text takes, and the arrow code with the
-// arrows it stands for. Lengths are millimetres, angles degrees (0..360).
+// the measured value, how many rows the text takes, and the arrow code (its
+// arrows: frame/dimension_arrows.h). Lengths are millimetres, angles degrees (0..360).
 
+#include "frame/dimension_arrows.h"
 #include "geometry/plane_geometry.h"
 #include "state/entity_rows.h"
 
@@ -65,24 +66,5 @@ int textRowsFor(int characters);
 // end has an arrow ("S") and 20 when only the end has one ("E"); 0 without
 // arrows.
 int arrowCodeOf(int arrowNumber, const std::string& arrowEnds);
-
-// One arrow of a dimension line: the host's symbol, where it goes and where it
-// points.
-struct DimensionArrow {
-    int symbol = 0;
-    Point at;
-    real32 degrees = 0;
-};
-
-// The class 7 entity that draws an arrow: the host's symbol at the arrow's
-// place and angle, scale 1, with the symbol's base point; nothing when the
-// host holds no such symbol.
-std::optional<SymbolFromTable> arrowInsertOf(const CommonBlock& c, const DimensionArrow& arrow,
-                                             int level);
-
-// Code 0: none; 1..10 both ends; 11..20 at D1 only; 21 and above at D2 only.
-// The arrow at D1 points away from D2, the one at D2 away from D1; the one at
-// D1 comes first.
-std::vector<DimensionArrow> arrowsOfCode(int code, Point d1, Point d2, real32 piValue);
 
 } // namespace quelmar

@@ -1,6 +1,5 @@
 #include "commands/dxf/import_run.h"
 #include "library/library.h"
-#include "runtime/failure.h"
 #include "state/stored_text.h"
 
 #include <algorithm>
@@ -101,12 +100,12 @@ void ConvertText(ImportRun& run) {
         ShowMessage(run.s, "Drawing to big!!. Rest Ignored.");
         return;
     }
-    if (g.widthFactor == 0) {
-        raiseFailure(failure::divisionByZero, "text width factor 0");
-    }
     const double h = v.textHeight;
     const double x = v.textPoint.x, y = v.textPoint.y;
-    double w = h / g.widthFactor;
+    // Group 41 scales the height to the width of a character, as every DXF
+    // reader takes it; a factor of 0, which would leave no width, is the
+    // default 1.
+    double w = h * (g.widthFactor == 0 ? 1 : g.widthFactor);
     if (g.justification == fitJustification && (g.alignment.x != 0 || g.alignment.y != 0)) {
         w = std::hypot(g.alignment.x - x, g.alignment.y - y) / n;
     }

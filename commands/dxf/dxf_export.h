@@ -5,7 +5,9 @@
 // types the import knows, one layer per level in use, the text style), BLOCKS
 // (the symbols that the drawing references, read from their symbol files) and
 // ENTITIES: lines as LINE, circles as CIRCLE, arcs as ARC, texts as TEXT,
-// symbol references as INSERT, dimension lines as LINE and their TEXT.
+// symbol references as INSERT, dimension lines as LINE, their TEXT and the
+// lines of their arrows. Pens go out as the DXF colour numbers of their look,
+// texts fitted between the ends of their base line.
 
 #include "state/common_block.h"
 

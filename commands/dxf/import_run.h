@@ -13,6 +13,7 @@
 #include "state/entity_rows.h"
 #include "state/extents.h"
 #include "state/line_types.h"
+#include "state/pen_colours.h"
 #include "state/point.h"
 #include "state/table.h"
 
@@ -345,7 +346,7 @@ int ColourOfLayerName(std::string_view name, int otherwise);
 // Groups 8, 62 and 6; false for any other code. Inline, since nearly every
 // entity has two or three of them.
 inline bool ApplyStyleGroup(int code, std::string_view value, EntityStyle& style) {
-    constexpr int lastLevel = 15, lastPen = 8;
+    constexpr int lastLevel = 15;
     switch (code) {
     case 8:
         style.level = wholeNumber(value, 1, lastLevel, 1);
@@ -355,7 +356,12 @@ inline bool ApplyStyleGroup(int code, std::string_view value, EntityStyle& style
         }
         return true;
     case 62:
-        style.pen = wholeNumber(value, 1, lastPen, 1);
+        // 0 (by block), 256 (by layer) and numbers beyond: the pen stays as
+        // the layer's name gave it.
+        if (const std::optional<int> pen = penOfDxfColour(
+                wholeNumber(value, dxfColourByBlock, dxfColourByLayer, dxfColourByBlock))) {
+            style.pen = *pen;
+        }
         return true;
     case 6:
         style.lineType = lineTypeOfName(value);

@@ -1,6 +1,9 @@
 #include "commands/dxf/dxf_export_run.h"
+#include "frame/dimension_arrows.h"
+#include "frame/symbol_copies.h"
 #include "state/drawing_rows.h"
 #include "state/line_types.h"
+#include "state/pen_colours.h"
 #include "state/stored_text.h"
 
 #include <cmath>
@@ -14,14 +17,14 @@ constexpr double degreesPerRadian = 180 / std::numbers::pi;
 constexpr int fullTurnTenths = 3600;
 
 // Layer, line type and colour: the level by its number, line type 1 as the
-// layer's (continuous), the pen as its colour number.
+// layer's (continuous), the pen as the colour number of its look.
 void writeStyle(DxfWriter& w, int level, int lineType, int pen) {
     w.integer(8, level);
     const int type = forcedIntoPenRange(lineType);
     if (type != solidLineType) {
         w.text(6, lineTypeName(type));
     }
-    w.integer(62, forcedIntoPenRange(pen));
+    w.integer(62, dxfColourOfPen(pen));
 }
 
 void writeLine(DxfWriter& w, const LineEntity& line, DxfEntityCounts& counts) {
@@ -82,12 +85,15 @@ std::string writableCharacters(std::string characters) {
     return characters;
 }
 
-// The groups from which the import works the rows out again: the width of a
-// character is the height divided by group 41, the slant's sign is reversed
-// in group 51. The string comes before the insertion point, so that a scan
-// for the point passes over it.
+// Fitted (group 72 = 5) between the two ends of its base line, so that other
+// programs draw it where and as long as the drawing does whatever their font;
+// the width factor is the width of a character over the height, and the
+// slant's sign is reversed in group 51. The import reads the same rows back.
+// The string comes before the insertion point, so that a scan for the point
+// passes over it.
 void writeText(DxfWriter& w, const EntityTable& table, int row, const Attributes& a,
                DxfEntityCounts& counts) {
+    constexpr int fitted = 5;
     const StoredText t = readStoredText(table, row, a.byte2, a.size);
     if (t.characters.empty()) {
         return;
@@ -97,16 +103,22 @@ void writeText(DxfWriter& w, const EntityTable& table, int row, const Attributes
     rotation = rotation < 0 ? rotation + 360 : rotation;
     w.text(0, "TEXT");
     w.integer(8, a.level);
-    w.integer(62, forcedIntoPenRange(a.pen));
+    w.integer(62, dxfColourOfPen(a.pen));
     w.text(1, writableCharacters(t.characters));
     w.real(10, t.start.x);
     w.real(20, t.start.y);
     w.real(40, t.height);
     if (t.width > 0 && t.height > 0) {
-        w.precise(41, static_cast<double>(t.height) / t.width);
+        w.precise(41, static_cast<double>(t.width) / t.height);
     }
     w.precise(50, rotation);
     w.precise(51, d.slant == 0 ? 0.0 : -std::atan(d.slant) * degreesPerRadian);
+    // A base line of no length has no direction to fit in.
+    if (t.start != t.end) {
+        w.integer(72, fitted);
+        w.real(11, t.end.x);
+        w.real(21, t.end.y);
+    }
     ++counts.texts;
 }
 
@@ -121,41 +133,80 @@ void writeInsert(DxfWriter& w, const SymbolReference& symbol, DxfEntityCounts& c
     w.precise(50, symbol.rotationTenths / 10.0);
     ++counts.inserts;
 }
+
+void writeEntity(DxfWriter& w, const DxfExportRun& run, const EntityTable& table, int row,
+                 const Attributes& a, const text& within, DxfEntityCounts& counts);
+
+// The arrows of a dimension line of the drawing, as the drawing shows them:
+// the entities of the host's arrow symbols at its ends, on the dimension's
+// level. They are written as those entities, not as blocks, so that every
+// program draws them, and the import reads them back as the lines they are
+// drafted in, with no symbol files for them.
+void writeArrows(DxfWriter& w, const DxfExportRun& run, const EntityTable& table, int row,
+                 const Attributes& a, DxfEntityCounts& counts) {
+    const LineEntity line = readLine(table, row);
+    for (const DimensionArrow& arrow : arrowsOfCode(a.byte2, line.from, line.to, run.c.piValue)) {
+        const std::optional<SymbolFromTable> insert = arrowInsertOf(run.c, arrow, a.level);
+        if (!insert) {
+            continue;
+        }
+        for (const SymbolCopy& copy : symbolCopies(run.c, *insert)) {
+            EntityTable rows(static_cast<int>(copy.rows.size()));
+            for (int k = 1; k <= rows.rows(); ++k) {
+                rows.setRowBytes(k, copy.rows[static_cast<std::size_t>(k - 1)]);
+            }
+            Attributes onLevel = copy.attributes;
+            onLevel.level = a.level;
+            rows.setWord(1, 1, packAttributes(onLevel));
+            writeEntity(w, run, rows, 1, onLevel, text(), counts);
+        }
+    }
+}
+
+void writeEntity(DxfWriter& w, const DxfExportRun& run, const EntityTable& table, int row,
+                 const Attributes& a, const text& within, DxfEntityCounts& counts) {
+    switch (a.entityClass) {
+    case entityClass::line:
+        writeLine(w, readLine(table, row), counts);
+        break;
+    case entityClass::circle:
+    case entityClass::arc3:
+    case entityClass::arc:
+        writeArc(w, readArc(table, row), counts);
+        break;
+    case entityClass::text:
+        if (a.size >= textRowsAtLeast) {
+            writeText(w, table, row, a, counts);
+        }
+        break;
+    case entityClass::symbolInsert: {
+        const SymbolReference symbol = readSymbolReference(table, row);
+        if (!symbol.name.empty() && run.cycles.count({within, symbol.name}) == 0) {
+            writeInsert(w, symbol, counts);
+        }
+        break;
+    }
+    case entityClass::dimensionLine:
+        writeLine(w, readLine(table, row), counts);
+        if (const auto t = dimensionTextOf(table, row, a)) {
+            writeText(w, table, row + 1, *t, counts);
+        }
+        // Within a symbol a dimension line has no arrows of its own, as the
+        // drawing shows it.
+        if (&table == &run.c.entities) {
+            writeArrows(w, run, table, row, a, counts);
+        }
+        break;
+    default:
+        break;
+    }
+}
 } // namespace
 
 void writeDxfEntities(DxfWriter& w, const DxfExportRun& run, const EntityTable& table, int first,
                       int end, const text& within, DxfEntityCounts& counts) {
     forEachEntityIn(table, first, end, [&](int row, const Attributes& a) {
-        switch (a.entityClass) {
-        case entityClass::line:
-            writeLine(w, readLine(table, row), counts);
-            break;
-        case entityClass::circle:
-        case entityClass::arc3:
-        case entityClass::arc:
-            writeArc(w, readArc(table, row), counts);
-            break;
-        case entityClass::text:
-            if (a.size >= textRowsAtLeast) {
-                writeText(w, table, row, a, counts);
-            }
-            break;
-        case entityClass::symbolInsert: {
-            const SymbolReference symbol = readSymbolReference(table, row);
-            if (!symbol.name.empty() && run.cycles.count({within, symbol.name}) == 0) {
-                writeInsert(w, symbol, counts);
-            }
-            break;
-        }
-        case entityClass::dimensionLine:
-            writeLine(w, readLine(table, row), counts);
-            if (const auto t = dimensionTextOf(table, row, a)) {
-                writeText(w, table, row + 1, *t, counts);
-            }
-            break;
-        default:
-            break;
-        }
+        writeEntity(w, run, table, row, a, within, counts);
     });
 }
 

@@ -1,6 +1,6 @@
 #include "platform/window/entity_figures.h"
 
-#include "commands/dimension/dimension_rules.h"
+#include "frame/dimension_arrows.h"
 #include "frame/symbol_copies.h"
 #include "state/drawing_rows.h"
 #include "state/entity_rows.h"

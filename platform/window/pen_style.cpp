@@ -7,26 +7,6 @@
 namespace quelmar {
 
 namespace {
-// Each pen on the dark screen and on white paper.
-struct PenColours {
-    Rgb screen, paper;
-};
-
-constexpr std::array<PenColours, 8> pens{{
-    {{0.93, 0.93, 0.93}, {0.00, 0.00, 0.00}},
-    {{0.97, 0.27, 0.27}, {0.70, 0.00, 0.00}},
-    {{0.30, 0.86, 0.35}, {0.00, 0.45, 0.00}},
-    {{0.36, 0.56, 1.00}, {0.00, 0.00, 0.70}},
-    {{0.97, 0.90, 0.22}, {0.55, 0.45, 0.00}},
-    {{0.92, 0.38, 0.92}, {0.55, 0.00, 0.55}},
-    {{0.25, 0.90, 0.92}, {0.00, 0.42, 0.48}},
-    {{1.00, 0.60, 0.15}, {0.55, 0.27, 0.00}},
-}};
-
-const PenColours& coloursOf(int16 pen) {
-    return pens[static_cast<std::size_t>(pen >= 1 && pen <= 8 ? pen - 1 : 0)];
-}
-
 constexpr std::array<double, 2> dotted{1.5, 3};
 constexpr std::array<double, 2> hidden{6, 4};
 constexpr std::array<double, 2> dashed{14, 6};
@@ -56,15 +36,15 @@ constexpr std::array<Rgb, 16> textColours{{
 } // namespace
 
 Rgb penColour(int16 pen) {
-    return coloursOf(pen).screen;
+    return penColourOf(pen).screen;
 }
 
 Rgb paperPenColour(int16 pen) {
-    return coloursOf(pen).paper;
+    return penColourOf(pen).paper;
 }
 
 Rgb blackPenColour(int16) {
-    return coloursOf(1).paper;
+    return {0, 0, 0};
 }
 
 std::span<const double> paperDashPattern(int16 lineType) {

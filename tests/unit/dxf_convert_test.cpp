@@ -114,10 +114,16 @@ INSTANTIATE_TEST_SUITE_P(
         StyleCase{"layerGray", "8\nGRAY\n", 1, 1, 1},
         StyleCase{"layerLowerCaseRed", "8\nred\n", 1, 1, 1},
         StyleCase{"layerRedWithBlank", "8\nRED \n", 1, 1, 1},
-        StyleCase{"layerHugeNumber", "8\n1E99\n", 1, 1, 1}, StyleCase{"colour", "62\n5\n", 1, 1, 5},
-        StyleCase{"colourByLayer", "62\n256\n", 1, 1, 1},
-        StyleCase{"colourByBlock", "62\n0\n", 1, 1, 1}, StyleCase{"colourNine", "62\n9\n", 1, 1, 1},
-        StyleCase{"colourAfterLayerWord", "8\nRED\n62\n2\n", 1, 1, 2},
+        StyleCase{"layerHugeNumber", "8\n1E99\n", 1, 1, 1},
+        // A colour number gives the pen of its look: 5 blue is pen 1, 9 grey pen 8.
+        StyleCase{"colour", "62\n5\n", 1, 1, 1}, StyleCase{"colourByLayer", "62\n256\n", 1, 1, 1},
+        StyleCase{"colourByBlock", "62\n0\n", 1, 1, 1}, StyleCase{"colourNine", "62\n9\n", 1, 1, 8},
+        StyleCase{"colourAfterLayerWord", "8\nRED\n62\n2\n", 1, 1, 6},
+        // By layer, by block and numbers beyond keep the pen of the layer's name.
+        StyleCase{"byLayerKeepsTheLayerWord", "8\nRED\n62\n256\n", 1, 1, 4},
+        StyleCase{"byBlockKeepsTheLayerWord", "8\nCYAN\n62\n0\n", 1, 1, 3},
+        StyleCase{"colourBeyondKeepsTheLayerWord", "8\nGREEN\n62\n300\n", 1, 1, 2},
+        StyleCase{"negativeColourKeepsTheLayerWord", "8\nMAGENTA\n62\n-1\n", 1, 1, 5},
         StyleCase{"layerWordAfterColour", "62\n2\n8\nRED\n", 1, 1, 4},
         StyleCase{"dashed", "6\nDASHED\n", 1, 4, 1}, StyleCase{"divide", "6\nDIVIDE\n", 1, 8, 1},
         StyleCase{"dot", "6\nDOT\n", 1, 2, 1}, StyleCase{"continuous", "6\nCONTINUOUS\n", 1, 1, 1},
@@ -236,8 +242,8 @@ protected:
 TEST_F(DxfTextTest, TwoLettersMakeThreeRows) {
     convertText("1\nAB\n62\n3\n7\nFANCY\n");
     ASSERT_EQ(rowsWritten(), 3);
-    expectWord(10, {15 * 8 + 5, 15 * 1 + 3, 2, 3});
-    expectValues(10, {1, 2, 5, 2}); // width = height 2, two characters
+    expectWord(10, {15 * 8 + 5, 15 * 1 + 2, 2, 3}); // colour 3, green: pen 2
+    expectValues(10, {1, 2, 5, 2});                 // width = height 2, two characters
     EXPECT_EQ(d.block.entities.real(11, 1), -2.0f);
     expectValues(11, {1, 4, 5, 4});
     EXPECT_EQ(d.block.entities.real(12, 1), -2.0f);
@@ -312,7 +318,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextShapeCase{"plain", "", {1, 2, 5, 2}, {1, 4, 5, 4}},
         TextShapeCase{"rotated", "50\n90\n", {1, 2, 1, 6}, {-1, 2, -1, 6}},
         TextShapeCase{"oblique", "51\n45\n", {1, 2, 5, 2}, {-1, 4, 3, 4}},
-        TextShapeCase{"narrow", "41\n0.5\n", {1, 2, 9, 2}, {1, 4, 9, 4}},
+        // The width factor scales the height to a character's width.
+        TextShapeCase{"narrow", "41\n0.5\n", {1, 2, 3, 2}, {1, 4, 3, 4}},
+        TextShapeCase{"wide", "41\n1.25\n", {1, 2, 6, 2}, {1, 4, 6, 4}},
+        TextShapeCase{"factorZeroIsOne", "41\n0\n", {1, 2, 5, 2}, {1, 4, 5, 4}},
         TextShapeCase{"fitted", "72\n5\n11\n11\n21\n2\n", {1, 2, 11, 2}, {1, 4, 11, 4}},
         TextShapeCase{"fitWithoutPoint", "72\n5\n", {1, 2, 5, 2}, {1, 4, 5, 4}},
         TextShapeCase{"centredKeepsWidth", "72\n1\n11\n11\n21\n2\n", {1, 2, 5, 2}, {1, 4, 5, 4}}),
@@ -369,7 +378,7 @@ TEST_F(DxfPolylineTest, AVertexStyleHoldsForThisAndLaterSegments) {
     ASSERT_EQ(rowsWritten(), 4);
     EXPECT_EQ(d.attributes(10).level, 2);
     EXPECT_EQ(d.attributes(11).level, 3);
-    EXPECT_EQ(d.attributes(11).pen, 5);
+    EXPECT_EQ(d.attributes(11).pen, 1); // colour 5, blue
     EXPECT_EQ(d.attributes(13).level, 3);
 }
 
@@ -472,7 +481,7 @@ TEST_F(DxfConvertTest, AnLwPolylineTakesLayerColourAndLineTypeAsTheOtherKinds) {
     for (const int row : {10, 12}) {
         const Attributes a = d.attributes(row);
         EXPECT_EQ(a.level, 7);
-        EXPECT_EQ(a.pen, 3);
+        EXPECT_EQ(a.pen, 2); // colour 3, green
         EXPECT_EQ(a.lineType, 4);
     }
 }

@@ -4,6 +4,7 @@
 // their symbol files; and the file written whole or not at all.
 
 #include "commands/dxf/dxf_export.h"
+#include "commands/dxf/dxf_export_run.h"
 #include "library/drawing_files.h"
 #include "state/entity_rows.h"
 #include "state/stored_text.h"
@@ -144,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"LINE"},
                    {{8, "3"},
                     {6, "DASHED"},
-                    {62, "2"},
+                    {62, "3"}, // pen 2, green
                     {10, "1.5"},
                     {20, "2.25"},
                     {11, "300"},
@@ -154,19 +155,19 @@ INSTANTIATE_TEST_SUITE_P(
         ExportCase{"solidLineTypeIsTheLayers",
                    {LineEntity{lineStyle(15, 1, 8), {0, 0}, {1, 1}}},
                    {"LINE"},
-                   {{8, "15"}, {62, "8"}},
+                   {{8, "15"}, {62, "8"}}, // pen 8, grey
                    {},
                    {6}},
         ExportCase{"typeAndPenBeyondEightAreOne",
                    {LineEntity{lineStyle(1, 9, 14), {0, 0}, {1, 1}}},
                    {"LINE"},
-                   {{62, "1"}},
+                   {{62, "5"}}, // pen 1, blue
                    {},
                    {6}},
         ExportCase{"circle",
                    {circleEntity({entityClass::circle, 2, 6, 3, 0, 2}, {100, 50}, 10)},
                    {"CIRCLE"},
-                   {{8, "2"}, {6, "CENTER"}, {62, "3"}},
+                   {{8, "2"}, {6, "CENTER"}, {62, "4"}}, // pen 3, cyan
                    {{10, 100}, {20, 50}, {40, 10}},
                    {50, 51}},
         ExportCase{"arcFromItsPoints",
@@ -189,19 +190,22 @@ INSTANTIATE_TEST_SUITE_P(
                    {{50, 90}, {51, 180}},
                    {}},
         // Rotated by 30 degrees, leaning by a slant of 0.25: the width factor is the
-        // height over the width, the oblique angle the slant's with its sign reversed.
+        // width over the height, the oblique angle the slant's with its sign
+        // reversed; fitted between the ends of its base line, 12 x 2.5 long.
         ExportCase{"text",
                    {TextEntity{{entityClass::text, 5, 1, 2, 0, 0},
                                storedText({100, 200}, 30, 2.5, 3.5, 0.25, twelveCharacters),
                                3}},
                    {"TEXT"},
-                   {{8, "5"}, {62, "2"}, {1, twelveCharacters}},
+                   {{8, "5"}, {62, "3"}, {1, twelveCharacters}, {72, "5"}},
                    {{10, 100},
                     {20, 200},
                     {40, 3.5},
-                    {41, 1.4},
+                    {41, 2.5 / 3.5},
                     {50, 30},
-                    {51, -std::atan(0.25) * 180 / M_PI}},
+                    {51, -std::atan(0.25) * 180 / M_PI},
+                    {11, 100 + 30 * std::cos(M_PI / 6)},
+                    {21, 200 + 30 * std::sin(M_PI / 6)}},
                    {6}},
         ExportCase{"textTurnedBelowTheAxis",
                    {TextEntity{{entityClass::text, 5, 1, 2, 0, 0},
@@ -222,8 +226,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TextEntity{{entityClass::dimensionLine, 2, 1, 1, 0, 0},
                                storedText({30, 12}, 0, 2.5, 3.5, 0, "50.00"),
                                3}},
-                   {"LINE", "TEXT"},
-                   {{8, "2"}, {6, "HIDDEN"}, {62, "4"}},
+                   // The arrows at both ends: two strokes of the open arrow each.
+                   {"LINE", "TEXT", "LINE", "LINE", "LINE", "LINE"},
+                   {{8, "2"}, {6, "HIDDEN"}, {62, "1"}}, // pen 4, red
                    {{10, 10}, {11, 60}},
                    {}},
         ExportCase{"symbolFromTheSymbolTable",
@@ -235,6 +240,69 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ExportCase>& tested) {
         return std::string(tested.param.name);
     });
+
+// The arrows of a dimension from (10, 10) to (60, 10) on level 2, by its
+// arrow code: the strokes of the host's symbol at the ends it names, each
+// stroke a LINE on the dimension's layer within the symbol's reach of its end.
+struct ArrowCase {
+    const char* name;
+    int code;
+    int atStart, atEnd; // strokes at D1 and at D2
+};
+
+class DxfDimensionArrowTest : public DxfExportTest,
+                              public ::testing::WithParamInterface<ArrowCase> {};
+
+TEST_P(DxfDimensionArrowTest, TheArrowsAreTheStrokesOfTheirSymbolAtTheEnds) {
+    const Point d1{10, 10}, d2{60, 10};
+    addLine({{entityClass::dimensionLine, 2, 3, 4, GetParam().code, 1}, d1, d2});
+    const std::vector<DxfEntity> written = entities();
+    ASSERT_FALSE(written.empty());
+    int atStart = 0, atEnd = 0;
+    for (std::size_t i = 1; i < written.size(); ++i) {
+        const DxfEntity& stroke = written[i];
+        ASSERT_EQ(stroke.type, "LINE") << i;
+        EXPECT_EQ(stroke.value(8), "2") << i;
+        const Point from{static_cast<real32>(stroke.number(10)),
+                         static_cast<real32>(stroke.number(20))};
+        const Point to{static_cast<real32>(stroke.number(11)),
+                       static_cast<real32>(stroke.number(21))};
+        auto near = [](Point p, Point end) { return std::hypot(p.x - end.x, p.y - end.y) < 6; };
+        if (near(from, d1) && near(to, d1)) {
+            ++atStart;
+            // Pointing away from D2: no stroke reaches past the tip towards the outside.
+            EXPECT_GE(std::min(from.x, to.x), d1.x - 1.5f) << i;
+        } else if (near(from, d2) && near(to, d2)) {
+            ++atEnd;
+            EXPECT_LE(std::max(from.x, to.x), d2.x + 1.5f) << i;
+        } else {
+            ADD_FAILURE() << "stroke " << i << " lies at neither end";
+        }
+    }
+    EXPECT_EQ(atStart, GetParam().atStart);
+    EXPECT_EQ(atEnd, GetParam().atEnd);
+    EXPECT_EQ(summary.entities.lines, 1 + atStart + atEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, DxfDimensionArrowTest,
+                         ::testing::Values(ArrowCase{"none", 0, 0, 0},
+                                           ArrowCase{"openArrowsAtBothEnds", 1, 2, 2},
+                                           ArrowCase{"closedArrowAtTheStart", 12, 3, 0},
+                                           ArrowCase{"filledArrowAtTheEnd", 23, 0, 6},
+                                           ArrowCase{"aSymbolTheHostHasNot", 10, 0, 0}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+// A dimension within a symbol has no arrows of its own, as the drawing shows it.
+TEST_F(DxfExportTest, ASymbolsDimensionHasNoArrows) {
+    addLine({{entityClass::dimensionLine, 2, 3, 4, 1, 1}, {10, 10}, {60, 10}});
+    DxfExportRun run(block(), d.temp.root);
+    EntityTable symbolRows = block().entities;
+    std::string out;
+    DxfWriter w(out);
+    DxfEntityCounts counts;
+    writeDxfEntities(w, run, symbolRows, firstDrawingRow, block().entityCount, "$1", counts);
+    EXPECT_EQ(counts, (DxfEntityCounts{1, 0, 0, 0, 0}));
+}
 
 TEST_F(DxfExportTest, HeaderRowsClearedRowsAndUnfinishedEntitiesAreLeftOut) {
     addLine({lineStyle(1, 1, 1), {1, 1}, {2, 2}});

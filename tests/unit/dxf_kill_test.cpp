@@ -37,10 +37,10 @@ using testing_support::QuestionAnswers;
 
 constexpr CalendarDate oldDay{2026, 12, 20}, newDay{2026, 12, 21};
 
-std::string linesWithPen(int count, int pen) {
+std::string linesWithColour(int count, int colour) {
     std::string groups;
     for (int i = 0; i < count; ++i) {
-        groups += "0\nLINE\n62\n" + std::to_string(pen) + "\n10\n" + std::to_string(i % 97) +
+        groups += "0\nLINE\n62\n" + std::to_string(colour) + "\n10\n" + std::to_string(i % 97) +
                   "\n20\n0\n11\n1\n21\n" + std::to_string(i % 89) + "\n";
     }
     return entitiesSection(groups);
@@ -82,9 +82,10 @@ text fieldOf(const RecordBytes& record, directory::Field field) {
 class DxfKillTest : public ::testing::Test {
 protected:
     DxfKillTest() {
-        d.putDxf("PLAN.DXF", linesWithPen(3 * 5991 - 100, 3));
+        // Colour 4, cyan, is pen 3; colour 6, magenta, pen 5.
+        d.putDxf("PLAN.DXF", linesWithColour(3 * 5991 - 100, 4));
         importInChild(d.temp.root, oldDay, std::chrono::seconds(30));
-        d.putDxf("PLAN.DXF", linesWithPen(4 * 5991 - 100, 5));
+        d.putDxf("PLAN.DXF", linesWithColour(4 * 5991 - 100, 6));
         fs::copy(d.jobFolder(), saved);
     }
     ~DxfKillTest() override {

@@ -193,8 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTripFixture{"round_trip.dxf", everyClass},
                       RoundTripFixture{"lwpolyline.dxf", {entityClass::line, entityClass::arc}}));
 
-// A dimension goes out as its line and its text, and comes back as a line and
-// a text (class 8) of the same rows, on the dimension's level.
+// A dimension goes out as its line, its text and the strokes of its arrows,
+// and comes back as a line and a text (class 8) of the same rows and the
+// arrows' lines, all on the dimension's level.
 TEST(DxfDimensionRoundTripTest, ADimensionComesBackAsALineAndATextOfTheSameRows) {
     DxfSession first;
     EntityTable& rows = first.block.entities;
@@ -207,7 +208,14 @@ TEST(DxfDimensionRoundTripTest, ADimensionComesBackAsALineAndATextOfTheSameRows)
     exportDxf(first.block, first.temp.root, second.dxfFolder() / "T.DXF");
     ASSERT_EQ(second.run({"T", "C:\\DXF", "1"}), testing_support::redraw);
     const EntityTable& got = second.block.entities;
-    ASSERT_EQ(second.block.entityCount, 15);
+    // The host's open arrow, two strokes, at each end.
+    ASSERT_EQ(second.block.entityCount, 19);
+    for (int row = 15; row < 19; ++row) {
+        const LineEntity stroke = readLine(got, row);
+        EXPECT_EQ(stroke.attributes, (Attributes{entityClass::line, 2, 1, 1, 0, 1})) << row;
+        const Point tip = row < 17 ? Point{50, 80} : Point{150, 80};
+        EXPECT_TRUE(stroke.from == tip || stroke.to == tip) << row;
+    }
     EXPECT_EQ(readLine(got, 11),
               (LineEntity{{entityClass::line, 2, 4, 3, 0, 1}, {50, 80}, {150, 80}}));
     const Attributes text = decodeAttributes(got.word(12, 1));

@@ -47,7 +47,9 @@ std::string lines(int count) {
     return entitiesSection(lineGroups(count));
 }
 
-const std::string textWithoutWidth = "0\nTEXT\n10\n0\n20\n0\n40\n1\n41\n0\n1\nA\n";
+// A text whose characters are wider than a real32 holds: only the conversion
+// pass, not the scan, works out the width.
+const std::string textTooWide = "0\nTEXT\n10\n0\n20\n0\n40\n1\n41\n1e39\n1\nA\n";
 
 class DxfRunTest : public ::testing::Test {
 protected:
@@ -511,14 +513,14 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"typedScaleBeyondTheRange", oneLine, "1e39", 6},
         FailureCase{"typedScaleThatOverflowsAPoint",
                     entitiesSection("0\nLINE\n10\n0\n20\n0\n11\n1e9\n21\n0\n"), "1e30", 6},
-        FailureCase{"textWidthFactorZero", entitiesSection(textWithoutWidth), "", 11}),
+        FailureCase{"textWiderThanAReal", entitiesSection(textTooWide), "", 6}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(DxfRunTest, AFailureAfterAPartKeepsThePartAndItsRecord) {
-    d.putDxf("T.DXF", entitiesSection(lineGroups(5991) + textWithoutWidth));
+    d.putDxf("T.DXF", entitiesSection(lineGroups(5991) + textTooWide));
     EXPECT_EQ(d.run({"T", "C:\\DXF"}), frontdk);
     EXPECT_EQ(d.prompts().back(), "Convertion error. System Stopped. Please note error." +
-                                      integerText(failure::divisionByZero));
+                                      integerText(failure::overflow));
     EXPECT_EQ(directoryRecord(1).substr(68, 8), "2       ");
     EXPECT_EQ(directoryRecord(2).substr(38, 6), "PART 1");
     EXPECT_EQ(directoryRecord(2).substr(68, 8), "120020  ");

@@ -15,12 +15,14 @@
 #include "tests/support/file_size_limit.h"
 #include "tests/support/forty_units_block.h"
 #include "tests/support/temp_root.h"
+#include "tests/unit/dxf_test_session.h"
 
 #include <gtest/gtest.h>
 
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -409,6 +411,116 @@ TEST(PenStyleTest, EightPensAreClearlyDifferentFromEachOtherAndFromTheBackground
     EXPECT_EQ(distance(penColour(0), penColour(1)), 0);
     EXPECT_EQ(distance(penColour(9), penColour(1)), 0);
 }
+
+// The eight looks that the colour words and the DXF colours 1 to 8 name, at
+// full strength.
+struct NamedLook {
+    const char* name;
+    Rgb rgb;
+};
+constexpr std::array<NamedLook, 8> namedLooks{{{"red", {1, 0, 0}},
+                                               {"yellow", {1, 1, 0}},
+                                               {"green", {0, 1, 0}},
+                                               {"cyan", {0, 1, 1}},
+                                               {"blue", {0, 0, 1}},
+                                               {"magenta", {1, 0, 1}},
+                                               {"white", {1, 1, 1}},
+                                               {"grey", {0.5, 0.5, 0.5}}}};
+
+std::string lookOf(const Rgb& c) {
+    const NamedLook* nearest = &namedLooks[0];
+    for (const NamedLook& look : namedLooks) {
+        if (distance(c, look.rgb) < distance(c, nearest->rgb)) {
+            nearest = &look;
+        }
+    }
+    return nearest->name;
+}
+
+// A colour at full strength: its strongest channel raised to 1.
+Rgb brightened(const Rgb& c) {
+    const double top = std::max({c.r, c.g, c.b});
+    return {c.r / top, c.g / top, c.b / top};
+}
+
+struct PenLookCase {
+    int16 pen;
+    const char* look; // that the pen's colour word names
+};
+
+class PenLookTest : public ::testing::TestWithParam<PenLookCase> {};
+
+TEST_P(PenLookTest, APenLooksAsItsColourWordNamesItOnTheScreenAndDarkerOnPaper) {
+    const std::string look = GetParam().look;
+    EXPECT_EQ(lookOf(penColour(GetParam().pen)), look);
+    const Rgb paper = paperPenColour(GetParam().pen);
+    if (look == "white") {
+        EXPECT_EQ(distance(paper, {0, 0, 0}), 0);
+    } else if (look == "grey") {
+        EXPECT_EQ(paper.r, paper.g);
+        EXPECT_EQ(paper.g, paper.b);
+        EXPECT_GT(paper.r, 0.25);
+        EXPECT_LT(paper.r, 0.75);
+    } else {
+        EXPECT_EQ(lookOf(brightened(paper)), look);
+        EXPECT_LE(std::max({paper.r, paper.g, paper.b}), 0.75);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pens, PenLookTest,
+                         ::testing::Values(PenLookCase{1, "blue"}, PenLookCase{2, "green"},
+                                           PenLookCase{3, "cyan"}, PenLookCase{4, "red"},
+                                           PenLookCase{5, "magenta"}, PenLookCase{6, "yellow"},
+                                           PenLookCase{7, "white"}, PenLookCase{8, "grey"}),
+                         [](const auto& tested) { return std::string(tested.param.look); });
+
+// A DXF file with a line of each colour 1 to 8, imported at the scale 1 and
+// drawn as a picture of a pixel a millimetre: each line shows in the colour of
+// the pen of its look, and that colour looks as the DXF colour does.
+struct DxfColourCase {
+    int colour;
+    int16 pen;
+    const char* look;
+};
+
+class DxfColourPictureTest : public ::testing::TestWithParam<DxfColourCase> {};
+
+TEST_P(DxfColourPictureTest, ALineOfADxfColourIsDrawnInThatColour) {
+    testing_support::DxfSession d;
+    setSheet(d.block, 800, 570, 40);
+    std::string groups;
+    for (int colour = 1; colour <= 8; ++colour) {
+        groups += "0\nLINE\n62\n" + std::to_string(colour) + "\n10\n0\n20\n" +
+                  std::to_string(10 * colour) + "\n11\n100\n21\n" + std::to_string(10 * colour) +
+                  "\n";
+    }
+    ASSERT_EQ(d.import(testing_support::entitiesSection(groups), "1"), testing_support::redraw);
+    const int row = 10 + GetParam().colour - 1;
+    EXPECT_EQ(decodeAttributes(d.block.entities.word(row, 1)).pen, GetParam().pen);
+
+    const auto file = d.temp.root / "colours.png";
+    writePicture(d.block, startWindow(d.block), file, PictureFormat::png, {800, 570});
+    const Image png(cairo_image_surface_create_from_png(file.c_str()));
+    // The lines lie from (50, 50) up in steps of 10 mm; the picture's rows run down.
+    const int y = 570 - (50 + 10 * (GetParam().colour - 1));
+    Rgb drawn = drawingBackground;
+    for (int dy = -1; dy <= 1; ++dy) {
+        const Rgb p = png.pixel(100, y + dy);
+        if (distance(p, penColour(GetParam().pen)) < distance(drawn, penColour(GetParam().pen))) {
+            drawn = p;
+        }
+    }
+    EXPECT_LT(distance(drawn, penColour(GetParam().pen)), 0.1);
+    EXPECT_EQ(lookOf(drawn), GetParam().look);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, DxfColourPictureTest,
+    ::testing::Values(DxfColourCase{1, 4, "red"}, DxfColourCase{2, 6, "yellow"},
+                      DxfColourCase{3, 2, "green"}, DxfColourCase{4, 3, "cyan"},
+                      DxfColourCase{5, 1, "blue"}, DxfColourCase{6, 5, "magenta"},
+                      DxfColourCase{7, 7, "white"}, DxfColourCase{8, 8, "grey"}),
+    [](const auto& tested) { return std::string(tested.param.look); });
 
 // Stroked by Cairo one at a time, and set into the pixels together as the
 // screen's drawing is.

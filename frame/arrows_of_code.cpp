@@ -1,4 +1,5 @@
-#include "commands/dimension/dimension_rules.h"
+#include "frame/dimension_arrows.h"
+#include "geometry/plane_geometry.h"
 
 namespace quelmar {
 
