@@ -8,6 +8,7 @@
 #include "runtime/trace.h"
 #include "runtime/write_folder.h"
 #include "state/common_block.h"
+#include "state/drafting_settings.h"
 #include "state/engine.h"
 
 #include <filesystem>
@@ -45,6 +46,8 @@ struct Session {
     CommonBlock& common;
     EngineEntry engine;
     Platform& os;
+    // The settings beside the block, for the whole session.
+    DraftingSettings drafting;
     // Where in the program the user is: the failure location of the fault log
     // for failures raised without a location of their own.
     int16 stepLocation = 0;

@@ -198,7 +198,10 @@ bool sameValue(const json& got, const json& wanted) {
 // "name", "name[i]" or "name[i][j]" in the dump's common fields.
 json fieldValue(const ScenarioRun& run, const std::string& path) {
     const auto bracket = path.find('[');
-    json value = run.dump["common"].value(path.substr(0, bracket), json());
+    const std::string name = path.substr(0, bracket);
+    // A drafting setting, when the block has no field of that name.
+    json value = run.dump["common"].contains(name) ? run.dump["common"][name]
+                                                   : run.dump["drafting"].value(name, json());
     std::size_t at = bracket;
     while (at != std::string::npos && value.is_array()) {
         const auto close = path.find(']', at);

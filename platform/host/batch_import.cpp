@@ -169,6 +169,7 @@ BatchImportOutcome runBatchImport(const BatchImportOptions& options) {
     Platform platform{clock, keyboard,         tunes,
                       trace, options.dataRoot, loadInstallationSettings(options.dataRoot)};
     Session session(block, engine, platform);
+    session.drafting = loaded.drafting;
 
     // The installation's folders, the job's among them, are made on first use;
     // a folder that cannot be made (a link planted in the data root) ends the
@@ -218,7 +219,8 @@ BatchImportOutcome runBatchImport(const BatchImportOptions& options) {
     }
     if (outcome.status == 0) {
         try {
-            writeStateFile(stateFilePath(options.dataRoot), block, engine.visibleWindow());
+            writeStateFile(stateFilePath(options.dataRoot), block, engine.visibleWindow(),
+                           session.drafting);
         } catch (const StateFileError& failed) {
             outcome.notes.push_back(std::string("the session could not be saved: ") +
                                     failed.what());

@@ -83,7 +83,7 @@ nlohmann::json rowValue(const EntityTable& table, int row) {
 }
 } // namespace
 
-nlohmann::json dumpSession(const CommonBlock& common) {
+nlohmann::json dumpSession(const CommonBlock& common, const DraftingSettings& drafting) {
     nlohmann::json fields = nlohmann::json::object();
     visitFields(common, [&fields](const char* name, const auto& field) {
         using Field = std::decay_t<decltype(field)>;
@@ -107,14 +107,24 @@ nlohmann::json dumpSession(const CommonBlock& common) {
             (heldSymbolRow(common, row) ? symbols : rows).push_back(rowValue(common.entities, row));
         }
     }
-    return {{"common", fields}, {"rows", rows}, {"symbols", symbols}};
+    nlohmann::json settings = nlohmann::json::object();
+    visitSettings(drafting, [&settings](const char* name, const auto& field) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, float>) {
+            settings[name] = realValue(field);
+        } else {
+            settings[name] = field;
+        }
+    });
+    return {{"common", fields}, {"drafting", settings}, {"rows", rows}, {"symbols", symbols}};
 }
 
-void writeDump(const CommonBlock& common, const std::filesystem::path& file) {
+void writeDump(const CommonBlock& common, const DraftingSettings& drafting,
+               const std::filesystem::path& file) {
     // Texts that are not UTF-8 (bytes of the display's code page) are written with
     // replacement characters rather than failing the dump.
-    const std::string json =
-        dumpSession(common).dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    const std::string json = dumpSession(common, drafting)
+                                 .dump(1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                             '\n';
     try {
         replaceFile(file,
                     std::span(reinterpret_cast<const std::uint8_t*>(json.data()), json.size()),

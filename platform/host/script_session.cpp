@@ -268,8 +268,22 @@ void ScriptSession::setField(const Directive& d) {
             scriptError(d, "\"" + name + "\" cannot be set this way (use row or rowhex)");
         }
     });
+    visitSettings(session->drafting, [&](const char* settingName, auto& field) {
+        if (name != settingName) {
+            return;
+        }
+        found = true;
+        if (indices != 0) {
+            scriptError(d, "\"" + name + "\" is not a table");
+        }
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, int16>) {
+            field = int16Word(d, 1);
+        } else {
+            field = realWord(d, 1);
+        }
+    });
     if (!found) {
-        scriptError(d, "\"" + name + "\" is not a field of the COMMON block");
+        scriptError(d, "\"" + name + "\" is neither a field of the COMMON block nor a setting");
     }
 }
 
@@ -441,7 +455,7 @@ void ScriptSession::hostDirective(const Directive& d) {
     } else if (d.name == "dump") {
         expectWords(d, 1, 1, "a file name");
         try {
-            writeDump(block, d.words[0].value);
+            writeDump(block, session->drafting, d.words[0].value);
         } catch (const std::runtime_error& unwritten) {
             scriptError(d, unwritten.what());
         }
@@ -467,7 +481,7 @@ void ScriptSession::finish(ScriptOutcome& outcome) {
     }
     if (!options.dumpFile.empty()) {
         try {
-            writeDump(block, options.dumpFile);
+            writeDump(block, session->drafting, options.dumpFile);
         } catch (const std::runtime_error& failed) {
             addFailedWrite(outcome, failed.what());
         }

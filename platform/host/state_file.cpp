@@ -144,6 +144,37 @@ public:
                                  "\" has another type in the state file");
         }
     }
+    // One drafting setting by its name; a setting of a later version that this
+    // one does not have is passed over.
+    void setting(DraftingSettings& settings) {
+        const std::string_view name = take(number<std::uint8_t>());
+        const auto tag = static_cast<Tag>(number<std::uint8_t>());
+        if (tag != Tag::int16Field && tag != Tag::real32Field) {
+            throw StateFileError("the state file has the field \"" + std::string(name) +
+                                 "\" of another type after the visible window");
+        }
+        const int16 whole = tag == Tag::int16Field ? int16Value() : int16{0};
+        const real32 real = tag == Tag::real32Field ? real32Value() : real32{0};
+        visitSettings(settings, [&](const char* known, auto& field) {
+            using Field = std::decay_t<decltype(field)>;
+            if (name != known) {
+                return;
+            }
+            if constexpr (std::is_same_v<Field, int16>) {
+                if (tag != Tag::int16Field) {
+                    throw StateFileError("the setting \"" + std::string(name) +
+                                         "\" has another type in the state file");
+                }
+                field = whole;
+            } else {
+                if (tag != Tag::real32Field) {
+                    throw StateFileError("the setting \"" + std::string(name) +
+                                         "\" has another type in the state file");
+                }
+                field = real;
+            }
+        });
+    }
     void shape(const char* name, bool same) {
         if (!same) {
             throw StateFileError(std::string("the table \"") + name +
@@ -244,7 +275,8 @@ fs::path stateFilePath(const fs::path& dataRoot) {
     return dataRoot / stateFileName;
 }
 
-void writeStateFile(const fs::path& file, const CommonBlock& common, EngineWindow window) {
+void writeStateFile(const fs::path& file, const CommonBlock& common, EngineWindow window,
+                    const DraftingSettings& drafting) {
     Writer w;
     w.bytes(magic.data(), magic.size());
     w.number(formatVersion);
@@ -253,6 +285,7 @@ void writeStateFile(const fs::path& file, const CommonBlock& common, EngineWindo
     for (const int16 value : {window.xMin, window.yMin, window.xMax, window.yMax}) {
         w.int16Value(value);
     }
+    visitSettings(drafting, [&w](const char* name, const auto& field) { w.field(name, field); });
     w.number(checksumOf(w.out));
 
     std::error_code error;
@@ -270,7 +303,8 @@ void writeStateFile(const fs::path& file, const CommonBlock& common, EngineWindo
     }
 }
 
-void readStateFile(const fs::path& file, CommonBlock& common, EngineWindow& window) {
+void readStateFile(const fs::path& file, CommonBlock& common, EngineWindow& window,
+                   DraftingSettings& drafting) {
     const std::string content = fileContent(file);
     constexpr std::size_t checksumSize = sizeof(std::uint64_t);
     if (content.size() < magic.size() + checksumSize ||
@@ -296,8 +330,9 @@ void readStateFile(const fs::path& file, CommonBlock& common, EngineWindow& wind
     w.yMin = r.int16Value();
     w.xMax = r.int16Value();
     w.yMax = r.int16Value();
-    if (!r.atEnd()) {
-        throw StateFileError("the state file has bytes after its last field");
+    DraftingSettings settings = drafting;
+    while (!r.atEnd()) {
+        r.setting(settings);
     }
     // The checksum is anyone's to recompute: paths that would take the
     // programs' writes out of the data root make the file unreadable.
@@ -315,10 +350,11 @@ void readStateFile(const fs::path& file, CommonBlock& common, EngineWindow& wind
     }
     common = std::move(read);
     window = w;
+    drafting = settings;
 }
 
 LoadedState loadSessionState(const fs::path& dataRoot) {
-    LoadedState state{newInstallationBlock(), {}, {}, {}};
+    LoadedState state{newInstallationBlock(), {}, {}, {}, {}};
     state.window = startWindow(state.common);
     const fs::path file = stateFilePath(dataRoot);
     std::error_code error;
@@ -326,7 +362,7 @@ LoadedState loadSessionState(const fs::path& dataRoot) {
         return state;
     }
     try {
-        readStateFile(file, state.common, state.window);
+        readStateFile(file, state.common, state.window, state.drafting);
     } catch (const StateFileError& unreadable) {
         state.problem = unreadable.what();
         state.keptAside = asideName(file);

@@ -1,10 +1,12 @@
 #pragma once
 // The session's state file: the COMMON block, every field in record order with
-// its name, the entity rows as their raw bytes, and the visible window, so that
+// its name, the entity rows as their raw bytes, the visible window and the
+// drafting settings beside the block by name, so that
 // a window session goes on where the last one stopped. The file is written to a
 // temporary name and renamed, so a crash never leaves half a state behind.
 
 #include "state/common_block.h"
+#include "state/drafting_settings.h"
 #include "state/engine_types.h"
 
 #include <filesystem>
@@ -24,17 +26,22 @@ std::filesystem::path stateFilePath(const std::filesystem::path& dataRoot);
 
 // Throws StateFileError when the file cannot be written.
 void writeStateFile(const std::filesystem::path& file, const CommonBlock& common,
-                    EngineWindow window);
+                    EngineWindow window, const DraftingSettings& drafting);
 
-// Fills `common` and `window` from the file. `common` comes in with the shape of
-// a fresh block; a file whose tables have another shape is refused, because
-// the programs rely on those shapes. Throws StateFileError and leaves `common`
-// untouched when the file cannot be read.
-void readStateFile(const std::filesystem::path& file, CommonBlock& common, EngineWindow& window);
+// Fills `common`, `window` and `drafting` from the file. `common` comes in with
+// the shape of a fresh block; a file whose tables have another shape is
+// refused, because the programs rely on those shapes. A file written before the
+// drafting settings were kept, or without some of them, leaves those at their
+// first values, and one it holds that this version has no setting for is
+// passed over. Throws StateFileError and leaves all three untouched when the
+// file cannot be read.
+void readStateFile(const std::filesystem::path& file, CommonBlock& common, EngineWindow& window,
+                   DraftingSettings& drafting);
 
 struct LoadedState {
     CommonBlock common;
     EngineWindow window;
+    DraftingSettings drafting;
     // Empty when the state was read or no state file was there; otherwise why
     // the file could not be read.
     std::string problem;

@@ -101,7 +101,8 @@ void WindowSession::tell(const std::string& message) {
 
 void WindowSession::save() {
     try {
-        writeStateFile(stateFilePath(options.dataRoot), block, windowEngine->visibleWindow());
+        writeStateFile(stateFilePath(options.dataRoot), block, windowEngine->visibleWindow(),
+                       session->drafting);
         saveFailed = false;
     } catch (const StateFileError& failed) {
         saveFailed = true;
@@ -219,6 +220,7 @@ void WindowSession::writeDrawingFile(HostAction action) {
 int WindowSession::run() {
     LoadedState loaded = loadSessionState(options.dataRoot);
     block = std::move(loaded.common);
+    session->drafting = loaded.drafting;
     provideHostFields(block);
     windowEngine->showDrawing(loaded.window);
     try {

@@ -47,7 +47,8 @@ protected:
     CommonBlock saved() {
         CommonBlock block = newInstallationBlock();
         EngineWindow window;
-        readStateFile(stateFilePath(temp.root / "data"), block, window);
+        DraftingSettings drafting;
+        readStateFile(stateFilePath(temp.root / "data"), block, window, drafting);
         return block;
     }
     fs::path jobFolder(const std::string& job = "JOB1") const {
@@ -137,7 +138,7 @@ TEST_F(BatchImportTest, GoesOnFromTheSavedSession) {
     CommonBlock before = newInstallationBlock();
     before.penType = 5;
     before.hostMarker = "not the host's";
-    writeStateFile(stateFilePath(temp.root / "data"), before, startWindow(before));
+    writeStateFile(stateFilePath(temp.root / "data"), before, startWindow(before), {});
     ASSERT_EQ(import(dxf("PLAN.DXF", lines(3))).status, 0);
     const CommonBlock after = saved();
     EXPECT_EQ(after.penType, 5);

@@ -1,7 +1,7 @@
-// Every field of the COMMON block, by name, reaches the three places that take
-// the block field by field: the state file, the dump and the script's `set`
-// (the entity table through `rowhex`). A kind of field that one of them leaves
-// out shows here with the field's name.
+// Every field of the COMMON block and every drafting setting beside it, by
+// name, reaches the three places that take them field by field: the state
+// file, the dump and the script's `set` (the entity table through `rowhex`).
+// A kind of field that one of them leaves out shows here with the field's name.
 
 #include "platform/host/dump.h"
 #include "platform/host/installation.h"
@@ -9,6 +9,7 @@
 #include "platform/host/script_session.h"
 #include "platform/host/state_file.h"
 #include "runtime/number_forms.h"
+#include "state/drafting_settings.h"
 #include "tests/support/temp_root.h"
 
 #include <gtest/gtest.h>
@@ -70,17 +71,20 @@ template <class Field> FieldMark markField(const char* name, Field& field, int i
 
 struct MarkedBlock {
     CommonBlock block = newInstallationBlock();
-    std::vector<std::string> names;
+    DraftingSettings drafting;
+    std::vector<std::string> names; // the block's fields, then the settings
     std::vector<FieldMark> marks;
 };
 
 MarkedBlock everyFieldMarked() {
     MarkedBlock m;
     int index = 0;
-    visitFields(m.block, [&](const char* name, auto& field) {
+    const auto mark = [&](const char* name, auto& field) {
         m.names.emplace_back(name);
         m.marks.push_back(markField(name, field, ++index));
-    });
+    };
+    visitFields(m.block, mark);
+    visitSettings(m.drafting, mark);
     return m;
 }
 
@@ -88,11 +92,13 @@ MarkedBlock everyFieldMarked() {
 std::vector<std::string> differingByName(const nlohmann::json& a, const nlohmann::json& b,
                                          const std::vector<std::string>& names) {
     std::vector<std::string> differing;
+    const auto sameIn = [&](const char* part, const std::string& name) {
+        return a[part].contains(name) && b[part].contains(name) && a[part][name] == b[part][name];
+    };
     for (const std::string& name : names) {
         const bool same = name == "entities"
                               ? a["rows"] == b["rows"] && a["symbols"] == b["symbols"]
-                              : a["common"].contains(name) && b["common"].contains(name) &&
-                                    a["common"][name] == b["common"][name];
+                              : sameIn("common", name) || sameIn("drafting", name);
         if (!same) {
             differing.push_back(name);
         }
@@ -104,22 +110,23 @@ class CommonFieldsTest : public ::testing::Test {
 protected:
     TempRoot temp;
     MarkedBlock marked = everyFieldMarked();
-    nlohmann::json markedDump = dumpSession(marked.block);
+    nlohmann::json markedDump = dumpSession(marked.block, marked.drafting);
 };
 
 TEST_F(CommonFieldsTest, TheDumpShowsEveryFieldByName) {
-    EXPECT_EQ(differingByName(markedDump, dumpSession(newInstallationBlock()), marked.names),
+    EXPECT_EQ(differingByName(markedDump, dumpSession(newInstallationBlock(), {}), marked.names),
               marked.names)
         << "each marked field must show in the dump with its own value";
 }
 
 TEST_F(CommonFieldsTest, TheStateFileKeepsEveryFieldByName) {
     const fs::path file = stateFilePath(temp.root);
-    writeStateFile(file, marked.block, {0, 0, 32000, 22800});
+    writeStateFile(file, marked.block, {0, 0, 32000, 22800}, marked.drafting);
     CommonBlock read = newInstallationBlock();
     EngineWindow window;
-    readStateFile(file, read, window);
-    EXPECT_EQ(differingByName(markedDump, dumpSession(read), marked.names),
+    DraftingSettings drafting;
+    readStateFile(file, read, window, drafting);
+    EXPECT_EQ(differingByName(markedDump, dumpSession(read, drafting), marked.names),
               std::vector<std::string>{});
 }
 

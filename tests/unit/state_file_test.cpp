@@ -83,10 +83,11 @@ protected:
 
 TEST_F(StateFileTest, ReadsBackEveryFieldAndTheWindow) {
     const CommonBlock written = usedBlock();
-    writeStateFile(file, written, {-100, 200, 30000, 32767});
+    writeStateFile(file, written, {-100, 200, 30000, 32767}, {});
     CommonBlock read = newInstallationBlock();
     EngineWindow window;
-    readStateFile(file, read, window);
+    DraftingSettings drafting;
+    readStateFile(file, read, window, drafting);
     EXPECT_EQ(differingFields(written, read), std::vector<std::string>{});
     EXPECT_EQ(window.xMin, -100);
     EXPECT_EQ(window.yMin, 200);
@@ -98,12 +99,13 @@ TEST_F(StateFileTest, ReadsBackEveryFieldAndTheWindow) {
 }
 
 TEST_F(StateFileTest, WritingReplacesTheFileAndLeavesNoTemporaryFile) {
-    writeStateFile(file, newInstallationBlock(), {0, 0, 32000, 22800});
+    writeStateFile(file, newInstallationBlock(), {0, 0, 32000, 22800}, {});
     const CommonBlock second = usedBlock();
-    writeStateFile(file, second, {1, 2, 3, 4});
+    writeStateFile(file, second, {1, 2, 3, 4}, {});
     CommonBlock read = newInstallationBlock();
     EngineWindow window;
-    readStateFile(file, read, window);
+    DraftingSettings drafting;
+    readStateFile(file, read, window, drafting);
     EXPECT_EQ(read.entityCount, 11);
     EXPECT_EQ(window.xMax, 3);
     EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(temp.root), fs::directory_iterator()),
@@ -126,13 +128,14 @@ const Damage damages[] = {
 class DamagedStateFileTest : public StateFileTest, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedStateFileTest, IsRefusedAndLeavesTheBlockAsItWas) {
-    writeStateFile(file, usedBlock(), {1, 2, 3, 4});
+    writeStateFile(file, usedBlock(), {1, 2, 3, 4}, {});
     std::string bytes = fileBytes(file);
     GetParam().damage(bytes);
     putFile(file, bytes);
     CommonBlock target = newInstallationBlock();
     EngineWindow window{5, 6, 7, 8};
-    EXPECT_THROW(readStateFile(file, target, window), StateFileError);
+    DraftingSettings drafting;
+    EXPECT_THROW(readStateFile(file, target, window, drafting), StateFileError);
     EXPECT_EQ(differingFields(newInstallationBlock(), target), std::vector<std::string>{});
     EXPECT_EQ(window.xMin, 5);
 }
@@ -154,10 +157,11 @@ class EscapingStateFileTest : public StateFileTest,
 TEST_P(EscapingStateFileTest, IsRefusedAndSetAside) {
     CommonBlock escaping = usedBlock();
     escaping.*(GetParam().field) = GetParam().value;
-    writeStateFile(file, escaping, {1, 2, 3, 4});
+    writeStateFile(file, escaping, {1, 2, 3, 4}, {});
     CommonBlock target = newInstallationBlock();
     EngineWindow window;
-    EXPECT_THROW(readStateFile(file, target, window), StateFileError);
+    DraftingSettings drafting;
+    EXPECT_THROW(readStateFile(file, target, window, drafting), StateFileError);
     EXPECT_EQ(differingFields(newInstallationBlock(), target), std::vector<std::string>{});
 
     const LoadedState loaded = loadSessionState(temp.root);
@@ -209,10 +213,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StateFileTest, AnEntityTableLongerThanTheInstallationsIsRefused) {
     CommonBlock larger = newInstallationBlock();
     larger.entities = EntityTable(entityTableRows + 1);
-    writeStateFile(file, larger, {0, 0, 1, 1});
+    writeStateFile(file, larger, {0, 0, 1, 1}, {});
     CommonBlock target = newInstallationBlock();
     EngineWindow window;
-    EXPECT_THROW(readStateFile(file, target, window), StateFileError);
+    DraftingSettings drafting;
+    EXPECT_THROW(readStateFile(file, target, window, drafting), StateFileError);
     EXPECT_EQ(target.entities.rows(), entityTableRows);
 }
 
@@ -227,11 +232,12 @@ TEST_F(StateFileTest, AnOlderShorterEntityTableKeepsItsDrawingAndGetsTheSymbolsB
     older.entities.setRowBytes(6995, {{{1, 2, 3, 4}, {5, 6, 7, 8}, {}, {}, {}}});
     older.entityCount = 11;
     older.segmentCount = 0;
-    writeStateFile(file, older, {0, 0, 32000, 22800});
+    writeStateFile(file, older, {0, 0, 32000, 22800}, {});
 
     CommonBlock read = newInstallationBlock();
     EngineWindow window;
-    readStateFile(file, read, window);
+    DraftingSettings drafting;
+    readStateFile(file, read, window, drafting);
     const CommonBlock fresh = newInstallationBlock();
     EXPECT_EQ(read.entities.rows(), entityTableRows);
     EXPECT_EQ(read.entityCount, 11);
@@ -243,6 +249,62 @@ TEST_F(StateFileTest, AnOlderShorterEntityTableKeepsItsDrawingAndGetsTheSymbolsB
     EXPECT_EQ(read.symbolRows(1, 1), fresh.symbolRows(1, 1));
 }
 
+// The drafting settings follow the visible window, one by name. A file of a
+// version before them, or one that has a setting this version does not know,
+// still reads; the settings it lacks keep their first values.
+std::string withSettingsReplaced(const std::string& bytes, const std::string& settings) {
+    const std::string window = "visibleWindow";
+    const std::size_t end = bytes.find(window) + window.size() + 1 + 4 * sizeof(int16);
+    std::string body = bytes.substr(0, end) + settings;
+    std::uint64_t hash = 14695981039346656037ull; // the file's FNV-1a checksum
+    for (const char c : body) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    for (std::size_t i = 0; i < sizeof hash; ++i) {
+        body += static_cast<char>(hash >> (8 * i) & 0xff);
+    }
+    return body;
+}
+
+TEST_F(StateFileTest, DraftingSettingsAreKeptAndOlderOrLaterFilesStillRead) {
+    DraftingSettings written;
+    written.textHeight = 7.5f;
+    written.symbolLevel = 9;
+    writeStateFile(file, usedBlock(), {1, 2, 3, 4}, written);
+    const std::string bytes = fileBytes(file);
+    struct Variant {
+        const char* name;
+        std::string settings;
+        real32 textHeight;
+        int16 symbolLevel;
+    };
+    const std::string oneInt16 = std::string("\x0b"
+                                             "symbolLevel"
+                                             "\x01"
+                                             "\x04\x00",
+                                             15);
+    const std::string unknown = std::string("\x0d"
+                                            "futureSetting"
+                                            "\x01"
+                                            "\x07\x00",
+                                            17);
+    for (const Variant& v :
+         {Variant{"as written", "", 7.5f, 9}, Variant{"without settings", "-", 2.5f, 3},
+          Variant{"one setting and one unknown", oneInt16 + unknown, 2.5f, 4}}) {
+        if (!v.settings.empty()) {
+            putFile(file, withSettingsReplaced(bytes, v.settings == "-" ? "" : v.settings));
+        }
+        CommonBlock read = newInstallationBlock();
+        EngineWindow window;
+        DraftingSettings drafting;
+        readStateFile(file, read, window, drafting);
+        EXPECT_EQ(drafting.textHeight, v.textHeight) << v.name;
+        EXPECT_EQ(drafting.symbolLevel, v.symbolLevel) << v.name;
+        EXPECT_EQ(read.entityCount, 11) << v.name;
+    }
+}
+
 TEST_F(StateFileTest, LoadingWithoutAFileStartsAFreshSession) {
     const LoadedState loaded = loadSessionState(temp.root);
     EXPECT_EQ(loaded.problem, "");
@@ -251,7 +313,7 @@ TEST_F(StateFileTest, LoadingWithoutAFileStartsAFreshSession) {
 }
 
 TEST_F(StateFileTest, LoadingGivesTheSavedSession) {
-    writeStateFile(file, usedBlock(), {10, 20, 30, 40});
+    writeStateFile(file, usedBlock(), {10, 20, 30, 40}, {});
     const LoadedState loaded = loadSessionState(temp.root);
     EXPECT_EQ(loaded.problem, "");
     EXPECT_EQ(differingFields(usedBlock(), loaded.common), std::vector<std::string>{});

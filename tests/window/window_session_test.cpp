@@ -370,7 +370,8 @@ TEST_F(WindowSessionTest, ABoxFromTheMenuIsDrawnShownSavedAndThereAgainNextTime)
 
     CommonBlock saved = newInstallationBlock();
     EngineWindow window;
-    readStateFile(stateFilePath(temp.root), saved, window);
+    DraftingSettings drafting;
+    readStateFile(stateFilePath(temp.root), saved, window, drafting);
     expectBox(saved);
 
     const fs::path again = temp.root / "again.png";
@@ -502,7 +503,7 @@ TEST_F(WindowSessionTest, AnExitCodeIsShownAsItsMessageUntilAKey) {
     // One row left: the box command fills the table with its first line.
     CommonBlock almostFull = newInstallationBlock();
     almostFull.entityCount = static_cast<int16>(almostFull.entityCapacity - 1);
-    writeStateFile(stateFilePath(temp.root), almostFull, startWindow(almostFull));
+    writeStateFile(stateFilePath(temp.root), almostFull, startWindow(almostFull), {});
     WindowSession session(options());
     WindowEngine& engine = session.engine();
     std::string shown;
@@ -526,7 +527,7 @@ TEST_F(WindowSessionTest, AnExitCodeIsShownAsItsMessageUntilAKey) {
 TEST_F(WindowSessionTest, AShortcutAnswersAMessageAndActsAtOnce) {
     CommonBlock almostFull = newInstallationBlock();
     almostFull.entityCount = static_cast<int16>(almostFull.entityCapacity - 1);
-    writeStateFile(stateFilePath(temp.root), almostFull, startWindow(almostFull));
+    writeStateFile(stateFilePath(temp.root), almostFull, startWindow(almostFull), {});
     WindowSession session(options());
     WindowEngine& engine = session.engine();
     bool shownBefore = false, shownAfter = true;
@@ -560,7 +561,7 @@ TEST_F(WindowSessionTest, TheHostGivesItsOwnMarkerAndSelectorsToASavedBlock) {
     CommonBlock saved = newInstallationBlock();
     saved.hostMarker = "quelmar";
     saved.selReadInput = 99;
-    writeStateFile(stateFilePath(temp.root), saved, startWindow(saved));
+    writeStateFile(stateFilePath(temp.root), saved, startWindow(saved), {});
     WindowSession session(options());
     WindowEngine& engine = session.engine();
     std::string module;
@@ -895,7 +896,8 @@ TEST_F(WindowSessionTest, CtrlQQuitsWhileACommandRunsAndTheSessionIsSaved) {
     EXPECT_TRUE(boxShown);
     CommonBlock saved = newInstallationBlock();
     EngineWindow window;
-    readStateFile(stateFilePath(temp.root), saved, window);
+    DraftingSettings drafting;
+    readStateFile(stateFilePath(temp.root), saved, window, drafting);
     expectBox(saved);
     EXPECT_NE(fileBytes(temp.root / "C/QUELMAR/user1.log").find("LOGED OFF"), std::string::npos);
 
@@ -1047,7 +1049,7 @@ TEST_F(WindowSessionTest, OffsetContourShowsTheQuestionMarkAtABranchAndBothOutli
     addLine(100, 100, 200, 100);
     addLine(200, 100, 260, 100);
     addLine(200, 100, 200, 150);
-    writeStateFile(stateFilePath(temp.root), drawing, {5600, 3000, 9600, 6000});
+    writeStateFile(stateFilePath(temp.root), drawing, {5600, 3000, 9600, 6000}, {});
     const fs::path atBranch = temp.root / "branch.png", outlined = temp.root / "outlined.png";
     // Where the "?" stands, 1 mm up and right of the branch, 3 by 5 mm: clear of
     // the lines, the cross at the branch and the outlines.
@@ -1098,7 +1100,7 @@ TEST_P(WindowRedrawDuringCommandTest, ShowsTheOutlinesTheCommandDrew) {
     CommonBlock drawing = testing_support::fortyUnitsBlock();
     writeLine(drawing.entities, 10, {{entityClass::line, 1, 1, 1, 0, 1}, {100, 100}, {200, 100}});
     drawing.entityCount = 11;
-    writeStateFile(stateFilePath(temp.root), drawing, {5600, 3000, 9600, 6000});
+    writeStateFile(stateFilePath(temp.root), drawing, {5600, 3000, 9600, 6000}, {});
     const fs::path proposed = temp.root / "proposed.png", accepted = temp.root / "accepted.png";
     // Outline 1 at y = 95 mm, outline 2 at y = 105 mm, seen at x = 170 mm.
     std::vector<SDL_Point> proposedAt, acceptedAt;
@@ -1172,7 +1174,7 @@ void saveTwoHalfCircles(const fs::path& root) {
     halfCircle(10, 200, 270, 90);
     halfCircle(12, 230, 90, 270);
     drawing.entityCount = 14;
-    writeStateFile(stateFilePath(root), drawing, {6400, 6400, 10400, 9600});
+    writeStateFile(stateFilePath(root), drawing, {6400, 6400, 10400, 9600}, {});
 }
 
 // The crosses that the arc-arc fillet's Break leaves at the split arcs' ends are
@@ -1234,7 +1236,7 @@ TEST_P(WindowFileActionTest, WritesTheDrawingToTheFileNamedOnThePromptLine) {
         writeLine(saved.entities, 10 + i, {{entityClass::line, 1, 1, 1, 0, 1}, {10, 10}, {50, 50}});
     }
     saved.entityCount = 13;
-    writeStateFile(stateFilePath(temp.root), saved, {0, 0, 32000, 22800});
+    writeStateFile(stateFilePath(temp.root), saved, {0, 0, 32000, 22800}, {});
     WindowSession session(options());
     WindowEngine& engine = session.engine();
     std::string shown;

@@ -1,0 +1,41 @@
+#pragma once
+// The settings of the drawing programs that the COMMON block's record has no
+// field for: the texts', the touching circle's and the symbols'. They live
+// beside the block, are kept with the session and are set by scripts by name,
+// as the block's fields are.
+
+#include "state/common_block.h"
+
+namespace quelmar {
+
+// Every setting with its first value: F(type, name, first value).
+// clang-format off
+#define QUELMAR_DRAFTING_FIELDS(F) \
+    F(real32, textHeight,        2.5f) \
+    F(real32, textAngle,         0.0f) \
+    F(real32, textWidthFactor,   1.0f) \
+    F(real32, textSlant,         0.0f) \
+    F(int16,  textJustification, 0)    \
+    F(int16,  textLevel,         5)    \
+    F(real32, touchRadius,       10.0f) \
+    F(real32, symbolAngle,       0.0f) \
+    F(real32, symbolScaleX,      1.0f) \
+    F(real32, symbolScaleY,      1.0f) \
+    F(int16,  symbolLevel,       3)
+// clang-format on
+
+struct DraftingSettings {
+#define QUELMAR_DECLARE_SETTING(type, name, first) type name = first;
+    QUELMAR_DRAFTING_FIELDS(QUELMAR_DECLARE_SETTING)
+#undef QUELMAR_DECLARE_SETTING
+};
+
+// Visits every setting in the list's order with its name: visitor(name, field&),
+// where field is an int16 or a real32.
+template <class Settings, class Visitor> void visitSettings(Settings& d, Visitor&& v) {
+#define QUELMAR_VISIT_SETTING(type, name, first) v(#name, d.name);
+    QUELMAR_DRAFTING_FIELDS(QUELMAR_VISIT_SETTING)
+#undef QUELMAR_VISIT_SETTING
+}
+
+} // namespace quelmar
