@@ -17,13 +17,14 @@ PrecisePoint nearestInAngle(const CandidatePair& candidates, PrecisePoint centre
                             real32 piValue);
 
 // One element at a joint: a line through start and end, or an arc with its
-// centre, radius, start and end points and the angle of its end that the joint
-// moves.
+// centre, radius, start and end points, its sweep (counter-clockwise from
+// startDegrees to endDegrees) and the angle of its end that the joint moves.
 struct JointElement {
     bool isArc = false;
     PrecisePoint start, end;
     PrecisePoint centre;
     double radius = 0;
+    double startDegrees = 0, endDegrees = 0;
     double movingDegrees = 0;
 };
 
@@ -31,7 +32,8 @@ struct JointElement {
 // two lines at their crossing (none when parallel, off the sheet 0..limitX,
 // 0..limitY, or at the origin); a line and an arc, or two arcs, at the candidate
 // nearest in angle to the moved end of the arc (of the first arc, for two arcs),
-// about that arc's centre.
+// about that arc's centre. Of two candidates equally near, the one within the
+// arc's sweep is taken when only one is.
 Crossing jointPoint(const JointElement& first, const JointElement& second, double limitX,
                     double limitY, real32 piValue);
 

@@ -51,6 +51,8 @@ JointElement jointElement(const Element& e, End end) {
     j.end = precise(e.arc.end);
     j.centre = precise(e.arc.centre);
     j.radius = distanceBetween(j.start, j.centre);
+    j.startDegrees = e.arc.angles.startDegrees;
+    j.endDegrees = e.arc.angles.endDegrees;
     j.movingDegrees = storedStart(e, end) ? e.arc.angles.startDegrees : e.arc.angles.endDegrees;
     return j;
 }

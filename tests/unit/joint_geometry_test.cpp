@@ -74,13 +74,23 @@ JointElement line(PrecisePoint start, PrecisePoint end) {
     return e;
 }
 
-JointElement arc(PrecisePoint centre, double radius, double movingDegrees) {
+// An arc counter-clockwise from startDegrees to endDegrees (a quarter from 0
+// to 90 unless told).
+JointElement arc(PrecisePoint centre, double radius, double movingDegrees, double startDegrees = 0,
+                 double endDegrees = 90) {
     JointElement e;
     e.isArc = true;
     e.centre = centre;
     e.radius = radius;
-    e.start = {centre.x + radius, centre.y};
-    e.end = {centre.x, centre.y + radius};
+    const auto at = [&](double degrees) {
+        const double radians = degrees * std::acos(-1.0) / 180.0;
+        return PrecisePoint{centre.x + radius * std::cos(radians),
+                            centre.y + radius * std::sin(radians)};
+    };
+    e.start = at(startDegrees);
+    e.end = at(endDegrees);
+    e.startDegrees = startDegrees;
+    e.endDegrees = endDegrees;
     e.movingDegrees = movingDegrees;
     return e;
 }
@@ -128,6 +138,34 @@ INSTANTIATE_TEST_SUITE_P(
             "arcLineUpper", arc({100, 50}, 20, 90), line({100, 0}, {100, 10}), true, {100, 70}},
         JointCase{
             "arcLineLower", arc({100, 50}, 20, 260), line({100, 0}, {100, 10}), true, {100, 30}},
+        // A line through the arc's centre at right angles to the moved end, as
+        // where the contour turns straight back: both candidates lie 90 degrees
+        // from the end, and the one on the arc is taken whichever comes first.
+        JointCase{"arcLineTieUpwardsOnTheArc",
+                  arc({100, 50}, 20, 0, 0, 177.5),
+                  line({100, 60}, {100, 90}),
+                  true,
+                  {100, 70}},
+        JointCase{"arcLineTieDownwardsOnTheArc",
+                  arc({100, 50}, 20, 0, 0, 177.5),
+                  line({100, 90}, {100, 60}),
+                  true,
+                  {100, 70}},
+        JointCase{"arcLineTieOnTheLowerArc",
+                  arc({100, 50}, 20, 0, 182.5, 360),
+                  line({100, 60}, {100, 90}),
+                  true,
+                  {100, 30}},
+        JointCase{"arcLineTieOnAWholeCircleGoesToTheFirst",
+                  arc({100, 50}, 20, 0, 0, 360),
+                  line({100, 90}, {100, 60}),
+                  true,
+                  {100, 70}},
+        JointCase{"lineArcTieOnTheArc",
+                  line({100, 60}, {100, 90}),
+                  arc({100, 50}, 20, 180, 0, 177.5),
+                  true,
+                  {100, 70}},
         JointCase{"arcArcUpper",
                   arc({100, 100}, 10, 45),
                   arc({115, 100}, 10, 200),
