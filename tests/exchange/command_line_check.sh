@@ -10,21 +10,7 @@
 # passed over with one line that says so.
 set -uo pipefail
 quelmar=$1 fixture=$2 corpus=${3:-}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failed=0
-fail() {
-    echo "FAILED: $*"
-    failed=1
-}
-
-# Runs quelmar; its status, output and messages in $status, $out, $err.
-run() {
-    "$quelmar" "$@" >"$work/out" 2>"$work/err"
-    status=$?
-    out=$(cat "$work/out")
-    err=$(cat "$work/err")
-}
+. "$(dirname "$0")/check_helpers.sh"
 
 run import "$fixture" --root "$work/root" --scale 1
 [ "$status" -eq 0 ] || fail "import of the fixture: status $status: $err"

@@ -8,21 +8,7 @@
 # Usage: data_root_paths_check.sh QUELMAR FIXTURE.DXF
 set -uo pipefail
 quelmar=$1 fixture=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failed=0
-fail() {
-    echo "FAILED: $*"
-    failed=1
-}
-
-# Runs quelmar; its status, output and messages in $status, $out, $err.
-run() {
-    "$quelmar" "$@" >"$work/out" 2>"$work/err"
-    status=$?
-    out=$(cat "$work/out")
-    err=$(cat "$work/err")
-}
+. "$(dirname "$0")/check_helpers.sh"
 
 # A data root with a saved session and its folders, from an import.
 fresh_root() {

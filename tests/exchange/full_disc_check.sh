@@ -11,13 +11,7 @@
 # Usage: full_disc_check.sh QUELMAR FIXTURE.DXF
 set -uo pipefail
 quelmar=$1 fixture=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failed=0
-fail() {
-    echo "FAILED: $*"
-    failed=1
-}
+. "$(dirname "$0")/check_helpers.sh"
 
 # Runs quelmar with no room past the first kilobyte of any file; its status
 # and messages in $status and $err.
