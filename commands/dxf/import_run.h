@@ -4,11 +4,11 @@
 // keeps from the previous entity of its kind. The routines of the import work
 // on it; they are internal to DXF2QLM.
 
-#include "commands/dxf/dxf_reader.h"
-#include "commands/dxf/read_number.h"
 #include "library/drawing_files.h"
 #include "library/session.h"
+#include "runtime/dxf_reader.h"
 #include "runtime/lock_file.h"
+#include "runtime/read_number.h"
 #include "state/attribute_word.h"
 #include "state/entity_rows.h"
 #include "state/extents.h"

@@ -4,9 +4,9 @@
 // reals against floatToMbf.
 
 #include "commands/dxf/import_run.h"
-#include "commands/dxf/read_number.h"
 #include "runtime/failure.h"
 #include "runtime/number_forms.h"
+#include "runtime/read_number.h"
 #include "state/mbf.h"
 
 #include <gtest/gtest.h>
