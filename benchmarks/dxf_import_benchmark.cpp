@@ -19,7 +19,7 @@
 // files go to the temporary folder ($TMPDIR).
 
 #include "commands/dxf/dxf2qlm.h"
-#include "commands/dxf/dxf_export.h"
+#include "commands/dxf_export/dxf_export.h"
 #include "library/drawing_files.h"
 #include "platform/engines/scripted_engine.h"
 #include "platform/host/installation.h"
