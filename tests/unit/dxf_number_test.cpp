@@ -3,7 +3,6 @@
 // never fail, the overflow of stored values, and the fast stored form of
 // reals against floatToMbf.
 
-#include "commands/dxf/import_run.h"
 #include "runtime/failure.h"
 #include "runtime/number_forms.h"
 #include "runtime/read_number.h"
