@@ -1,6 +1,6 @@
 // quelmar: the drafting package's command line.
 
-#include "commands/dxf/dxf_export.h"
+#include "commands/dxf_export/dxf_export.h"
 #include "platform/host/batch_import.h"
 #include "platform/host/installation.h"
 #include "platform/host/script_session.h"

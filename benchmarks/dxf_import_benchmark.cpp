@@ -19,12 +19,12 @@
 // files go to the temporary folder ($TMPDIR).
 
 #include "commands/dxf/dxf2qlm.h"
-#include "commands/dxf/dxf_export.h"
-#include "commands/dxf/dxf_reader.h"
-#include "commands/dxf/read_number.h"
+#include "commands/dxf_export/dxf_export.h"
 #include "library/drawing_files.h"
 #include "platform/engines/scripted_engine.h"
 #include "platform/host/installation.h"
+#include "runtime/dxf_reader.h"
+#include "runtime/read_number.h"
 #include "tests/support/headless_session.h"
 
 #include "benchmarks/full_drawing.h"

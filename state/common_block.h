@@ -2,19 +2,13 @@
 // The COMMON block: the one record of state that the host and every command
 // program share. Fields keep the record's order; tables are numbered from 1.
 
+#include "runtime/platform_types.h"
 #include "state/common_values.h"
 #include "state/entity_table.h"
 #include "state/mbf.h"
 #include "state/table.h"
 
-#include <cstdint>
-#include <string>
-
 namespace quelmar {
-
-using int16 = std::int16_t;
-using real32 = float;
-using text = std::string;
 
 // Every field of the COMMON block in record order: F(record, type, name), where
 // record is the field's number in the record (several fields may share one).

@@ -1,4 +1,4 @@
-#include "commands/dxf/import_run.h"
+#include "commands/dxf/import_scan.h"
 #include "frame/frame.h"
 #include "runtime/number_forms.h"
 

@@ -1,4 +1,6 @@
-#include "commands/dxf/import_run.h"
+#include "commands/dxf/import_convert.h"
+
+#include "commands/dxf/group_reader.h"
 #include "library/drawing_files.h"
 #include "library/library.h"
 #include "runtime/number_forms.h"

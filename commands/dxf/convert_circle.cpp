@@ -1,4 +1,7 @@
-#include "commands/dxf/import_run.h"
+#include "commands/dxf/import_convert.h"
+
+#include "commands/dxf/group_reader.h"
+#include "commands/dxf/import_rows.h"
 #include "state/entity_rows.h"
 
 namespace quelmar {

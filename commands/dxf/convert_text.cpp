@@ -1,4 +1,7 @@
-#include "commands/dxf/import_run.h"
+#include "commands/dxf/import_convert.h"
+
+#include "commands/dxf/group_reader.h"
+#include "commands/dxf/import_rows.h"
 #include "library/library.h"
 #include "state/stored_text.h"
 

@@ -1,6 +1,9 @@
 #include "commands/dxf/dxf2qlm.h"
 
-#include "commands/dxf/import_run.h"
+#include "commands/dxf/import_convert.h"
+#include "commands/dxf/import_journal.h"
+#include "commands/dxf/import_parts.h"
+#include "commands/dxf/import_scan.h"
 #include "frame/frame.h"
 #include "library/drawing_files.h"
 #include "library/library.h"

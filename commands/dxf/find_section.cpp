@@ -1,4 +1,4 @@
-#include "commands/dxf/import_run.h"
+#include "commands/dxf/group_reader.h"
 
 namespace quelmar {
 

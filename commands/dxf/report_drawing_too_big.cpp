@@ -1,4 +1,4 @@
-#include "commands/dxf/import_run.h"
+#include "commands/dxf/import_rows.h"
 #include "library/library.h"
 
 namespace quelmar {

@@ -1,4 +1,6 @@
-#include "commands/dxf/import_run.h"
+#include "commands/dxf/import_parts.h"
+
+#include "commands/dxf/import_journal.h"
 #include "library/drawing_files.h"
 #include "library/library.h"
 #include "runtime/number_forms.h"

@@ -1,4 +1,6 @@
-#include "commands/dxf/import_run.h"
+#include "commands/dxf/import_scan.h"
+
+#include "commands/dxf/group_reader.h"
 
 namespace quelmar {
 

@@ -1,4 +1,4 @@
-#include "commands/dxf/import_run.h"
+#include "commands/dxf/import_journal.h"
 #include "library/drawing_files.h"
 
 namespace quelmar {

@@ -1,6 +1,6 @@
 #include "platform/host/script_session.h"
 
-#include "commands/dxf/dxf_export.h"
+#include "commands/dxf_export/dxf_export.h"
 #include "library/library.h"
 #include "library/start_program.h"
 #include "platform/engines/pc_keys.h"

@@ -1,6 +1,6 @@
 #include "platform/window/window_session.h"
 
-#include "commands/dxf/dxf_export.h"
+#include "commands/dxf_export/dxf_export.h"
 #include "frame/frame.h"
 #include "library/library.h"
 #include "library/sound.h"

@@ -5,6 +5,8 @@
 // limit, the LWPOLYLINE with its bulges, and the mended cases (single-vertex
 // polyline, long text, polyline without SEQEND, angles outside 0..360).
 
+#include "commands/dxf/import_convert.h"
+#include "commands/dxf/import_scan.h"
 #include "tests/unit/dxf_test_session.h"
 
 #include <gtest/gtest.h>

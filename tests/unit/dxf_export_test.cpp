@@ -3,8 +3,8 @@
 // types and layers; the header's extents; the symbols as blocks, read from
 // their symbol files; and the file written whole or not at all.
 
-#include "commands/dxf/dxf_export.h"
-#include "commands/dxf/dxf_export_run.h"
+#include "commands/dxf_export/dxf_export.h"
+#include "commands/dxf_export/dxf_export_run.h"
 #include "library/drawing_files.h"
 #include "state/entity_rows.h"
 #include "state/stored_text.h"

@@ -3,10 +3,9 @@
 // never fail, the overflow of stored values, and the fast stored form of
 // reals against floatToMbf.
 
-#include "commands/dxf/import_run.h"
-#include "commands/dxf/read_number.h"
 #include "runtime/failure.h"
 #include "runtime/number_forms.h"
+#include "runtime/read_number.h"
 #include "state/mbf.h"
 
 #include <gtest/gtest.h>

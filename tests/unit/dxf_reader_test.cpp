@@ -3,7 +3,7 @@
 // line; the same lines whether the text is read from a file in blocks or held
 // in memory.
 
-#include "commands/dxf/dxf_reader.h"
+#include "runtime/dxf_reader.h"
 #include "runtime/failure.h"
 #include "tests/support/temp_root.h"
 

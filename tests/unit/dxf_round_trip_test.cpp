@@ -7,7 +7,7 @@
 // and attributes come back within real32 rounding, and so do the rows and base points of the symbol
 // files that the references name.
 
-#include "commands/dxf/dxf_export.h"
+#include "commands/dxf_export/dxf_export.h"
 #include "library/drawing_files.h"
 #include "state/drawing_rows.h"
 #include "state/entity_rows.h"

@@ -6,7 +6,6 @@
 // program it started.
 
 #include "commands/dxf/dxf2qlm.h"
-#include "commands/dxf/import_run.h"
 #include "platform/engines/scripted_engine.h"
 #include "platform/host/installation.h"
 #include "state/attribute_word.h"

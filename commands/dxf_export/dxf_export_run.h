@@ -3,8 +3,8 @@
 // their rows, the levels in use, and the extents of what is written. The
 // routines of the export work on it; they are internal to it.
 
-#include "commands/dxf/dxf_export.h"
-#include "commands/dxf/dxf_writer.h"
+#include "commands/dxf_export/dxf_export.h"
+#include "commands/dxf_export/dxf_writer.h"
 #include "state/attribute_word.h"
 #include "state/entity_rows.h"
 #include "state/extents.h"

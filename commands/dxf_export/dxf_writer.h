@@ -7,7 +7,7 @@
 // text is written in place into a string that grows ahead of it, so that a
 // file of a million entities costs no more than its characters.
 
-#include "commands/dxf/read_number.h"
+#include "runtime/read_number.h"
 
 #include <algorithm>
 #include <array>

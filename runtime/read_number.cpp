@@ -1,4 +1,4 @@
-#include "commands/dxf/read_number.h"
+#include "runtime/read_number.h"
 
 #include "runtime/failure.h"
 

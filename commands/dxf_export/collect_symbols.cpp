@@ -1,4 +1,4 @@
-#include "commands/dxf/dxf_export_run.h"
+#include "commands/dxf_export/dxf_export_run.h"
 #include "library/drawing_files.h"
 #include "state/drawing_rows.h"
 #include "state/entity_extents.h"

@@ -1,4 +1,4 @@
-#include "commands/dxf/dxf_reader.h"
+#include "runtime/dxf_reader.h"
 
 #include "runtime/failure.h"
 #include "runtime/read_regular_file.h"

@@ -1,4 +1,4 @@
-#include "commands/dxf/dxf_export.h"
+#include "commands/dxf_export/dxf_export.h"
 
 #include "library/kept_files.h"
 #include "runtime/failure.h"

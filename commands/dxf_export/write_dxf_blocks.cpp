@@ -1,4 +1,4 @@
-#include "commands/dxf/dxf_export_run.h"
+#include "commands/dxf_export/dxf_export_run.h"
 
 namespace quelmar {
 

@@ -6,7 +6,7 @@
 // precision, so that coordinates far from the origin survive the shift onto
 // the sheet.
 
-#include "state/common_block.h"
+#include "runtime/platform_types.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,0 +1,44 @@
+#pragma once
+// The import's second pass: each kind of entity converted to the rows of the
+// entity table.
+
+#include "commands/dxf/dxf_keywords.h"
+#include "commands/dxf/entity_style.h"
+#include "commands/dxf/import_run.h"
+#include "state/point.h"
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+
+namespace quelmar {
+
+// The second pass.
+void ConvertFile(ImportRun& run);
+void ConvertBlocks(ImportRun& run);
+// Runs the converter of a keyword; any other keyword's pairs are passed over.
+void ConvertEntity(ImportRun& run, DxfKeyword keyword);
+void ConvertLine(ImportRun& run);
+void ConvertCircle(ImportRun& run);
+void ConvertArc(ImportRun& run);
+void ConvertText(ImportRun& run);
+void ConvertTrace(ImportRun& run);
+void ConvertSolid(ImportRun& run);
+void Convert3dFace(ImportRun& run);
+void ConvertPolyline(ImportRun& run);
+void ConvertLwPolyline(ImportRun& run);
+void ConvertInsert(ImportRun& run);
+
+// Groups 10 to 13 and 20 to 23 of SOLID, TRACE and 3DFACE into `corners`.
+void ReadCorners(ImportRun& run, std::array<Point, 4>& corners, EntityStyle& style);
+// Two corners that a side joins, by their index.
+struct CornerSide {
+    std::size_t from, to;
+};
+// One line row for each side.
+void AddCornerLines(ImportRun& run, const std::array<Point, 4>& corners, const EntityStyle& style,
+                    std::initializer_list<CornerSide> sides);
+// Angles as the angle word stores them: from 0 up to 360 degrees.
+double storableDegrees(double degrees);
+
+} // namespace quelmar

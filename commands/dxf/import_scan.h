@@ -1,0 +1,28 @@
+#pragma once
+// The import's first pass: the blocks and the extents of the file, and the
+// scale that maps them onto the sheet.
+
+#include "commands/dxf/dxf_keywords.h"
+#include "commands/dxf/import_run.h"
+#include "state/extents.h"
+
+#include <string_view>
+
+namespace quelmar {
+
+// The first pass.
+void ScanFile(ImportRun& run);
+void ScanBlock(ImportRun& run, Extents& box);
+// LINE, CIRCLE, TEXT, VERTEX and LWPOLYLINE as both scans widen by them.
+void ScanEntity(ImportRun& run, DxfKeyword keyword, Extents& box);
+
+// Enters the block that the scan found next, as row blockCounter: its name,
+// its symbol name, and the lookup of its name. Symbol numbers beyond what a
+// reference's name word holds are the failure overflow.
+int NoteBlock(ImportRun& run, std::string_view name);
+// The row of the first block named `name` (0 for none) and its symbol name,
+// looked up by hash.
+int FindBlock(const ImportRun& run, std::string_view name, std::string_view& symbol);
+void ComputeScale(ImportRun& run);
+
+} // namespace quelmar
