@@ -383,9 +383,9 @@ int runRender(const Arguments& args) {
     }
     try {
         if (plot) {
-            quelmar::writePlot(common, file, format, plotOptions);
+            quelmar::writePlot(common, file, format, plotOptions, root);
         } else {
-            quelmar::writePicture(common, window, file, format, size);
+            quelmar::writePicture(common, window, file, format, size, root);
         }
     } catch (const quelmar::PictureError& failed) {
         std::cerr << "quelmar: " << failed.what() << '\n';

@@ -7,7 +7,11 @@
 // - BM_MouseMoveWithRubberBox: one pointer move while a rubber box follows it:
 //   the old box removed, the new one drawn, the cursor and mark moved, and the
 //   changed pixels composed onto the screen's surface.
+// - BM_MouseMoveWithRubberSymbol: the same with SYMPLC's rubber symbol of 500
+//   lines: the symbol placed at the pointer (its rows mapped as the command
+//   maps them), the old figure removed and the new one drawn.
 
+#include "frame/symbol_copies.h"
 #include "platform/host/installation.h"
 #include "platform/window/entity_figures.h"
 #include "platform/window/scene.h"
@@ -88,6 +92,65 @@ void BM_MouseMoveWithRubberBox(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MouseMoveWithRubberBox)->Unit(benchmark::kMillisecond);
+
+// 500 short lines on a grid of 25 by 20, 4 mm apart, about the base (0, 0).
+SymbolRows fiveHundredLines() {
+    SymbolRows symbol;
+    for (int i = 0; i < 500; ++i) {
+        const auto x = static_cast<real32>(4 * (i % 25)), y = static_cast<real32>(4 * (i / 25));
+        symbol.rows.push_back(
+            lineRow({{entityClass::line, 1, 1, 1, 0, 1}, {x, y}, {x + 3, y + 2}}));
+    }
+    return symbol;
+}
+
+std::vector<Figure> rubberFigures(const CommonBlock& c, const SymbolRows& symbol, Point at) {
+    std::vector<Figure> figures;
+    for (const SymbolCopy& copy : placedCopies(symbol.rows, symbol.rows.size(),
+                                               {symbol.base, at, 30, 1.5f, 1.5f}, c.piValue)) {
+        const EntityRow& row = copy.rows.front();
+        Figure f;
+        f.kind = FigureKind::line;
+        f.x1 = toEngineUnits(c, mbfToFloat(row[1]));
+        f.y1 = toEngineUnits(c, mbfToFloat(row[2]));
+        f.x2 = toEngineUnits(c, mbfToFloat(row[3]));
+        f.y2 = toEngineUnits(c, mbfToFloat(row[4]));
+        figures.push_back(f);
+    }
+    return figures;
+}
+
+void BM_MouseMoveWithRubberSymbol(benchmark::State& state) {
+    const CommonBlock& c = fullTable::drawing().common;
+    Scene scene(screenWidth, screenHeight, startWindow(c));
+    scene.replaceDrawing(entityFigures(c));
+    Screen screen;
+    scene.composeChanges(screen.cr);
+    const SymbolRows symbol = fiveHundredLines();
+    std::vector<Figure> shown = rubberFigures(c, symbol, {100, 100});
+    for (const Figure& f : shown) {
+        scene.draw(f, drawMode::temporary);
+    }
+    scene.composeChanges(screen.cr);
+    int step = 0;
+    for (auto _ : state) {
+        const auto x = static_cast<int16>(20000 + 60 * (step % 50));
+        const auto y = static_cast<int16>(15000 - 45 * (step % 50));
+        ++step;
+        for (const Figure& f : shown) {
+            scene.draw(f, drawMode::temporary);
+        }
+        shown = rubberFigures(c, symbol, {x / c.engineScale, y / c.engineScale});
+        for (const Figure& f : shown) {
+            scene.draw(f, drawMode::temporary);
+        }
+        scene.setCursor(EnginePoint{x, y});
+        scene.setMark(EnginePoint{x, y}, 1);
+        benchmark::DoNotOptimize(scene.composeChanges(screen.cr));
+        cairo_surface_flush(screen.surface);
+    }
+}
+BENCHMARK(BM_MouseMoveWithRubberSymbol)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quelmar

@@ -16,6 +16,7 @@ public:
         : s(session), c(session.common), options(drawOptions) {}
 
     void draw(int row);
+    void drawCopies(const std::vector<SymbolCopy>& copies);
 
 private:
     std::optional<int16> units(real32 millimetres) const {
@@ -114,8 +115,16 @@ private:
         }
     }
 
+    // The symbol that its file holds, placed; the box of its second row when
+    // the symbol has no file.
     void drawSymbolReference(int row) {
         const SymbolReference symbol = readSymbolReference(c.entities, row);
+        SymbolShapes ownShapes(s.os.dataRoot);
+        SymbolShapes& shapes = options.shapes != nullptr ? *options.shapes : ownShapes;
+        if (const auto copies = referenceCopies(c, shapes, symbol)) {
+            drawCopies(*copies);
+            return;
+        }
         setPen(1, 1);
         auto v =
             engineValues<4>({symbol.boxLow.x, symbol.boxLow.y, symbol.boxHigh.x, symbol.boxHigh.y});
@@ -136,12 +145,12 @@ private:
     DrawOptions options;
 };
 
-// Each entity of the symbol is copied into the working rows from
+// Each entity of a symbol is copied into the working rows from
 // scratchBase + 1, its points mapped to the insertion point, and the copy is
 // drawn. A copy whose rows do not fit there is not drawn.
-void EntityDrawer::drawSymbolFromTable(int row) {
+void EntityDrawer::drawCopies(const std::vector<SymbolCopy>& copies) {
     const int to = c.scratchBase + 1;
-    for (const SymbolCopy& copy : symbolCopies(c, readSymbolFromTable(c.entities, row))) {
+    for (const SymbolCopy& copy : copies) {
         const int size = static_cast<int>(copy.rows.size());
         if (to < 1 || to + size - 1 > c.entities.rows()) {
             continue;
@@ -151,6 +160,10 @@ void EntityDrawer::drawSymbolFromTable(int row) {
         }
         draw(to);
     }
+}
+
+void EntityDrawer::drawSymbolFromTable(int row) {
+    drawCopies(symbolCopies(c, readSymbolFromTable(c.entities, row)));
 }
 
 void EntityDrawer::draw(int row) {
@@ -184,6 +197,10 @@ void EntityDrawer::draw(int row) {
 
 void drawEntity(Session& s, int row, const DrawOptions& options) {
     EntityDrawer(s, options).draw(row);
+}
+
+void drawSymbolCopies(Session& s, const std::vector<SymbolCopy>& copies) {
+    EntityDrawer(s, {}).drawCopies(copies);
 }
 
 } // namespace quelmar

@@ -17,6 +17,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -275,6 +276,8 @@ std::vector<std::string> journalLines(const std::string& journal);
 bool TakeFolderLock(Session& s, LockFile& lock, const text& folder, const text& busy);
 // What a program says that finds the lock of the job held by another.
 text jobBusyMessage(const CommonBlock& c);
+// What a program says that finds the lock of the symbol folder held by another.
+text symbolFolderBusyMessage();
 // After a program that wrote the job was cut off, as the journal in the job's
 // lock shows: finishes its directory writes (FinishCutOffSaves), says which
 // parts the import had written, or for a save of the host whether it is
@@ -313,6 +316,9 @@ private:
 // Writes the symbol file of symbolName: its header records with the base point
 // (in millimetres), then rows firstRow to entityCount - 1.
 void WriteSymbolFile(Session& s, SymbolFiles& files, int16 firstRow, real32 baseX, real32 baseY);
+// The same for rows gathered from anywhere (the entities that a window takes in).
+void WriteSymbolRows(Session& s, SymbolFiles& files, std::span<const EntityRow> rows, real32 baseX,
+                     real32 baseY);
 
 // A symbol as its file holds it: the base point of the header (millimetres)
 // and the rows of records 10 to N, N the last record that the header names.

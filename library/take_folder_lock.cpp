@@ -20,4 +20,8 @@ text jobBusyMessage(const CommonBlock& c) {
     return "Job " + c.jobDir + " is being written by another program. Try again later.";
 }
 
+text symbolFolderBusyMessage() {
+    return "The symbol folder is being written by another program. Try again later.";
+}
+
 } // namespace quelmar

@@ -24,7 +24,15 @@ void WriteSymbolFile(Session& s, SymbolFiles& files, int16 firstRow, real32 base
                                                        " with entityCount " +
                                                        std::to_string(c.entityCount));
     }
-    const int16 lastRecord = checkedInt16(c.entityCount - firstRow + symbolHeaderRecords);
+    const std::span<const EntityRow> rows{&c.entities.rowBytes(firstRow),
+                                          static_cast<std::size_t>(c.entityCount - firstRow)};
+    WriteSymbolRows(s, files, rows, baseX, baseY);
+}
+
+void WriteSymbolRows(Session& s, SymbolFiles& files, std::span<const EntityRow> rows, real32 baseX,
+                     real32 baseY) {
+    const CommonBlock& c = s.common;
+    const int16 lastRecord = checkedInt16(static_cast<long>(rows.size()) + symbolHeaderRecords);
     const auto n = static_cast<real32>(lastRecord);
     // An existing symbol file keeps whatever lies beyond lastRecord; a new
     // one is not looked for on the disc.
@@ -37,9 +45,9 @@ void WriteSymbolFile(Session& s, SymbolFiles& files, int16 firstRow, real32 base
     for (long record = 3; record <= symbolHeaderRecords; ++record) {
         symbolFile.write(record, realsRecord({0, 0, 0, 0, 0}));
     }
-    for (int16 row = firstRow; row < c.entityCount; ++row) {
-        symbolFile.write(row - firstRow + symbolHeaderRecords + 1,
-                         rowRecord(c.entities.rowBytes(row)));
+    long record = symbolHeaderRecords;
+    for (const EntityRow& row : rows) {
+        symbolFile.write(++record, rowRecord(row));
     }
     symbolFile.commit(Durability::later);
     files.added(file);

@@ -6,9 +6,7 @@ namespace quelmar {
 bool TakeImportLocks(ImportRun& run) {
     const CommonBlock& c = run.s.common;
     return TakeFolderLock(run.s, run.jobLock, jobFolder(c), jobBusyMessage(c)) &&
-           TakeFolderLock(
-               run.s, run.symbolLock, symbolFolder(c),
-               "The symbol folder is being written by another program. Try again later.");
+           TakeFolderLock(run.s, run.symbolLock, symbolFolder(c), symbolFolderBusyMessage());
 }
 
 } // namespace quelmar

@@ -70,33 +70,35 @@ Figure textOf(const CommonBlock& c, const EntityTable& t, int row, const Attribu
     return f;
 }
 
-void addEntity(std::vector<Figure>& out, const CommonBlock& c, const EntityTable& t, int row,
-               const Attributes& a);
+void addEntity(std::vector<Figure>& out, const CommonBlock& c, SymbolShapes& shapes,
+               const EntityTable& t, int row, const Attributes& a);
 
-// A symbol of the host's symbol table at its place, entity by entity.
-void addSymbol(std::vector<Figure>& out, const CommonBlock& c, const SymbolFromTable& insert) {
-    for (const SymbolCopy& copy : symbolCopies(c, insert)) {
+// A symbol at its place, entity by entity.
+void addCopies(std::vector<Figure>& out, const CommonBlock& c, SymbolShapes& shapes,
+               const std::vector<SymbolCopy>& copies) {
+    for (const SymbolCopy& copy : copies) {
         EntityTable rows(static_cast<int>(copy.rows.size()));
         for (int k = 1; k <= rows.rows(); ++k) {
             rows.setRowBytes(k, copy.rows[static_cast<std::size_t>(k - 1)]);
         }
-        addEntity(out, c, rows, 1, copy.attributes);
+        addEntity(out, c, shapes, rows, 1, copy.attributes);
     }
 }
 
 // The arrows of a dimension line: the host's symbols, as MEASLN draws them.
-void addArrows(std::vector<Figure>& out, const CommonBlock& c, const LineEntity& line) {
+void addArrows(std::vector<Figure>& out, const CommonBlock& c, SymbolShapes& shapes,
+               const LineEntity& line) {
     for (const DimensionArrow& arrow :
          arrowsOfCode(line.attributes.byte2, line.from, line.to, c.piValue)) {
         if (const std::optional<SymbolFromTable> insert =
                 arrowInsertOf(c, arrow, line.attributes.level)) {
-            addSymbol(out, c, *insert);
+            addCopies(out, c, shapes, symbolCopies(c, *insert));
         }
     }
 }
 
-void addEntity(std::vector<Figure>& out, const CommonBlock& c, const EntityTable& t, int row,
-               const Attributes& a) {
+void addEntity(std::vector<Figure>& out, const CommonBlock& c, SymbolShapes& shapes,
+               const EntityTable& t, int row, const Attributes& a) {
     switch (a.entityClass) {
     case entityClass::line:
         out.push_back(lineOf(c, t, row));
@@ -108,6 +110,10 @@ void addEntity(std::vector<Figure>& out, const CommonBlock& c, const EntityTable
         break;
     case entityClass::symbolInsert: {
         const SymbolReference symbol = readSymbolReference(t, row);
+        if (const auto copies = referenceCopies(c, shapes, symbol)) {
+            addCopies(out, c, shapes, *copies);
+            break;
+        }
         const Point low = symbol.boxLow, high = symbol.boxHigh;
         out.push_back(lineOf(c, low, {high.x, low.y}, 1, 1));
         out.push_back(lineOf(c, {high.x, low.y}, high, 1, 1));
@@ -124,7 +130,7 @@ void addEntity(std::vector<Figure>& out, const CommonBlock& c, const EntityTable
     // again.
     case entityClass::symbolFromTable:
         if (&t == &c.entities) {
-            addSymbol(out, c, readSymbolFromTable(t, row));
+            addCopies(out, c, shapes, symbolCopies(c, readSymbolFromTable(t, row)));
         }
         break;
     case entityClass::dimensionLine: {
@@ -135,7 +141,7 @@ void addEntity(std::vector<Figure>& out, const CommonBlock& c, const EntityTable
         // A dimension line within a symbol has no arrows of its own, so that
         // no symbol can draw itself again.
         if (&t == &c.entities) {
-            addArrows(out, c, readLine(t, row));
+            addArrows(out, c, shapes, readLine(t, row));
         }
         break;
     }
@@ -145,10 +151,11 @@ void addEntity(std::vector<Figure>& out, const CommonBlock& c, const EntityTable
 }
 } // namespace
 
-std::vector<Figure> entityFigures(const CommonBlock& c) {
+std::vector<Figure> entityFigures(const CommonBlock& c, const std::filesystem::path& dataRoot) {
     std::vector<Figure> out;
+    SymbolShapes shapes = dataRoot.empty() ? SymbolShapes{} : SymbolShapes{dataRoot};
     forEachShownEntity(
-        c, [&](int row, const Attributes& a) { addEntity(out, c, c.entities, row, a); });
+        c, [&](int row, const Attributes& a) { addEntity(out, c, shapes, c.entities, row, a); });
     return out;
 }
 

@@ -71,7 +71,7 @@ real32 plotUnits(const CommonBlock& c) {
 }
 
 void paintSheet(cairo_t* cr, const CommonBlock& c, const PlotLayout& layout,
-                const PlotOptions& options) {
+                const PlotOptions& options, const std::filesystem::path& dataRoot) {
     CommonBlock plotted = c;
     plotted.engineScale = plotUnits(c);
     const EngineWindow window{clampedEngineUnits(c.sheetMinX * plotted.engineScale),
@@ -89,7 +89,7 @@ void paintSheet(cairo_t* cr, const CommonBlock& c, const PlotLayout& layout,
     cairo_rectangle(cr, 0, 0, layout.sheetWidth, layout.sheetHeight);
     cairo_clip(cr);
     cairo_scale(cr, 1 / unitsPerMillimetre, 1 / unitsPerMillimetre);
-    FigurePainter(view, Edges::smooth, look).paintFigures(cr, entityFigures(plotted));
+    FigurePainter(view, Edges::smooth, look).paintFigures(cr, entityFigures(plotted, dataRoot));
     cairo_restore(cr);
 }
 
@@ -140,7 +140,7 @@ PlotLayout plotLayout(const CommonBlock& c, const PlotOptions& options) {
 }
 
 void writePlot(const CommonBlock& c, const std::filesystem::path& file, PictureFormat format,
-               const PlotOptions& options) {
+               const PlotOptions& options, const std::filesystem::path& dataRoot) {
     const PlotLayout layout = plotLayout(c, options);
     const bool png = format == PictureFormat::png;
     const double perMillimetre = png ? pngPixelsPerMillimetre : pointsPerMillimetre;
@@ -153,7 +153,7 @@ void writePlot(const CommonBlock& c, const std::filesystem::path& file, PictureF
                          cairo_scale(cr, perMillimetre, perMillimetre);
                          cairo_set_source_rgb(cr, 1, 1, 1);
                          cairo_paint(cr);
-                         paintSheet(cr, c, layout, options);
+                         paintSheet(cr, c, layout, options, dataRoot);
                          if (!layout.scaleText.empty()) {
                              paintScaleText(cr, layout);
                          }

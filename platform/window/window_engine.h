@@ -52,7 +52,10 @@ public:
 class WindowEngine : public Engine {
 public:
     // Throws DisplayUnavailable when no window can be opened.
-    WindowEngine(const CommonBlock& common, EngineWindow start, const WindowEngineOptions& options);
+    // Symbol references are drawn from their files in the data root's symbol
+    // folder (as boxes without one).
+    WindowEngine(const CommonBlock& common, EngineWindow start, const WindowEngineOptions& options,
+                 std::filesystem::path dataRoot = {});
     ~WindowEngine() override;
     WindowEngine(const WindowEngine&) = delete;
     WindowEngine& operator=(const WindowEngine&) = delete;
@@ -140,6 +143,7 @@ private:
     Figure figureOfPoints(FigureKind kind, const EngineArgs& args) const;
 
     const CommonBlock& common;
+    std::filesystem::path dataRoot;
     ScreenLayout layout;
     Scene scene;
     SDL_Window* window = nullptr;

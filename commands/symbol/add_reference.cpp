@@ -1,0 +1,78 @@
+#include "commands/symbol/symplc_state.h"
+
+#include "frame/draw_entity.h"
+#include "state/drawing_rows.h"
+#include "state/entity_extents.h"
+
+#include <cmath>
+
+namespace quelmar {
+
+namespace {
+// The import's box around an insertion point, for a symbol that draws nothing.
+constexpr real32 emptyBoxHalfSide = 10;
+
+// Tenths of a degree, 0 up to 3600, as the import stores a rotation.
+int rotationTenths(real32 degrees) {
+    double turned = std::fmod(static_cast<double>(degrees), 360.0);
+    if (turned < 0) {
+        turned += 360;
+    }
+    return static_cast<int>(std::lround(turned * 10));
+}
+} // namespace
+
+std::vector<SymbolCopy> placedSymbol(const Symplc& k, const SymbolRows& symbol, Point at) {
+    const DraftingSettings& d = k.s.drafting;
+    return placedCopies(symbol.rows, symbol.rows.size(),
+                        {symbol.base, at, d.symbolAngle, d.symbolScaleX, d.symbolScaleY},
+                        k.s.common.piValue);
+}
+
+// The box of the placed figure, so that the pick and the extents find the
+// reference where its symbol is drawn.
+SymbolReference referenceTo(const Symplc& k, int number, const std::vector<SymbolCopy>& placed,
+                            Point at, real32 degrees, real32 xScale, real32 yScale) {
+    Extents box;
+    for (const SymbolCopy& copy : placed) {
+        EntityTable rows(static_cast<int>(copy.rows.size()));
+        for (int r = 1; r <= rows.rows(); ++r) {
+            rows.setRowBytes(r, copy.rows[static_cast<std::size_t>(r - 1)]);
+        }
+        box.widen(entityExtents(rows, 1, copy.attributes));
+    }
+    if (box.empty) {
+        box.widen(at.x - emptyBoxHalfSide, at.y - emptyBoxHalfSide);
+        box.widen(at.x + emptyBoxHalfSide, at.y + emptyBoxHalfSide);
+    }
+    return {k.s.drafting.symbolLevel,
+            rotationTenths(degrees),
+            at,
+            xScale,
+            yScale,
+            symbolNameOf(number),
+            {static_cast<real32>(box.minX), static_cast<real32>(box.minY)},
+            {static_cast<real32>(box.maxX), static_cast<real32>(box.maxY)}};
+}
+
+void addReference(Symplc& k, const SymbolReference& reference) {
+    Session& s = k.s;
+    CommonBlock& c = s.common;
+    setStep(s, "ADD TO DB", symplcLocation::addToDb);
+    const auto rows = static_cast<int>(symbolReferenceRows(reference).size());
+    checkRoom(s);
+    if (c.entityCapacity - c.entityCount < rows) {
+        leaveTableFull(s);
+    }
+    const int16 row = c.entityCount;
+    writeSymbolReference(c.entities, row, reference);
+    c.entityCount = static_cast<int16>(c.entityCount + rows);
+    c.drawingChanged = drawingChangedMark;
+    refreshFreeEntities(c);
+    const int16 mode = c.drawMode;
+    c.drawMode = drawMode::permanent;
+    drawEntity(s, row);
+    c.drawMode = mode;
+}
+
+} // namespace quelmar
