@@ -15,8 +15,10 @@ struct Placer {
     const Placement& p;
     bool withinRange = true;
 
-    Point point(Point at) {
-        const Point placed = stored(placedPoint(p, precise(at)));
+    Point point(Point at) { return checked(placedPoint(p, precise(at))); }
+
+    Point checked(PrecisePoint placedAt) {
+        const Point placed = stored(placedAt);
         withinRange = withinRange && inEngineRange(c, placed);
         return placed;
     }
@@ -74,10 +76,10 @@ struct Placer {
         const double base = distanceBetween(from, to);
         const double cosine = (to.x - from.x) / base, sine = (to.y - from.y) / base;
         const PrecisePoint lift{along * cosine - up * sine, along * sine + up * cosine};
-        placed.start = point(stored(from));
-        placed.end = point(stored(to));
-        placed.topStart = point(stored({from.x + lift.x, from.y + lift.y}));
-        placed.topEnd = point(stored({to.x + lift.x, to.y + lift.y}));
+        placed.start = checked(from);
+        placed.end = checked(to);
+        placed.topStart = checked({from.x + lift.x, from.y + lift.y});
+        placed.topEnd = checked({to.x + lift.x, to.y + lift.y});
         return placed;
     }
 
@@ -93,10 +95,10 @@ struct Placer {
         const PrecisePoint from{middle.x - half * d.cosine, middle.y - half * d.sine};
         const PrecisePoint to{middle.x + half * d.cosine, middle.y + half * d.sine};
         t.characters = value;
-        t.start = point(stored(from));
-        t.end = point(stored(to));
-        t.topStart = point(stored({from.x + lift.x, from.y + lift.y}));
-        t.topEnd = point(stored({to.x + lift.x, to.y + lift.y}));
+        t.start = checked(from);
+        t.end = checked(to);
+        t.topStart = checked({from.x + lift.x, from.y + lift.y});
+        t.topEnd = checked({to.x + lift.x, to.y + lift.y});
         return t;
     }
 
