@@ -11,7 +11,7 @@ namespace quelmar {
 
 // The pick class that searches every class a drawing shows (lines, circles,
 // arcs, symbol references, texts and dimension lines), each by its own test.
-inline constexpr int16 everyDrawnClass = 0;
+inline constexpr int16 everyDrawnClass = -1;
 
 struct EntitySearch {
     int16 pickClass = 0;     // the entity class wanted, 1..12, or everyDrawnClass
