@@ -11,4 +11,7 @@ inline constexpr const char* fillet =
 inline constexpr const char* outline =
     "1.OPT   2.      3.      4.CMODE 5.      6.KILL  7.      8. L/A  9.      0.EXIT";
 
+inline constexpr const char* modify =
+    "1.OPT   2.END   3.      4.CMODE 5.      6.KILL  7.      8.      9.      0.EXIT";
+
 } // namespace quelmar::menuBar

@@ -204,13 +204,9 @@ struct SearchRun {
 };
 } // namespace
 
-EntityPick searchEntity(const EntitySearch& search, const EntityTable& table,
-                        const Table<int16>& levelOn, int16 arcClassMerge) {
-    // A raised end row past the table's last row has no further rows to search.
-    const int end = std::min<int>(search.endRow, table.rows() + 1);
-    if (search.firstRow >= end) {
-        return {};
-    }
+namespace {
+Nearest searchClass(const EntitySearch& search, const EntityTable& table,
+                    const Table<int16>& levelOn, int16 arcClassMerge, int end) {
     const WantedBytes wanted = wantedBytes(search.pickClass, levelOn, arcClassMerge);
     SearchRun run{search, wanted, RowSpan(table, search.firstRow), end - search.firstRow, {}};
     // A wanted entity's class, after arcClassMerge, is pickClass: its test is that
@@ -241,7 +237,32 @@ EntityPick searchEntity(const EntitySearch& search, const EntityTable& table,
     default:
         break; // no test for any other class
     }
-    return run.nearest.pick;
+    return run.nearest;
+}
+} // namespace
+
+EntityPick searchEntity(const EntitySearch& search, const EntityTable& table,
+                        const Table<int16>& levelOn, int16 arcClassMerge) {
+    // A raised end row past the table's last row has no further rows to search.
+    const int end = std::min<int>(search.endRow, table.rows() + 1);
+    if (search.firstRow >= end) {
+        return {};
+    }
+    if (search.pickClass != everyDrawnClass) {
+        return searchClass(search, table, levelOn, arcClassMerge, end).pick;
+    }
+    Nearest best;
+    for (const int drawn : {1, 2, 3, 4, 6, 8, 9}) {
+        EntitySearch one = search;
+        one.pickClass = static_cast<int16>(drawn);
+        const Nearest found = searchClass(one, table, levelOn, 0, end);
+        const bool earlierAtEqual =
+            found.distance == best.distance && found.pick.pickedRow < best.pick.pickedRow;
+        if (found.pick.pickedRow != 0 && (found.distance < best.distance || earlierAtEqual)) {
+            best = found;
+        }
+    }
+    return best.pick;
 }
 
 } // namespace quelmar

@@ -9,8 +9,12 @@
 
 namespace quelmar {
 
+// The pick class that searches every class a drawing shows (lines, circles,
+// arcs, symbol references, texts and dimension lines), each by its own test.
+inline constexpr int16 everyDrawnClass = -1;
+
 struct EntitySearch {
-    int16 pickClass = 0;     // the entity class wanted, 1..12
+    int16 pickClass = 0;     // the entity class wanted, 1..12, or everyDrawnClass
     real32 arcTolerance = 0; // how far outside its circle an arc is still found (mm)
     Point point;             // the digitized point C
     real32 halfBox = 0;      // half the side of the box a line must reach into (mm)
@@ -35,7 +39,8 @@ struct EntityPick {
 // from their circle; classes 6 and 8 by a line of their second row; class 10 by
 // its nearer end point. Levels switched off in levelOn are skipped; with
 // arcClassMerge set, classes 2, 3 and 4 all count as 2. The strictly nearest
-// entity wins, so of equal distances the earlier row.
+// entity wins, so of equal distances the earlier row; with everyDrawnClass
+// over all those classes together.
 EntityPick searchEntity(const EntitySearch& search, const EntityTable& table,
                         const Table<int16>& levelOn, int16 arcClassMerge);
 

@@ -12,6 +12,7 @@
 #include "state/engine.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -39,6 +40,16 @@ struct Platform {
     InstallationSettings settings;
 };
 
+// How a running program marks the steps of the host's Undo: each of its
+// operations begins one (the drawing as it is then is what Undo gives back),
+// and an operation taken back inside the run is taken out of the host's steps
+// too. The host sets them while it runs a program; without a host they are
+// empty and nothing is marked.
+struct DrawingSteps {
+    std::function<void()> begin = {};
+    std::function<void()> takenBack = {};
+};
+
 struct Session {
     Session(CommonBlock& block, Engine& implementation, Platform& platform)
         : common(block), engine(block, implementation, platform.trace), os(platform) {}
@@ -51,7 +62,21 @@ struct Session {
     // Where in the program the user is: the failure location of the fault log
     // for failures raised without a location of their own.
     int16 stepLocation = 0;
+    DrawingSteps drawingSteps;
 };
+
+inline void beginDrawingStep(Session& s) {
+    if (s.drawingSteps.begin) {
+        s.drawingSteps.begin();
+    }
+}
+
+// The table already holds the drawing as it was before the operation.
+inline void drawingStepTakenBack(Session& s) {
+    if (s.drawingSteps.takenBack) {
+        s.drawingSteps.takenBack();
+    }
+}
 
 // Every user-visible step names itself for the fault log.
 inline void setStep(Session& s, const std::string& label, int16 location) {

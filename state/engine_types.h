@@ -41,6 +41,7 @@ inline constexpr int16 no = -1;
 
 namespace scanCode {
 inline constexpr int16 f1 = 59;
+inline constexpr int16 f2 = 60;
 inline constexpr int16 f4 = 62;
 inline constexpr int16 f6 = 64;
 inline constexpr int16 f7 = 65;

@@ -5,6 +5,7 @@
 // arrows: frame/dimension_arrows.h). Lengths are millimetres, angles degrees (0..360).
 
 #include "frame/dimension_arrows.h"
+#include "frame/dimension_text_rules.h"
 #include "geometry/plane_geometry.h"
 #include "state/entity_rows.h"
 
@@ -39,28 +40,6 @@ inline constexpr real32 alignedGuard = 0.01f;
 // H to the right or left of R (octants 1, 5) makes it vertical, above or below
 // (3, 7) horizontal, and the diagonal octants aligned.
 DimensionLine placeDimensionLine(Point p1, Point p2, Point reference, Point height, real32 piValue);
-
-// The direction of a dimension's text from the direction of its line: never
-// upside down, and a line pointing straight down gives text reading upwards.
-struct TextReading {
-    double degrees = 0;
-    bool turned = false; // the text reads from D2 towards D1
-};
-TextReading textReadingOf(double lineDegrees);
-
-// The measured value v (not negative) with `decimals` places, from the shortest
-// text the platform prints for it; rounding to places is exact on that text,
-// an exact half going to the even neighbour, and a carry runs into the whole
-// part (9.996 with 2 places is 10.00). With no places, a printed value with a
-// point becomes the nearest whole number to v itself. A value below 1 keeps
-// the printed form without a 0 before the point (.50); a value of 1E+07 or
-// more keeps its exponent form.
-std::string dimensionValueText(real32 value, int decimals);
-
-// Rows of a dimension's stored text of n characters, its two geometry rows
-// included: 3 up to 16 characters, then 2 + the nearest whole number to
-// (n + 4) / 20 + 0.5 (an exact half to the even one).
-int textRowsFor(int characters);
 
 // Byte 2 of a dimension line: the arrow number, plus 10 when only the start
 // end has an arrow ("S") and 20 when only the end has one ("E"); 0 without

@@ -68,9 +68,6 @@ void askDimensionSettings(Session& s);
 
 // Function 1: places dimensions until the user leaves.
 void placeDimensions(Measln& m);
-// The measured length of a dimension line as its text: in display units, or
-// in inches followed by a double quote when dimUnits is 2.
-text measuredText(const CommonBlock& c, const DimensionLine& line);
 // ADD TO DB: the leaders of the placed points, the dimension line and the
 // rows of its text written, and drawn with the arrows. A text that is empty
 // keeps only the dimension line and asks whether to keep it (F1) or delete it

@@ -137,7 +137,7 @@ Step digitizeHeight(Measln& m) {
         Pause(s, refusalPause);
         return Step::height;
     }
-    addDimension(m, line, measuredText(c, line));
+    addDimension(m, line, measuredLengthText(c, line.d1, line.d2));
     moveCursor(m.s, m.frame, m.end);
     return Step::start;
 }

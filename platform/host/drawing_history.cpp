@@ -116,6 +116,14 @@ void DrawingHistory::recordChange(DrawingSnapshot before, const CommonBlock& aft
     }
 }
 
+bool DrawingHistory::dropNewestHeld(const CommonBlock& c) {
+    if (undoable.empty() || !holds(undoable.back(), c)) {
+        return false;
+    }
+    undoable.pop_back();
+    return true;
+}
+
 bool DrawingHistory::undo(CommonBlock& c) {
     return moveStep(undoable, redoable, c);
 }

@@ -64,6 +64,10 @@ public:
     // After a command: when it changed the drawing, the drawing before it
     // becomes the newest step to take back, and nothing can be given again.
     void recordChange(DrawingSnapshot before, const CommonBlock& after);
+    // A step that a running program took back itself: when the table holds the
+    // newest drawing to take back, that drawing is no longer a step. Returns
+    // whether it was dropped.
+    bool dropNewestHeld(const CommonBlock& c);
     // The last command taken back; false when there is none.
     bool undo(CommonBlock& c);
     // The last command taken back given again; false when there is none.

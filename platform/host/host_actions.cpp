@@ -57,6 +57,26 @@ HostRun runFromHost(Session& s, DrawingHistory& history, const std::string& prog
         c.importMarker = 0;
     }
     DrawingSnapshot before = history.take(c);
+    // A program that marks its operations makes each one a step; of those, only
+    // the ones this run kept can be taken out again by the program itself.
+    std::size_t stepsOfRun = 0;
+    s.drawingSteps.begin = [&] {
+        if (!DrawingHistory::holds(before, c)) {
+            history.recordChange(std::move(before), c);
+            ++stepsOfRun;
+        }
+        before = history.take(c);
+    };
+    s.drawingSteps.takenBack = [&] {
+        if (stepsOfRun > 0 && history.dropNewestHeld(c)) {
+            --stepsOfRun;
+        }
+        before = history.take(c);
+    };
+    struct StepsUnset {
+        Session& session;
+        ~StepsUnset() { session.drawingSteps = {}; }
+    } unset{s};
     std::string last;
     try {
         last = runUntilHost(s, program);

@@ -5,6 +5,7 @@
 #include "commands/dxf/dxf2qlm.h"
 #include "commands/fillet/fillet.h"
 #include "commands/line/tracr.h"
+#include "commands/modify/modify.h"
 #include "commands/outline/ofsline.h"
 #include "commands/symbol/symplc.h"
 #include "library/start_program.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <span>
 
 namespace quelmar {
 
@@ -23,8 +25,8 @@ struct KnownProgram {
     ProgramBody body;
 };
 
-const std::array<KnownProgram, 9>& commandPrograms() {
-    static const std::array<KnownProgram, 9> programs{{
+std::span<const KnownProgram> commandPrograms() {
+    static const auto programs = std::to_array<KnownProgram>({
         {"OFSLINE", [](Session& s) { runOfsline(s); }},
         {"MEASLN", [](Session& s) { runMeasln(s); }},
         {"RNDSS", [](Session& s) { runRndss(s); }},
@@ -34,7 +36,8 @@ const std::array<KnownProgram, 9>& commandPrograms() {
         {"RECTNG", [](Session& s) { runRectng(s); }},
         {"DXF2QLM", [](Session& s) { runDxf2qlm(s); }},
         {"SYMPLC", [](Session& s) { runSymplc(s); }},
-    }};
+        {"MODIFY", [](Session& s) { runModify(s); }},
+    });
     return programs;
 }
 

@@ -368,7 +368,7 @@ void ScriptSession::runProgram(const Directive& d) {
     if (!isCommandProgram(program)) {
         scriptError(d, "\"" + program +
                            "\" is not a command program (OFSLINE, MEASLN, RNDSS, RNDCS, RNDCC, "
-                           "TRACR, RECTNG or DXF2QLM)");
+                           "TRACR, RECTNG, DXF2QLM or MODIFY)");
     }
     if (d.words.size() == 2) {
         block.subCommand = int16Word(d, 1);

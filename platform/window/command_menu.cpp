@@ -5,7 +5,7 @@
 namespace quelmar {
 
 namespace {
-constexpr std::array<CommandEntry, 34> entries{{
+constexpr auto entries = std::to_array<CommandEntry>({
     {"Box", "RECTNG", 0},
     {"Lines", "TRACR", 1},
     {"Delete line", "TRACR", 2},
@@ -29,6 +29,13 @@ constexpr std::array<CommandEntry, 34> entries{{
     {"Place symbol", "SYMPLC", 1},
     {"Make symbol", "SYMPLC", 2},
     {"Symbol settings", "SYMPLC", 3},
+    {"Erase", "MODIFY", 1},
+    {"Move", "MODIFY", 2},
+    {"Copy", "MODIFY", 3},
+    {"Rotate", "MODIFY", 4},
+    {"Mirror", "MODIFY", 5},
+    {"Scale", "MODIFY", 6},
+    {"Modify settings", "MODIFY", 9},
     {"Import DXF", "DXF2QLM", 0},
     {"New drawing", "", 0, HostAction::newDrawing, "Ctrl+N"},
     {"Open drawing", "", 0, HostAction::openDrawing, "Ctrl+O"},
@@ -40,7 +47,7 @@ constexpr std::array<CommandEntry, 34> entries{{
     {"Whole sheet", "", 0, HostAction::wholeSheet, "Home"},
     {"Keys", "", 0, HostAction::keys, "F1"},
     {"Quit", "", 0, HostAction::quit, "Ctrl+Q"},
-}};
+});
 } // namespace
 
 std::span<const CommandEntry> commandEntries() {

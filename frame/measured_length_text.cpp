@@ -1,4 +1,4 @@
-#include "commands/dimension/measln_state.h"
+#include "frame/dimension_text_rules.h"
 
 #include <cmath>
 
@@ -9,9 +9,9 @@ constexpr int16 inchUnits = 2;
 constexpr double inchesPerMillimetre = 0.0393701;
 } // namespace
 
-text measuredText(const CommonBlock& c, const DimensionLine& line) {
-    const PrecisePoint d1 = precise(line.d1), d2 = precise(line.d2);
-    double value = std::hypot(d2.x - d1.x, d2.y - d1.y) * static_cast<double>(c.unitFactor);
+text measuredLengthText(const CommonBlock& c, Point d1, Point d2) {
+    double value = std::hypot(static_cast<double>(d2.x) - d1.x, static_cast<double>(d2.y) - d1.y) *
+                   static_cast<double>(c.unitFactor);
     if (c.dimUnits == inchUnits) {
         value *= inchesPerMillimetre;
     }

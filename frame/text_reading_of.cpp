@@ -1,4 +1,4 @@
-#include "commands/dimension/dimension_rules.h"
+#include "frame/dimension_text_rules.h"
 
 #include <cmath>
 
