@@ -4,6 +4,7 @@
 #include "commands/dimension/measln.h"
 #include "commands/dxf/dxf2qlm.h"
 #include "commands/fillet/fillet.h"
+#include "commands/lettrs/lettrs.h"
 #include "commands/line/tracr.h"
 #include "commands/outline/ofsline.h"
 #include "library/start_program.h"
@@ -22,8 +23,8 @@ struct KnownProgram {
     ProgramBody body;
 };
 
-const std::array<KnownProgram, 8>& commandPrograms() {
-    static const std::array<KnownProgram, 8> programs{{
+const std::array<KnownProgram, 9>& commandPrograms() {
+    static const std::array<KnownProgram, 9> programs{{
         {"OFSLINE", [](Session& s) { runOfsline(s); }},
         {"MEASLN", [](Session& s) { runMeasln(s); }},
         {"RNDSS", [](Session& s) { runRndss(s); }},
@@ -32,6 +33,7 @@ const std::array<KnownProgram, 8>& commandPrograms() {
         {"TRACR", [](Session& s) { runTracr(s); }},
         {"RECTNG", [](Session& s) { runRectng(s); }},
         {"DXF2QLM", [](Session& s) { runDxf2qlm(s); }},
+        {"LETTRS", [](Session& s) { runLettrs(s); }},
     }};
     return programs;
 }
