@@ -5,7 +5,7 @@
 namespace quelmar {
 
 namespace {
-constexpr std::array<CommandEntry, 31> entries{{
+constexpr std::array<CommandEntry, 34> entries{{
     {"Box", "RECTNG", 0},
     {"Lines", "TRACR", 1},
     {"Delete line", "TRACR", 2},
@@ -26,6 +26,9 @@ constexpr std::array<CommandEntry, 31> entries{{
     {"Delete dimension", "MEASLN", 2},
     {"Edit dimension", "MEASLN", 3},
     {"Dimension settings", "MEASLN", 4},
+    {"Text", "LETTRS", 1},
+    {"Edit text", "LETTRS", 2},
+    {"Text settings", "LETTRS", 3},
     {"Import DXF", "DXF2QLM", 0},
     {"New drawing", "", 0, HostAction::newDrawing, "Ctrl+N"},
     {"Open drawing", "", 0, HostAction::openDrawing, "Ctrl+O"},
