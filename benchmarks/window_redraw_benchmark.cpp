@@ -10,7 +10,11 @@
 // - BM_MouseMoveWithRubberSymbol: the same with SYMPLC's rubber symbol of 500
 //   lines: the symbol placed at the pointer (its rows mapped as the command
 //   maps them), the old figure removed and the new one drawn.
+// - BM_MouseMoveWithRubberText: the same with the box of a text following
+//   the pointer, as the text command draws it: the four edges laid out as a
+//   placed text, turned and slanted, removed and drawn again.
 
+#include "commands/lettrs/lettrs_state.h"
 #include "frame/symbol_copies.h"
 #include "platform/host/installation.h"
 #include "platform/window/entity_figures.h"
@@ -151,6 +155,57 @@ void BM_MouseMoveWithRubberSymbol(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MouseMoveWithRubberSymbol)->Unit(benchmark::kMillisecond);
+
+void BM_MouseMoveWithRubberText(benchmark::State& state) {
+    const CommonBlock& c = fullTable::drawing().common;
+    Scene scene(screenWidth, screenHeight, startWindow(c));
+    scene.replaceDrawing(entityFigures(c));
+    Screen screen;
+    scene.composeChanges(screen.cr);
+    DraftingSettings d;
+    d.textHeight = 10;
+    d.textAngle = 30;
+    d.textSlant = 15;
+    d.textJustification = justification::centre;
+    const text characters(20, 'M');
+    std::array<Figure, 4> edges{};
+    const auto placeEdges = [&](real32 x, real32 y) {
+        const StoredText t = textToPlace(d, c.piValue, {x, y}, std::nullopt, characters);
+        const Point corners[4] = {t.start, t.end, t.topEnd, t.topStart};
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Point a = corners[i], b = corners[(i + 1) % 4];
+            edges[i].x1 = clampedEngineUnits(static_cast<double>(a.x * c.engineScale));
+            edges[i].y1 = clampedEngineUnits(static_cast<double>(a.y * c.engineScale));
+            edges[i].x2 = clampedEngineUnits(static_cast<double>(b.x * c.engineScale));
+            edges[i].y2 = clampedEngineUnits(static_cast<double>(b.y * c.engineScale));
+        }
+    };
+    placeEdges(400, 300);
+    for (const Figure& e : edges) {
+        scene.draw(e, drawMode::temporary);
+    }
+    scene.composeChanges(screen.cr);
+    int step = 0;
+    for (auto _ : state) {
+        const auto x = static_cast<real32>(400 + 1.5 * (step % 50));
+        const auto y = static_cast<real32>(300 - 1.1 * (step % 50));
+        ++step;
+        for (const Figure& e : edges) {
+            scene.draw(e, drawMode::temporary);
+        }
+        placeEdges(x, y);
+        for (const Figure& e : edges) {
+            scene.draw(e, drawMode::temporary);
+        }
+        const EnginePoint at{static_cast<int16>(x * c.engineScale),
+                             static_cast<int16>(y * c.engineScale)};
+        scene.setCursor(at);
+        scene.setMark(at, 1);
+        benchmark::DoNotOptimize(scene.composeChanges(screen.cr));
+        cairo_surface_flush(screen.surface);
+    }
+}
+BENCHMARK(BM_MouseMoveWithRubberText)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quelmar

@@ -13,5 +13,8 @@ inline constexpr const char* outline =
 
 inline constexpr const char* modify =
     "1.OPT   2.END   3.      4.CMODE 5.      6.KILL  7.      8.      9.      0.EXIT";
+// The functions that pick and alter, with nothing of this run to take back.
+inline constexpr const char* pickOnly =
+    "1.OPT   2.      3.      4.CMODE 5.      6.      7.      8.      9.      0.EXIT";
 
 } // namespace quelmar::menuBar

@@ -2,23 +2,13 @@
 
 namespace quelmar {
 
-namespace {
-// One hundredth of the visible window's width, in millimetres.
-real32 lineBoxHalfSize(Session& s) {
-    CommonBlock& c = s.common;
-    int16 xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-    s.engine.engineCall(c.selGetWindow, xMin, yMin, xMax, yMax);
-    return static_cast<real32>(xMax - xMin) / (c.engineScale * 100.0f);
-}
-} // namespace
-
 void pickEntity(Session& s, Frame& f, const int16& pickClass, real32 arcTolerance, int16 endRow,
                 EntityPick& picked, const std::function<void()>& pointInput) {
     CommonBlock& c = s.common;
     // The window is read as the pick starts and again once a point is digitized;
     // only the second reading sizes the box, since the keys of the cursor loop
     // may zoom, pan or recall another window.
-    lineBoxHalfSize(s);
+    pickBoxHalfSize(s);
     if (pointInput) {
         pointInput();
     } else {
@@ -32,7 +22,7 @@ void pickEntity(Session& s, Frame& f, const int16& pickClass, real32 arcToleranc
     search.pickClass = pickClass;
     search.arcTolerance = arcTolerance;
     search.point = {c.cursorX, c.cursorY};
-    search.halfBox = lineBoxHalfSize(s);
+    search.halfBox = pickBoxHalfSize(s);
     search.firstRow = firstDrawingRow;
     search.endRow = endRow;
     picked = searchEntity(search, c.entities, c.levelOn, c.arcClassMerge);

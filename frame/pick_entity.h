@@ -7,6 +7,10 @@
 
 namespace quelmar {
 
+// One hundredth of the visible window's width, in millimetres: how near a
+// digitized point must come to what it picks.
+real32 pickBoxHalfSize(Session& s);
+
 // Runs the point input once. When the user left or stepped back, nothing is
 // searched and `picked` keeps what it held (callers test the frame's flags
 // first). Otherwise rows 10 .. endRow - 1 are searched around the cursor, with

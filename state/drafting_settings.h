@@ -26,6 +26,15 @@ namespace quelmar {
     F(int16,  copiesTakeCurrent, 0)
 // clang-format on
 
+// The values of textJustification, as DXF's group 72 numbers them: the text
+// starts at its point, is centred on it, ends at it, or fits between two.
+namespace justification {
+inline constexpr int16 left = 0;
+inline constexpr int16 centre = 1;
+inline constexpr int16 right = 2;
+inline constexpr int16 fitted = 5;
+} // namespace justification
+
 struct DraftingSettings {
 #define QUELMAR_DECLARE_SETTING(type, name, first) type name = first;
     QUELMAR_DRAFTING_FIELDS(QUELMAR_DECLARE_SETTING)

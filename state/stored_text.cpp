@@ -6,7 +6,9 @@
 namespace quelmar {
 
 namespace {
-constexpr int firstCharacterRow = 2; // after the base line and the top line
+constexpr int firstRowCharacters = 16; // four cells after the height
+constexpr int laterRowCharacters = 20; // five cells a row
+constexpr int firstCharacterRow = 2;   // after the base line and the top line
 
 // Cells that hold characters: from column 2 of the first character row.
 template <class Visit> void forEachCharacterCell(int row, int rows, Visit&& visit) {
@@ -70,6 +72,32 @@ std::optional<Attributes> dimensionTextOf(const EntityTable& table, int row,
         return std::nullopt;
     }
     return t;
+}
+
+int textRowsOf(int count) {
+    return count <= firstRowCharacters
+               ? textRowsAtLeast
+               : textRowsAtLeast +
+                     (count - firstRowCharacters + laterRowCharacters - 1) / laterRowCharacters;
+}
+
+int textCharactersIn(int rows) {
+    return firstRowCharacters + laterRowCharacters * std::max(0, rows - textRowsAtLeast);
+}
+
+TextLines textLinesOf(const TextLayout& t, int count, real32 piValue) {
+    const double toRadians = static_cast<double>(piValue) / 180.0;
+    const double rho = t.rotation * toRadians;
+    const double omega = -t.oblique * toRadians;
+    const double h = t.height;
+    return {
+        {t.start.x + count * t.width * std::cos(rho), t.start.y + count * t.width * std::sin(rho)},
+        {h * std::cos(rho) * std::tan(omega) - h * std::sin(rho),
+         h * std::cos(rho) + h * std::sin(rho) * std::tan(omega)}};
+}
+
+double characterWidthOf(double height, double widthFactor) {
+    return height * (widthFactor == 0 ? 1 : widthFactor);
 }
 
 TextDirection directionOf(const StoredText& t) {

@@ -39,6 +39,38 @@ StoredText readStoredText(const EntityTable& table, int row, int count, int rows
 // least one row of characters.
 inline constexpr int textRowsAtLeast = 3;
 
+// The characters that byte 2 of a text's word can count.
+inline constexpr int textCharactersAtMost = 255;
+
+// The rows of a text entity (class 8) of `count` characters as the import
+// counts them: three up to 16 characters, one more for each 20 beyond.
+int textRowsOf(int count);
+// The characters that `rows` rows of a text hold.
+int textCharactersIn(int rows);
+
+// A text laid out as a DXF TEXT is: its start point, the height of the
+// letters, the width of one character, the direction of the base line and
+// the oblique angle (degrees, as DXF's group 51 measures it). The import and
+// the text command both lay texts out through it, so that their rows agree.
+struct TextLayout {
+    PrecisePoint start;
+    double height = 0, width = 0;
+    double rotation = 0, oblique = 0;
+};
+
+// The base line runs `count` widths from the start along the rotation; the
+// top line is the base line moved by the up vector, the height leaned by the
+// oblique angle with its sign reversed.
+struct TextLines {
+    PrecisePoint end;
+    PrecisePoint up;
+};
+TextLines textLinesOf(const TextLayout& layout, int count, real32 piValue);
+
+// The width of one character: the height times DXF's width factor, a factor
+// of 0 (which would leave no width) taken as 1.
+double characterWidthOf(double height, double widthFactor);
+
 // The attribute word of the text rows that follow a dimension line (class 9,
 // `line` its attributes), when the line's byte 3 takes them in whole and they
 // hold characters.

@@ -12,9 +12,7 @@ namespace quelmar {
 
 namespace {
 constexpr int textLevel = 5;
-constexpr int fitJustification = 5;    // group 72: the text fits between its two points
-constexpr int firstRowCharacters = 16; // row 3 holds four groups of four
-constexpr int laterRowCharacters = 20; // each later row five groups
+constexpr int fitJustification = 5; // group 72: the text fits between its two points
 
 struct TextGroups {
     EntityStyle style;
@@ -77,12 +75,6 @@ int countedLength(std::string_view t) {
                : static_cast<int>(std::min<std::size_t>(last + 1, importLimit::textLength));
 }
 
-int rowsOfText(int n) {
-    return n <= firstRowCharacters
-               ? 3
-               : 3 + (n - firstRowCharacters + laterRowCharacters - 1) / laterRowCharacters;
-}
-
 } // namespace
 
 void ConvertText(ImportRun& run) {
@@ -95,7 +87,7 @@ void ConvertText(ImportRun& run) {
     if (n == 0) {
         return;
     }
-    const int rows = rowsOfText(n);
+    const int rows = textRowsOf(n);
     const int first = c.entityCount;
     // A text is kept whole or not at all: its rows after the second go past
     // NextRow, so they must not reach beyond the last row.
@@ -106,19 +98,15 @@ void ConvertText(ImportRun& run) {
     const double h = v.textHeight;
     const double x = v.textPoint.x, y = v.textPoint.y;
     // Group 41 scales the height to the width of a character, as every DXF
-    // reader takes it; a factor of 0, which would leave no width, is the
-    // default 1.
-    double w = h * (g.widthFactor == 0 ? 1 : g.widthFactor);
+    // reader takes it.
+    double w = characterWidthOf(h, g.widthFactor);
     if (g.justification == fitJustification && (g.alignment.x != 0 || g.alignment.y != 0)) {
         w = std::hypot(g.alignment.x - x, g.alignment.y - y) / n;
     }
-    const double toRadians = c.piValue / 180.0;
-    const double rho = g.rotation * toRadians;
-    const double omega = -g.oblique * toRadians;
-    const real32 x2 = checkedReal(x + n * w * std::cos(rho));
-    const real32 y2 = checkedReal(y + n * w * std::sin(rho));
-    const double ux = h * std::cos(rho) * std::tan(omega) - h * std::sin(rho);
-    const double uy = h * std::cos(rho) + h * std::sin(rho) * std::tan(omega);
+    const TextLines lines = textLinesOf({{x, y}, h, w, g.rotation, g.oblique}, n, c.piValue);
+    const real32 x2 = checkedReal(lines.end.x);
+    const real32 y2 = checkedReal(lines.end.y);
+    const double ux = lines.up.x, uy = lines.up.y;
     const StoredText stored{v.textPoint,
                             {x2, y2},
                             {checkedReal(x + ux), checkedReal(y + uy)},

@@ -4,6 +4,7 @@
 #include "commands/dimension/measln.h"
 #include "commands/dxf/dxf2qlm.h"
 #include "commands/fillet/fillet.h"
+#include "commands/lettrs/lettrs.h"
 #include "commands/line/tracr.h"
 #include "commands/modify/modify.h"
 #include "commands/outline/ofsline.h"
@@ -37,6 +38,7 @@ std::span<const KnownProgram> commandPrograms() {
         {"DXF2QLM", [](Session& s) { runDxf2qlm(s); }},
         {"SYMPLC", [](Session& s) { runSymplc(s); }},
         {"MODIFY", [](Session& s) { runModify(s); }},
+        {"LETTRS", [](Session& s) { runLettrs(s); }},
     });
     return programs;
 }

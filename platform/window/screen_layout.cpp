@@ -6,6 +6,7 @@ namespace quelmar {
 
 namespace {
 constexpr int menuWidth = 230;
+constexpr int menuColumnWidth = 180; // of a menu of more than one column
 constexpr int lineHeight = 22;
 constexpr int stripPadding = 6;
 constexpr int menuTitleHeight = 34;
@@ -21,7 +22,14 @@ constexpr int buttonWidth = 90;
 
 ScreenLayout layoutScreen(int width, int height, std::size_t menuEntries) {
     ScreenLayout l;
-    const int menu = std::min(menuWidth, width / 3);
+    const int entries = std::max(1, static_cast<int>(menuEntries));
+    const int menuHeight = height - menuTitleHeight - menuBottomGap;
+    const int fittingRows = std::max(1, menuHeight / smallestEntryHeight);
+    const int columns = (entries + fittingRows - 1) / fittingRows;
+    l.menuColumns = columns;
+    l.menuRows = (entries + columns - 1) / columns;
+    const int menu = columns == 1 ? std::min(menuWidth, width / 3)
+                                  : std::min(columns * menuColumnWidth, width / 2);
     const int strip = 3 * lineHeight + stripPadding;
     const int drawingWidth = std::max(1, width - menu);
     const int drawingHeight = std::max(1, height - strip);
@@ -32,16 +40,16 @@ ScreenLayout layoutScreen(int width, int height, std::size_t menuEntries) {
     l.statusLine = {0, stripTop + lineHeight, drawingWidth, lineHeight};
     l.functionBar = {0, stripTop + 2 * lineHeight, drawingWidth, lineHeight};
     l.menuTop = menuTitleHeight;
-    const int room =
-        (height - menuTitleHeight - menuBottomGap) / std::max(1, static_cast<int>(menuEntries));
-    l.menuEntryHeight = std::clamp(room, smallestEntryHeight, entryHeight);
+    l.menuEntryHeight = std::clamp(menuHeight / l.menuRows, smallestEntryHeight, entryHeight);
     l.textSize = std::min(largestTextSize, drawingWidth / (promptColumns * monospaceAdvance));
     return l;
 }
 
 PixelRect ScreenLayout::menuEntry(std::size_t index) const {
-    return {menuPanel.x + 6, menuTop + static_cast<int>(index) * menuEntryHeight, menuPanel.w - 12,
-            menuEntryHeight};
+    const int column = static_cast<int>(index) / menuRows, row = static_cast<int>(index) % menuRows;
+    const int columnWidth = menuPanel.w / menuColumns;
+    return {menuPanel.x + column * columnWidth + 6, menuTop + row * menuEntryHeight,
+            columnWidth - 12, menuEntryHeight};
 }
 
 PixelRect ScreenLayout::functionSlot(int slot) const {

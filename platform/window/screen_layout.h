@@ -19,6 +19,8 @@ struct ScreenLayout {
     PixelRect drawing, menuPanel, promptLine, statusLine, functionBar;
     int menuTop = 0; // the first entry's top
     int menuEntryHeight = 0;
+    int menuRows = 1; // entries a column; a menu too long for one column takes more
+    int menuColumns = 1;
     double textSize = 0; // of the prompt, status and menu texts
 
     PixelRect menuEntry(std::size_t index) const;
@@ -27,7 +29,9 @@ struct ScreenLayout {
     std::optional<int> functionSlotAt(int x, int y) const;
 };
 
-// The command menu's entries share its height, each at most a comfortable line.
+// The command menu's entries share its height, each at most a comfortable line;
+// a menu whose entries would be too small to read in one column takes more
+// columns, side by side.
 ScreenLayout layoutScreen(int width, int height, std::size_t menuEntries);
 
 // The message box or question: the text broken into lines, its box, and for a

@@ -14,7 +14,9 @@ line); the second import gives the rows of the first. Each line comes in as
 the pen of its colour's look (1 red as pen 4, 2 yellow as 6, 3 green as 2, 4
 cyan as 3, 5 blue as 1, 6 magenta as 5, 7 white as 7, 8 grey as 8) and goes
 out with its colour number again. A dimension that MEASLN places in a third
-session goes out with the strokes of its arrows at both ends.
+session goes out with the strokes of its arrows at both ends. Texts that LETTRS places in
+a fourth session (one turned, one centred on its point) go out where they
+start in the rows and as long as their base lines.
 
 Exit status 0 when every check passes, 1 otherwise, 77 (skipped) when this
 Python has no ezdxf.
@@ -50,6 +52,22 @@ click 100 100
 click 200 100
 move 160 130
 click 150 120
+key F10
+'''
+# A text 5 mm high turned by 30 degrees from (100, 100), and one centred on
+# (300, 200).
+PLACED = '''sheet 800 570 40
+set textHeight 5
+set textAngle 30
+run LETTRS 1
+click 100 100
+type "PLACED"
+key F10
+set textAngle 0
+set textJustification 1
+run LETTRS 1
+click 300 200
+type "CENTRED TEXT"
 key F10
 '''
 PEN_OF_COLOUR = {1: 4, 2: 6, 3: 2, 4: 3, 5: 1, 6: 5, 7: 7, 8: 8}
@@ -209,12 +227,55 @@ def check_dimension_arrows(quelmar):
         session.close()
 
 
+def placed_starts(dump):
+    """Each placed text's characters to its start point and base line length."""
+    starts = {}
+    for row, entry, rows in entities(dump):
+        if entry["class"] == TEXT:
+            x1, y1, x2, y2 = entry["values"]
+            starts[row] = ((x1, y1), math.hypot(x2 - x1, y2 - y1))
+    return starts
+
+
+def check_placed_texts(quelmar):
+    session = Session(quelmar)
+    try:
+        dump = session.run(PLACED + EXPORT)
+        ours = text_rows(dump)
+        doc = ezdxf.readfile(session.dxf("EXPORT.DXF"))
+        problems = ["audit: %s" % (e,) for e in doc.audit().errors]
+        found = {}
+        for text in doc.modelspace().query("TEXT"):
+            _, p1, p2 = text.get_placement()
+            found[text.dxf.text.rstrip(" ")] = (p1, p2)
+        if set(found) != set(ours):
+            return problems + ["the export holds the texts %s, not %s"
+                               % (sorted(found), sorted(ours))]
+        rows = {r["row"]: r for r in dump["rows"]}
+        for row, ((x, y), length) in placed_starts(dump).items():
+            entry = rows[row]
+            matching = [k for k in found
+                        if math.hypot(found[k][0].x - x, found[k][0].y - y) < 0.01]
+            if len(matching) != 1:
+                problems.append("no exported text starts at (%.4g, %.4g)" % (x, y))
+                continue
+            p1, p2 = found[matching[0]]
+            got = (p2 - p1).magnitude if p2 is not None else 0
+            if not agree(got, length) or entry["byte2"] != len(matching[0]):
+                problems.append("%r is %.4g long in the export, not %.4g"
+                                % (matching[0], got, length))
+        return problems
+    finally:
+        session.close()
+
+
 def main(argv):
     quelmar, fixture = argv[1], argv[2]
     ezdxf.options.use_matplotlib = False  # ezdxf's own monospaced measure
     failed = False
     for name, problems in (("texts and colours", check_texts_and_colours(quelmar, fixture)),
-                           ("dimension arrows", check_dimension_arrows(quelmar))):
+                           ("dimension arrows", check_dimension_arrows(quelmar)),
+                           ("placed texts", check_placed_texts(quelmar))):
         print("%s: %s" % (name, "as ezdxf reads them" if not problems else "; ".join(problems)))
         failed = failed or bool(problems)
     return 1 if failed else 0
