@@ -21,7 +21,9 @@ namespace quelmar {
     F(real32, symbolAngle,       0.0f) \
     F(real32, symbolScaleX,      1.0f) \
     F(real32, symbolScaleY,      1.0f) \
-    F(int16,  symbolLevel,       3)
+    F(int16,  symbolLevel,       3)    \
+    F(int16,  runningSnaps,      0)    \
+    F(int16,  runningSnapOn,     0)
 // clang-format on
 
 struct DraftingSettings {
