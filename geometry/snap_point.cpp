@@ -49,6 +49,13 @@ KindOfByte kindsOfBytes(const CommonBlock& c) {
     return kinds;
 }
 
+// distanceBetween without hypot's care for overflow, which sheet coordinates
+// never come near: the search measures every element near the cursor.
+double apart(PrecisePoint a, PrecisePoint b) {
+    const double dx = a.x - b.x, dy = a.y - b.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
 PrecisePoint cellPoint(const EntityRow& row, std::size_t column) {
     return {mbfToFloat(row[column]), mbfToFloat(row[column + 1])};
 }
@@ -89,13 +96,13 @@ bool withinArcSweep(const Element& e, double angle) {
 // itself: within the segment, or within the arc's sweep or at one of its ends.
 bool liesOn(const Element& e, PrecisePoint p) {
     if (!e.arc) {
-        const double length = distanceBetween(e.p1, e.p2);
+        const double length = apart(e.p1, e.p2);
         const double slack = length == 0 ? 0 : onTolerance / length;
         const double t = footParameter(p, e.p1, e.p2);
         return t >= -slack && t <= 1 + slack;
     }
-    return withinArcSweep(e, angleOf(e.centre, p)) || distanceBetween(p, e.p1) <= onTolerance ||
-           distanceBetween(p, e.p2) <= onTolerance;
+    return withinArcSweep(e, angleOf(e.centre, p)) || apart(p, e.p1) <= onTolerance ||
+           apart(p, e.p2) <= onTolerance;
 }
 
 // The point of the element nearest to p.
@@ -108,7 +115,7 @@ PrecisePoint nearestOn(const Element& e, PrecisePoint p) {
     if (withinArcSweep(e, angle)) {
         return onCircle(e, angle);
     }
-    return distanceBetween(p, e.p1) <= distanceBetween(p, e.p2) ? e.p1 : e.p2;
+    return apart(p, e.p1) <= apart(p, e.p2) ? e.p1 : e.p2;
 }
 
 Element lineElement(const EntityRow& row) {
@@ -125,7 +132,7 @@ Element arcElement(const CommonBlock& c, int row) {
     e.p1 = precise(a.start);
     e.p2 = precise(a.end);
     e.centre = precise(a.centre);
-    e.radius = distanceBetween(e.p1, e.centre);
+    e.radius = apart(e.p1, e.centre);
     e.full = isFullCircle(a);
     e.startAngle = angleOf(e.centre, e.p1);
     const double sweep = angleOf(e.centre, e.p2) - e.startAngle;
@@ -151,33 +158,35 @@ struct NearSearch {
         if (outsideSquareX(e.p1.x, e.p2.x)) {
             return;
         }
-        e.distance = distanceBetween(cursor, nearestOn(e, cursor));
+        e.distance = apart(cursor, nearestOn(e, cursor));
         if (e.distance < radius) {
             near.push_back(e);
         }
     }
 
-    // The circle's square, from the squared radius, rejects without a root; a
-    // centre searched for is near when it lies within the cursor's square.
+    // An arc is far when its circle keeps out of the ring within the radius of
+    // the cursor, tested in single precision with a little slack so that it
+    // never rejects what the exact distance would take; a centre searched for
+    // is near when it lies within the radius itself.
     bool arcFar(const EntityRow& row, const EntityRow& next) const {
-        const PrecisePoint start = cellPoint(row, 1), centre = cellPoint(next, 1);
-        const double dx = std::fabs(centre.x - cursor.x), dy = std::fabs(centre.y - cursor.y);
-        if (withCentres && dx < radius && dy < radius) {
+        const float cx = mbfToFloat(next[1]), cy = mbfToFloat(next[2]);
+        const float dx = cx - static_cast<float>(cursor.x);
+        const float dy = cy - static_cast<float>(cursor.y);
+        const float centreSquared = dx * dx + dy * dy;
+        const float reach = static_cast<float>(radius) + 0.001f;
+        if (withCentres && centreSquared < reach * reach) {
             return false;
         }
-        const double rr = (start.x - centre.x) * (start.x - centre.x) +
-                          (start.y - centre.y) * (start.y - centre.y);
-        const auto beyond = [&](double d) {
-            const double gap = d - radius;
-            return gap > 0 && gap * gap > rr;
-        };
-        return beyond(dx) || beyond(dy);
+        const float sx = mbfToFloat(row[1]) - cx, sy = mbfToFloat(row[2]) - cy;
+        const float circleRadius = std::sqrt(sx * sx + sy * sy);
+        const float outer = circleRadius + reach, inner = circleRadius - reach;
+        return centreSquared > outer * outer || (inner > 0 && centreSquared < inner * inner);
     }
 
     void offerArc(std::vector<Element>& near, int row) const {
         Element e = arcElement(c, row);
-        e.distance = distanceBetween(cursor, nearestOn(e, cursor));
-        const bool centreNear = withCentres && distanceBetween(cursor, e.centre) < radius;
+        e.distance = apart(cursor, nearestOn(e, cursor));
+        const bool centreNear = withCentres && apart(cursor, e.centre) < radius;
         if (e.distance < radius || centreNear) {
             near.push_back(e);
         }
@@ -185,18 +194,26 @@ struct NearSearch {
 
     std::vector<Element> elements() const {
         std::vector<Element> near;
+        const int end = std::min<int>(c.entityCount, c.entities.rows() + 1);
+        if (end <= firstDrawingRow) {
+            return near;
+        }
         const KindOfByte kinds = kindsOfBytes(c);
         const StoredBand band(static_cast<float>(cursor.y - radius),
                               static_cast<float>(cursor.y + radius));
-        const int end = std::min<int>(c.entityCount, c.entities.rows() + 1);
-        for (int i = firstDrawingRow; i < end;) {
-            const EntityRow& row = c.entities.rowBytes(i);
+        // The rows lie one after the other: checked at both ends, then walked directly.
+        const EntityRow* rows = &c.entities.rowBytes(firstDrawingRow);
+        const int count = end - firstDrawingRow;
+        static_cast<void>(c.entities.rowBytes(end - 1));
+        for (int i = 0; i < count;) {
+            const EntityRow& row = rows[i];
             const Kind kind = kinds[row[0][0]];
-            if (kind == Kind::line && !band.bothOutside(row[2], row[4])) {
-                offerLine(near, row);
-            } else if (kind == Kind::arc && i + 1 < end &&
-                       !arcFar(row, c.entities.rowBytes(i + 1))) {
-                offerArc(near, i);
+            if (kind == Kind::line) {
+                if (!band.bothOutside(row[2], row[4])) {
+                    offerLine(near, row);
+                }
+            } else if (kind == Kind::arc && i + 1 < count && !arcFar(row, rows[i + 1])) {
+                offerArc(near, firstDrawingRow + i);
             }
             i += std::max<int>(row[0][3], 1);
         }
@@ -215,7 +232,7 @@ struct Nearest {
             found = SnapFound{p, distance};
         }
     }
-    void offer(PrecisePoint p) { offer(p, distanceBetween(cursor, p)); }
+    void offer(PrecisePoint p) { offer(p, apart(cursor, p)); }
 };
 
 Arc asArc(const Element& e) {
@@ -279,7 +296,7 @@ void offerPerpendiculars(const Element& e, PrecisePoint last, Nearest& nearest) 
 // The two points where lines from the last point touch the circle; none from
 // a last point on or inside it.
 void offerTangents(const Element& e, PrecisePoint last, Nearest& nearest) {
-    const double d = distanceBetween(last, e.centre);
+    const double d = apart(last, e.centre);
     if (!e.arc || d <= e.radius + onTolerance) {
         return;
     }
@@ -310,7 +327,7 @@ void offerOf(const Element& e, const SnapQuery& q, Nearest& nearest) {
         break;
     case SnapKind::centre:
         if (e.arc) {
-            nearest.offer(e.centre, std::min(e.distance, distanceBetween(q.cursor, e.centre)));
+            nearest.offer(e.centre, std::min(e.distance, apart(q.cursor, e.centre)));
         }
         break;
     case SnapKind::perpendicular:
