@@ -1,8 +1,9 @@
-// The entity pick's search and the node snap over a full entity table: rows 10
+// The entity pick's search, the node snap and the crossing snap over a full entity table: rows 10
 // to 6944 of mixed lines and arcs on the 800 x 570 mm sheet, searched from
 // points spread over the sheet. Each iteration is one search.
 
 #include "geometry/entity_search.h"
+#include "geometry/snap_point.h"
 #include "library/library.h"
 #include "state/attribute_word.h"
 
@@ -74,6 +75,10 @@ struct FullDrawing {
             }
         }
         common.entityCount = fullCount;
+        // The crossing snap keeps its crossings on the sheet and turns by pi.
+        common.cursorLimitX = sheetWidth;
+        common.cursorLimitY = sheetHeight;
+        common.piValue = std::numbers::pi_v<real32>;
         for (int i = 0; i < 64; ++i) {
             points.push_back({random.between(0, sheetWidth), random.between(0, sheetHeight)});
         }
@@ -142,6 +147,24 @@ void BM_SnapToNode(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * (d.common.entityCount - firstDrawingRow));
 }
 BENCHMARK(BM_SnapToNode)->Unit(benchmark::kMicrosecond);
+
+// The crossings of every pair of elements within 8 mm, as T X with the whole
+// sheet in view.
+void BM_SnapToCrossing(benchmark::State& state) {
+    const FullDrawing& d = drawing();
+    std::size_t next = 0;
+    int found = 0;
+    for (auto _ : state) {
+        const Point p = d.points[next++ % d.points.size()];
+        const std::optional<SnapFound> crossing =
+            findSnap(d.common, {.kind = SnapKind::crossing, .cursor = precise(p), .radius = 8});
+        found += crossing ? 1 : 0;
+        benchmark::DoNotOptimize(crossing);
+    }
+    state.counters["found"] = benchmark::Counter(found, benchmark::Counter::kAvgIterations);
+    state.SetItemsProcessed(state.iterations() * (d.common.entityCount - firstDrawingRow));
+}
+BENCHMARK(BM_SnapToCrossing)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace quelmar

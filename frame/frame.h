@@ -53,6 +53,11 @@ struct Frame {
     int16 showRubber = 0;
     bool pastFirstStep = false;
     PointInputVariant pointInput;
+    // T was pressed: the next key chooses the snap.
+    bool snapChoicePending = false;
+    // Where a snap put the working point (or where the running snap would put a
+    // click), marked until the point is accepted or the cursor moves on.
+    std::optional<Point> snapMarker;
 
     // The command's temporary figure: drawn when shown is false, removed when true.
     std::function<void(bool shown)> drawRubber;
@@ -95,6 +100,11 @@ void readPointEvents(Session& s, Frame& f);
 void pointerEvent(Session& s, Frame& f);
 void handOverEvent(Session& s, Frame& f);
 void toggleSnapBox(Session& s, SnapBox& box);
+// The snap marker: a small temporary square about `at`; drawing it again removes it.
+void toggleSnapMarker(Session& s, SnapBox& marker, Point at);
+// The running snap (Q, the drafting settings runningSnaps and runningSnapOn)
+// applied to an accepted point; false when it is off or found nothing.
+bool applyRunningSnap(Session& s, Frame& f);
 void showStatus(Session& s, Frame& f);
 void projectOnLock(Session& s, Frame& f);
 void setEngineCursor(Session& s, Frame& f);

@@ -9,6 +9,7 @@ void readPointEvents(Session& s, Frame& f) {
     CommonBlock& c = s.common;
     bool rubberShown = false;
     SnapBox snapBox;
+    SnapBox snapMarker;
     while (f.pointDone == 0) {
         if (f.showRubber == 1 && f.drawRubber && !rubberShown) {
             f.drawRubber(false);
@@ -16,6 +17,9 @@ void readPointEvents(Session& s, Frame& f) {
         }
         if (c.cursorMode == cursorMode::snapToNode && !snapBox.shown) {
             toggleSnapBox(s, snapBox);
+        }
+        if (f.snapMarker && !snapMarker.shown) {
+            toggleSnapMarker(s, snapMarker, *f.snapMarker);
         }
         int16 scratch = 0;
         s.engine.engineCall(c.selMarkPoint, c.engineX, c.engineY, c.markStyle, scratch);
@@ -28,6 +32,9 @@ void readPointEvents(Session& s, Frame& f) {
             }
             if (snapBox.shown) {
                 toggleSnapBox(s, snapBox);
+            }
+            if (snapMarker.shown) {
+                toggleSnapMarker(s, snapMarker, {});
             }
         }
         switch (f.event) {
@@ -56,8 +63,10 @@ void getPoint(Session& s, Frame& f) {
         f.originY = c.cursorY;
     }
     f.pointDone = 0;
+    f.snapChoicePending = false;
+    f.snapMarker.reset();
     readPointEvents(s, f);
-    if (c.cursorMode == cursorMode::snapToNode) {
+    if (!applyRunningSnap(s, f) && c.cursorMode == cursorMode::snapToNode) {
         snapToNearestNode(s, f);
     }
     if (f.lockOn != 0 && f.pastFirstStep) {

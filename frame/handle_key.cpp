@@ -12,6 +12,10 @@ bool isEnterBackspaceOrSpace(char key) {
 }
 
 bool dispatchKey(Session& s, Frame& f, bool extended, char key) {
+    // The key after T chooses the snap, before any letter of the command's.
+    if (f.snapChoicePending) {
+        return takeSnapChoice(s, f, extended, key);
+    }
     if (extended) {
         const auto scan = static_cast<int16>(static_cast<unsigned char>(key));
         if (scan > 70) {
@@ -47,6 +51,7 @@ void handleKey(Session& s, Frame& f) {
     const real32 savedWorkX = f.workX, savedWorkY = f.workY;
     const real32 savedCursorX = c.cursorX, savedCursorY = c.cursorY;
     bool copyCursor = false;
+    f.snapMarker.reset();
     try {
         copyCursor = dispatchKey(s, f, extended, f.keyText[0]);
         // A key that would put the working point beyond the engine range is refused.

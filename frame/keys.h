@@ -19,6 +19,30 @@ bool windowRecallKey(Session& s, Frame& f);
 // Snaps the working point to the nearest node around the cursor, as the N key does.
 void snapToNearestNode(Session& s, Frame& f);
 
+// How far from the cursor the N key and the other snaps look: the window's
+// width in engine units / (engineScale x 50).
+real32 snapRadius(Session& s);
+struct SnapHit {
+    Point point;
+    double distance = 0; // from the cursor
+};
+// The point that the snap of a letter of snapLetters finds around the cursor
+// within the radius: N the nearest node (one on the cursor itself counts as
+// none), the others the object snaps from the frame's last point.
+std::optional<SnapHit> snapOfLetter(Session& s, const Frame& f, char letter, real32 radius);
+// What the running snap finds around the cursor: of its set, the nearest point,
+// the first snap in snapLetters of equals; nothing when it is off.
+std::optional<SnapHit> runningSnapPoint(Session& s, const Frame& f);
+// The working point moved to a snapped point as the N key moves it, and marked.
+void moveToSnap(Session& s, Frame& f, Point at);
+// T: the next key chooses a snap; the prompt line names the choices.
+bool snapChoiceKey(Session& s, Frame& f);
+// The key after T: a snap letter snaps the working point (soundSnap) or, finding
+// nothing, plays soundRefuse; any other key only plays soundRefuse.
+bool takeSnapChoice(Session& s, Frame& f, bool extended, char key);
+// Q: the running snap on or off.
+bool runningSnapKey(Session& s, Frame& f);
+
 // Moves the working point by a typed value on one axis; false when the engine
 // value would leave the 16-bit range (the move is then refused).
 bool moveWorkingPoint(Session& s, Frame& f, char axis, const text& answer);

@@ -92,6 +92,10 @@ bool letterKey(Session& s, Frame& f, char letter) {
         return incrementKey(s, f);
     case 'W':
         return windowRecallKey(s, f);
+    case 'T':
+        return snapChoiceKey(s, f);
+    case 'Q':
+        return runningSnapKey(s, f);
     default:
         return false;
     }

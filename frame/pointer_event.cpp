@@ -1,4 +1,5 @@
 #include "frame/frame.h"
+#include "frame/keys.h"
 #include "frame/point_aids.h"
 #include "library/sound.h"
 
@@ -31,6 +32,11 @@ void pointerEvent(Session& s, Frame& f) {
     }
     f.workX = c.cursorX;
     f.workY = c.cursorY;
+    // The running snap shows where a click here would go.
+    f.snapMarker.reset();
+    if (const std::optional<SnapHit> hit = runningSnapPoint(s, f)) {
+        f.snapMarker = hit->point;
+    }
     if (f.button == pointerButton::accept) {
         if (variant.pickingAids && c.cursorMode == cursorMode::snapToNode) {
             snapOnPress(s, f);

@@ -6,9 +6,7 @@ namespace quelmar {
 
 void snapToNearestNode(Session& s, Frame& f) {
     CommonBlock& c = s.common;
-    int16 xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-    s.engine.engineCall(c.selGetWindow, xMin, yMin, xMax, yMax);
-    real32 radius = static_cast<real32>(xMax - xMin) / (c.engineScale * 50.0f);
+    real32 radius = snapRadius(s);
     real32 x = c.cursorX, y = c.cursorY, nodeX = 0, nodeY = 0;
     SnapToNode(c.entities, c.entityCount, radius, x, y, nodeX, nodeY);
     if (x == c.cursorX && y == c.cursorY) {

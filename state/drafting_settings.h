@@ -23,7 +23,9 @@ namespace quelmar {
     F(real32, symbolScaleY,      1.0f) \
     F(int16,  symbolLevel,       3)    \
     F(int16,  mirrorKeepsOriginals, 0) \
-    F(int16,  copiesTakeCurrent, 0)
+    F(int16,  copiesTakeCurrent, 0)    \
+    F(int16,  runningSnaps,      0)    \
+    F(int16,  runningSnapOn,     0)
 // clang-format on
 
 // The values of textJustification, as DXF's group 72 numbers them: the text

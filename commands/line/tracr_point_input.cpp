@@ -54,7 +54,7 @@ bool acceptPoint(Tracr& t) {
     Session& s = t.s;
     CommonBlock& c = s.common;
     Frame& f = t.frame;
-    if (c.cursorMode == cursorMode::snapToNode) {
+    if (!applyRunningSnap(s, f) && c.cursorMode == cursorMode::snapToNode) {
         snapToNearestNode(s, f);
     }
     if (f.leaveFlag != 0 || f.stepBack != 0) {
@@ -89,6 +89,8 @@ void tracrPointInput(Tracr& t) {
         f.originY = c.cursorY;
     }
     f.pointDone = 0;
+    f.snapChoicePending = false;
+    f.snapMarker.reset();
     do {
         readUntilDone(t);
     } while (!acceptPoint(t));

@@ -12,6 +12,7 @@
 #include "runtime/number_forms.h"
 #include "runtime/read_regular_file.h"
 #include "state/entity_rows.h"
+#include "state/snap_set.h"
 
 #include <algorithm>
 #include <charconv>
@@ -362,6 +363,29 @@ void ScriptSession::writeRowHex(const Directive& d) {
     block.entities.setRowBytes(row, bytes);
 }
 
+// "snap E M X" sets the running snap's set and switches it on; "snap off"
+// switches it off and keeps the set.
+void ScriptSession::setRunningSnap(const Directive& d) {
+    expectWords(d, 1, snapLetters.size(), "off, or the letters of snaps (E M C X P G R N)");
+    DraftingSettings& drafting = session->drafting;
+    if (d.words.size() == 1 && d.words[0].value == "off") {
+        drafting.runningSnapOn = 0;
+        return;
+    }
+    int16 set = 0;
+    for (const auto& word : d.words) {
+        const std::optional<int16> bit =
+            word.value.size() == 1 ? snapBit(word.value[0]) : std::nullopt;
+        if (!bit) {
+            scriptError(d, "\"" + word.value +
+                               "\" is not a snap: give off, or letters of E M C X P G R N");
+        }
+        set = static_cast<int16>(set | *bit);
+    }
+    drafting.runningSnaps = set;
+    drafting.runningSnapOn = 1;
+}
+
 void ScriptSession::runProgram(const Directive& d) {
     expectWords(d, 1, 2, "PROGRAM [SUBCOMMAND]");
     const std::string& program = d.words[0].value;
@@ -423,6 +447,8 @@ void ScriptSession::hostDirective(const Directive& d) {
         writeRow(d);
     } else if (d.name == "rowhex") {
         writeRowHex(d);
+    } else if (d.name == "snap") {
+        setRunningSnap(d);
     } else if (d.name == "run") {
         runProgram(d);
     } else if (d.name == "undo" || d.name == "redo") {

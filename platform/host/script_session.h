@@ -58,6 +58,7 @@ private:
     void appendArc(const Directive& d, bool fullCircle);
     void writeRow(const Directive& d);
     void writeRowHex(const Directive& d);
+    void setRunningSnap(const Directive& d);
     void finish(ScriptOutcome& outcome);
 
     std::vector<Directive> directives;

@@ -26,6 +26,9 @@ constexpr KeyHelp keys[] = {
     {"H, V", "horizontal, vertical from the last point"},
     {"Z", "zero the relative display at the cursor"},
     {"N", "snap to the nearest node"},
+    {"T", "snap: then E end, M middle, C centre, X crossing, P perpendicular, G tangent, R "
+          "nearest, N node"},
+    {"Q", "the running snap on or off"},
     {"P", "the datum at the working point"},
     {"O", "ortho on or off"},
     {"F", "angle lock on or off"},
