@@ -6,6 +6,7 @@
 // degrees (0..360).
 
 #include "geometry/offset_geometry.h"
+#include "state/entity_rows.h"
 
 #include <array>
 #include <optional>
@@ -19,6 +20,10 @@ struct ArcElement {
     Arc circle;
     double startDegrees = 0, endDegrees = 0;
 };
+
+// An arc or circle of the table as an element: its circle as drawn (the
+// radius the distance from its start point to its centre) and its sweep.
+ArcElement arcElementOf(const ArcEntity& arc);
 
 // One centre tried: where the circle about it touches the first element and,
 // when it does, the second. A circle touches both when both are found.

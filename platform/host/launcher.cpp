@@ -1,6 +1,7 @@
 #include "platform/host/launcher.h"
 
 #include "commands/box/rectng.h"
+#include "commands/circle/circlr.h"
 #include "commands/dimension/measln.h"
 #include "commands/dxf/dxf2qlm.h"
 #include "commands/fillet/fillet.h"
@@ -22,8 +23,8 @@ struct KnownProgram {
     ProgramBody body;
 };
 
-const std::array<KnownProgram, 8>& commandPrograms() {
-    static const std::array<KnownProgram, 8> programs{{
+const std::array<KnownProgram, 9>& commandPrograms() {
+    static const std::array<KnownProgram, 9> programs{{
         {"OFSLINE", [](Session& s) { runOfsline(s); }},
         {"MEASLN", [](Session& s) { runMeasln(s); }},
         {"RNDSS", [](Session& s) { runRndss(s); }},
@@ -32,6 +33,7 @@ const std::array<KnownProgram, 8>& commandPrograms() {
         {"TRACR", [](Session& s) { runTracr(s); }},
         {"RECTNG", [](Session& s) { runRectng(s); }},
         {"DXF2QLM", [](Session& s) { runDxf2qlm(s); }},
+        {"CIRCLR", [](Session& s) { runCirclr(s); }},
     }};
     return programs;
 }

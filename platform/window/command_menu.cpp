@@ -5,7 +5,7 @@
 namespace quelmar {
 
 namespace {
-constexpr std::array<CommandEntry, 31> entries{{
+constexpr std::array<CommandEntry, 38> entries{{
     {"Box", "RECTNG", 0},
     {"Lines", "TRACR", 1},
     {"Delete line", "TRACR", 2},
@@ -20,6 +20,13 @@ constexpr std::array<CommandEntry, 31> entries{{
     {"Fillet arc\u2013line", "RNDCS", 0},
     {"Fillet arc\u2013arc", "RNDCC", 0},
     {"Fillet settings", "RNDSS", 2},
+    {"Circle", "CIRCLR", 1},
+    {"Circle 2 points", "CIRCLR", 2},
+    {"Circle 3 points", "CIRCLR", 3},
+    {"Arc 3 points", "CIRCLR", 4},
+    {"Arc centre", "CIRCLR", 5},
+    {"Circle touching", "CIRCLR", 6},
+    {"Circle settings", "CIRCLR", 7},
     {"Offset contour", "OFSLINE", 1},
     {"Offset settings", "OFSLINE", 2},
     {"Dimension", "MEASLN", 1},
