@@ -74,6 +74,11 @@ void drawRubber(CircleCommand& k, bool shown);
 // them the same included).
 std::optional<Arc> circleThrough(PrecisePoint a, PrecisePoint b, PrecisePoint c);
 
+// The point at `radius` from the centre in the direction of `towards` (not
+// the centre): the vector scaled, so that a point given at the radius stays
+// exactly where it was given.
+PrecisePoint onRadius(PrecisePoint centre, PrecisePoint towards, double radius);
+
 // Rows of this run. Each refuses what cannot be drawn (a radius of 0, points
 // on one line) with a message and soundRefuse and writes nothing; otherwise it
 // writes the rows at entityCount after the room check, draws them and marks

@@ -78,6 +78,11 @@ std::optional<Arc> circleThrough(PrecisePoint a, PrecisePoint b, PrecisePoint c)
     return Arc{centre, distanceBetween(a, centre), a, a};
 }
 
+PrecisePoint onRadius(PrecisePoint centre, PrecisePoint towards, double radius) {
+    const double scale = radius / distanceBetween(centre, towards);
+    return {centre.x + (towards.x - centre.x) * scale, centre.y + (towards.y - centre.y) * scale};
+}
+
 ArcEntity newCircle(const CommonBlock& c, Point centre, real32 radius) {
     return circleEntity(arcAttributes(c, entityClass::circle), centre, centre.x + radius,
                         centre.x - radius);
@@ -123,8 +128,7 @@ void addArcAbout(CircleCommand& k, Point centre, Point start, Point end) {
         refuse(k, pointsCoincide);
         return;
     }
-    const double theta = toRadians(directionFrom(m, p2, k.s.common.piValue), k.s.common.piValue);
-    storeArc(k, m, p1, {m.x + radius * std::cos(theta), m.y + radius * std::sin(theta)});
+    storeArc(k, m, p1, onRadius(m, p2, radius));
 }
 
 } // namespace quelmar

@@ -53,11 +53,10 @@ EngineFigure figureAt(const CircleCommand& k, PrecisePoint pointer) {
         break;
     case RubberKind::arcCentre: {
         const double r = distanceBetween(point(0), point(1));
-        const double theta = toRadians(directionFrom(point(0), pointer, c.piValue), c.piValue);
         circle = Arc{point(0), r, point(1), point(1)};
         full = false;
         start = point(1);
-        end = {point(0).x + r * std::cos(theta), point(0).y + r * std::sin(theta)};
+        end = onRadius(point(0), pointer, r);
         break;
     }
     }
