@@ -105,7 +105,7 @@ void BM_OutlineClosedContour(benchmark::State& state) {
         complete &= traceContour(c, firstDrawingRow, walk, hooks) == TraceOutcome::found &&
                     walk.traced.closed && walk.traced.count == contourElements;
         complete &= buildOutlines(c, walk.traced, outlines);
-        for (const OutlineSide& side : outlines.sides) {
+        for (OutlineSide& side : outlines.sides) {
             joinOutline(c, side, walk.traced.closed);
         }
         benchmark::DoNotOptimize(c.entities.rowBytes(outlines.firstRow + outlines.rows - 1));
