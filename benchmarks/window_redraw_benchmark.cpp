@@ -13,6 +13,9 @@
 // - BM_MouseMoveWithRubberText: the same with the box of a text following
 //   the pointer, as the text command draws it: the four edges laid out as a
 //   placed text, turned and slanted, removed and drawn again.
+// - BM_MouseMoveWithRubberCircle, BM_MouseMoveWithRubberArc: the same with the
+//   circle command's rubber circle through the pointer and its rubber arc to
+//   the pointer's direction.
 
 #include "commands/lettrs/lettrs_state.h"
 #include "frame/symbol_copies.h"
@@ -65,19 +68,16 @@ void BM_FullRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
 
-void BM_MouseMoveWithRubberBox(benchmark::State& state) {
+// One pointer move after another while a rubber figure follows the pointer:
+// `follow` puts the figure's moving part at the pointer.
+template <typename Follow>
+void mouseMovesWithRubber(benchmark::State& state, Figure figure, Follow follow) {
     const CommonBlock& c = fullTable::drawing().common;
     Scene scene(screenWidth, screenHeight, startWindow(c));
     scene.replaceDrawing(entityFigures(c));
     Screen screen;
     scene.composeChanges(screen.cr);
-    Figure box;
-    box.kind = FigureKind::box;
-    box.x1 = 4000;
-    box.y1 = 4000;
-    box.x2 = 20000;
-    box.y2 = 15000;
-    scene.draw(box, drawMode::temporary);
+    scene.draw(figure, drawMode::temporary);
     scene.composeChanges(screen.cr);
     int step = 0;
     for (auto _ : state) {
@@ -85,15 +85,27 @@ void BM_MouseMoveWithRubberBox(benchmark::State& state) {
         const auto x = static_cast<int16>(20000 + 60 * (step % 50));
         const auto y = static_cast<int16>(15000 - 45 * (step % 50));
         ++step;
-        scene.draw(box, drawMode::temporary);
-        box.x2 = x;
-        box.y2 = y;
-        scene.draw(box, drawMode::temporary);
+        scene.draw(figure, drawMode::temporary);
+        follow(figure, x, y);
+        scene.draw(figure, drawMode::temporary);
         scene.setCursor(EnginePoint{x, y});
         scene.setMark(EnginePoint{x, y}, 1);
         benchmark::DoNotOptimize(scene.composeChanges(screen.cr));
         cairo_surface_flush(screen.surface);
     }
+}
+
+void BM_MouseMoveWithRubberBox(benchmark::State& state) {
+    Figure box;
+    box.kind = FigureKind::box;
+    box.x1 = 4000;
+    box.y1 = 4000;
+    box.x2 = 20000;
+    box.y2 = 15000;
+    mouseMovesWithRubber(state, box, [](Figure& f, int16 x, int16 y) {
+        f.x2 = x;
+        f.y2 = y;
+    });
 }
 BENCHMARK(BM_MouseMoveWithRubberBox)->Unit(benchmark::kMillisecond);
 
@@ -206,6 +218,41 @@ void BM_MouseMoveWithRubberText(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MouseMoveWithRubberText)->Unit(benchmark::kMillisecond);
+
+// CIRCLR's rubber circle about a centre through the pointer: a circle of up to
+// half the sheet's height.
+void BM_MouseMoveWithRubberCircle(benchmark::State& state) {
+    Figure circle;
+    circle.kind = FigureKind::circle;
+    circle.cx = 12000;
+    circle.cy = 9000;
+    const auto through = [](Figure& f, int16 x, int16 y) {
+        f.r = static_cast<int16>(std::lround(std::hypot(x - f.cx, y - f.cy)));
+    };
+    through(circle, 20000, 15000);
+    mouseMovesWithRubber(state, circle, through);
+}
+BENCHMARK(BM_MouseMoveWithRubberCircle)->Unit(benchmark::kMillisecond);
+
+// CIRCLR's rubber arc about a centre from a fixed start to the pointer's
+// direction.
+void BM_MouseMoveWithRubberArc(benchmark::State& state) {
+    Figure arc;
+    arc.kind = FigureKind::arc;
+    arc.cx = 12000;
+    arc.cy = 9000;
+    arc.r = 8000;
+    arc.x1 = 20000;
+    arc.y1 = 9000;
+    const auto towards = [](Figure& f, int16 x, int16 y) {
+        const double scale = f.r / std::hypot(x - f.cx, y - f.cy);
+        f.x2 = static_cast<int16>(std::lround(f.cx + (x - f.cx) * scale));
+        f.y2 = static_cast<int16>(std::lround(f.cy + (y - f.cy) * scale));
+    };
+    towards(arc, 20000, 15000);
+    mouseMovesWithRubber(state, arc, towards);
+}
+BENCHMARK(BM_MouseMoveWithRubberArc)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quelmar

@@ -8,6 +8,8 @@ inline constexpr const char* lineAndBox =
     "1.OPT   2.      3.      4.CMODE 5.      6.KILL  7.      8.      9.      0.EXIT";
 inline constexpr const char* fillet =
     "1.OPT   2.      3.      4.CMODE 5.      6.      7.      8.      9.RADIUS0.EXIT";
+inline constexpr const char* circle =
+    "1.OPT   2.      3.      4.CMODE 5.      6.KILL  7.      8.      9.RADIUS0.EXIT";
 inline constexpr const char* outline =
     "1.OPT   2.      3.      4.CMODE 5.      6.KILL  7.      8. L/A  9.      0.EXIT";
 

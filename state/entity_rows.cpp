@@ -57,6 +57,11 @@ ArcEntity readArc(const EntityTable& table, int row) {
             pointAt(table, row + 1, 4)};
 }
 
+ArcEntity circleEntity(const Attributes& attributes, Point centre, real32 eastX, real32 westX) {
+    const Point east{eastX, centre.y};
+    return {attributes, east, east, {0, 360}, centre, {westX, centre.y}};
+}
+
 bool isFullCircle(const ArcEntity& arc) {
     return (arc.start.x == arc.end.x && arc.start.y == arc.end.y) ||
            arc.angles.startDegrees == arc.angles.endDegrees;

@@ -49,6 +49,12 @@ std::array<EntityRow, 2> arcRows(const ArcEntity& arc);
 void writeArc(EntityTable& table, int row, const ArcEntity& arc);
 ArcEntity readArc(const EntityTable& table, int row);
 
+// A full circle (class 2) as the import writes one: start and end at the
+// point due east (x `eastX`), angles 0 to 360, the third point due west (x
+// `westX`). The caller works out the two x values, as its own range checks
+// ask.
+ArcEntity circleEntity(const Attributes& attributes, Point centre, real32 eastX, real32 westX);
+
 // Equal start and end points, or equal start and end angles.
 bool isFullCircle(const ArcEntity& arc);
 // The distance from the start point to the centre.

@@ -29,13 +29,8 @@ void ConvertCircle(ImportRun& run) {
     }
     const real32 right = checkedReal(static_cast<double>(centre.x) + r);
     const real32 left = checkedReal(static_cast<double>(centre.x) - r);
-    const Point start{right, centre.y};
-    AddRows(run, arcRows({StyleAttributes(entityClass::circle, style, 2),
-                          start,
-                          start,
-                          {0, 360},
-                          centre,
-                          {left, centre.y}}));
+    AddRows(run, arcRows(circleEntity(StyleAttributes(entityClass::circle, style, 2), centre, right,
+                                      left)));
 }
 
 } // namespace quelmar

@@ -8,35 +8,30 @@ namespace quelmar {
 namespace {
 struct ArcArcMaking {
     Fillet& f;
-    const PickedArc& first;
-    const PickedArc& second;
     int probeOffset = 0;
     HalfTurnFlags flags;
     std::vector<Candidate> made;
 
-    void tryCentre(PrecisePoint centre, PrecisePoint reference, bool enclosing);
+    void tryCentre(const TouchingCircle& t, PrecisePoint reference, bool enclosing);
 };
 
-void ArcArcMaking::tryCentre(PrecisePoint centre, PrecisePoint reference, bool enclosing) {
+void ArcArcMaking::tryCentre(const TouchingCircle& t, PrecisePoint reference, bool enclosing) {
     Session& s = f.s;
     CommonBlock& c = s.common;
     setStep(s, "ADD FILLETS", filletLocation::candidates);
-    const double radius = c.filletRadius;
-    const Arc probe = writeProbeCircle(f, workingRowAt(f, probeOffset), centre, radius);
+    writeProbeCircle(f, workingRowAt(f, probeOffset), t.centre, c.filletRadius);
     const int record = static_cast<int>(made.size());
-    const std::optional<PrecisePoint> onFirst = touchOnArc(probe, first, c.piValue);
-    if (!onFirst) {
+    if (!t.touchFirst) {
         return;
     }
-    storeTouch(f, record, 2, *onFirst);
-    const std::optional<PrecisePoint> onSecond = touchOnArc(probe, second, c.piValue);
-    if (!onSecond) {
+    storeTouch(f, record, 2, *t.touchFirst);
+    if (!t.touchSecond) {
         return;
     }
-    storeTouch(f, record, 4, *onSecond);
-    FilletArc candidate = filletArcBetween(*onFirst, *onSecond, centre, c.piValue);
+    storeTouch(f, record, 4, *t.touchSecond);
+    FilletArc candidate = filletArcBetween(*t.touchFirst, *t.touchSecond, t.centre, c.piValue);
     applyDirectionRule(candidate, reference, enclosing, flags, c.piValue);
-    made.push_back({candidate, *onFirst, *onSecond});
+    made.push_back({candidate, *t.touchFirst, *t.touchSecond});
 }
 
 } // namespace
@@ -66,30 +61,23 @@ std::vector<Candidate> arcArcCandidates(Fillet& f, const PickedArc& first, const
     const double radius = c.filletRadius;
     makeRoomForWorkingRows(f);
     f.firstNewRow = c.entityCount;
-    const std::array<OffsetCircle, 2> firstOffsets = offsetCirclesOf(first, radius, c.piValue);
-    const std::array<OffsetCircle, 2> secondOffsets = offsetCirclesOf(second, radius, c.piValue);
-    std::array<OffsetCircleRows, 2> firstRows, secondRows;
+    const ArcElement firstElement = elementOf(first), secondElement = elementOf(second);
+    const std::array<OffsetCircle, 2> firstOffsets =
+        offsetCirclesOf(firstElement, radius, c.piValue);
+    const std::array<OffsetCircle, 2> secondOffsets =
+        offsetCirclesOf(secondElement, radius, c.piValue);
     int next = 0;
-    next = writeOffsetCircleAt(f, next, firstOffsets[0], firstRows[0]);
-    next = writeOffsetCircleAt(f, next, firstOffsets[1], firstRows[1]);
-    next = writeOffsetCircleAt(f, next, secondOffsets[0], secondRows[0]);
-    next = writeOffsetCircleAt(f, next, secondOffsets[1], secondRows[1]);
+    for (const OffsetCircle& circle :
+         {firstOffsets[0], firstOffsets[1], secondOffsets[0], secondOffsets[1]}) {
+        next = writeOffsetCircleAt(f, next, circle);
+    }
     clearRecords(f, workingRow::clearedAfterRecords);
-    ArcArcMaking making{f, first, second, next, {}, {}};
-    for (const OffsetCircleRows& a : firstRows) {
-        for (const OffsetCircleRows& b : secondRows) {
-            if (!a.circle.exists || !b.circle.exists) {
-                continue;
-            }
-            const bool enclosing = a.circle.enclosing || b.circle.enclosing;
-            const CandidatePair centres = arcArcIntersection(a.arc, b.arc, c.piValue);
-            if (!centres.found) {
-                continue;
-            }
-            const auto [b1, b2] = referencesFor(centres.first, references.q1, references.q2);
-            making.tryCentre(centres.first, b1, enclosing);
-            making.tryCentre(centres.second, b2, enclosing);
-        }
+    ArcArcMaking making{f, next, {}, {}};
+    for (const TouchingPair& pair :
+         arcArcTouchings(firstElement, secondElement, radius, c.piValue)) {
+        const auto [b1, b2] = referencesFor(pair.tries[0].centre, references.q1, references.q2);
+        making.tryCentre(pair.tries[0], b1, pair.enclosing);
+        making.tryCentre(pair.tries[1], b2, pair.enclosing);
     }
     return making.made;
 }

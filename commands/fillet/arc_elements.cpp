@@ -39,36 +39,12 @@ void refuseWithoutCandidates(Fillet& f, const text& prompt) {
     f.s.common.entityCount = f.firstNewRow;
 }
 
-int writeOffsetCircleAt(Fillet& f, int offset, const OffsetCircle& circle, OffsetCircleRows& rows) {
-    rows.circle = circle;
+int writeOffsetCircleAt(Fillet& f, int offset, const OffsetCircle& circle) {
     if (!circle.exists) {
         return offset;
     }
-    const int row = workingRowAt(f, offset);
-    writeOffsetCircle(f, row, circle);
-    rows.arc = {circle.centre, circle.radius, circle.start, circle.end};
+    writeOffsetCircle(f, workingRowAt(f, offset), circle);
     return offset + 2;
-}
-
-std::array<OffsetCircle, 2> offsetCirclesOf(const PickedArc& arc, double radius, real32 piValue) {
-    const double a1 = arc.entity.angles.startDegrees, a2 = arc.entity.angles.endDegrees;
-    return {offsetCircle(arc.circle.centre, arc.circle.radius, a1, a2, radius, piValue),
-            offsetCircle(arc.circle.centre, arc.circle.radius, a1, a2, -radius, piValue)};
-}
-
-bool touchesArc(const PickedArc& arc, PrecisePoint touch, real32 piValue) {
-    return withinSweep(directionFrom(arc.circle.centre, touch, piValue),
-                       arc.entity.angles.startDegrees, arc.entity.angles.endDegrees);
-}
-
-std::optional<PrecisePoint> touchOnArc(const Arc& probe, const PickedArc& arc, real32 piValue) {
-    const std::optional<PrecisePoint> touch =
-        touchPoint(arcArcIntersection(probe, arc.circle, piValue), probe.centre, probe.radius,
-                   arcTouchTolerance);
-    if (!touch || !touchesArc(arc, *touch, piValue)) {
-        return std::nullopt;
-    }
-    return touch;
 }
 
 } // namespace quelmar

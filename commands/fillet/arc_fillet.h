@@ -24,31 +24,12 @@ int16 pickArc(Fillet& f, const text& step, const text& prompt, int16 location, b
 // candidates given back.
 void refuseWithoutCandidates(Fillet& f, const text& prompt);
 
-// The offset circle, written to its working rows, and as the intersections
-// take it: the circle itself, not its rounded rows.
-struct OffsetCircleRows {
-    OffsetCircle circle;
-    Arc arc;
-};
-// Writes the circle from the working row at `offset` when it exists, and
-// returns the working row after what was written.
-int writeOffsetCircleAt(Fillet& f, int offset, const OffsetCircle& circle, OffsetCircleRows& rows);
+// Writes the offset circle from the working row at `offset` when it exists,
+// and returns the working row after what was written.
+int writeOffsetCircleAt(Fillet& f, int offset, const OffsetCircle& circle);
 
 // The rows an arc split in two at a touch point takes beyond its own.
 inline constexpr int arcSplitRows = 4;
-
-// The arc's circle moved out and in by the radius, in that order.
-std::array<OffsetCircle, 2> offsetCirclesOf(const PickedArc& arc, double radius, real32 piValue);
-
-// Whether the touch point lies on the arc: strictly within its sweep, or
-// anywhere on a full circle.
-bool touchesArc(const PickedArc& arc, PrecisePoint touch, real32 piValue);
-
-// A point of an intersection this close to the probe circle touches it.
-inline constexpr double arcTouchTolerance = 0.001;
-// Where the probe circle about `centre` (of the fillet radius) touches the
-// arc within its sweep; none when it does not.
-std::optional<PrecisePoint> touchOnArc(const Arc& probe, const PickedArc& arc, real32 piValue);
 
 // RNDCS: where the line meets the arc's circle; when it misses, the foot of
 // the perpendicular from the centre, when it lies on the line segment or

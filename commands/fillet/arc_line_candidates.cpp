@@ -15,8 +15,6 @@ constexpr int lastRecordOffset = workingRow::firstRecord + 7;
 
 struct ArcLineMaking {
     Fillet& f;
-    const PickedArc& arc;
-    const Segment& line;
     int probeOffset = 0;
     HalfTurnFlags flags;
     std::vector<Candidate> made;
@@ -24,7 +22,7 @@ struct ArcLineMaking {
     // The first try of a pair that got as far as its angles.
     std::optional<std::pair<int16, int16>> remembered;
 
-    void tryCentre(PrecisePoint centre, PrecisePoint reference, bool enclosing);
+    void tryCentre(const TouchingCircle& t, PrecisePoint reference, bool enclosing);
 };
 
 bool sameAngles(const FilletArc& arc, const std::pair<int16, int16>& angles) {
@@ -32,31 +30,26 @@ bool sameAngles(const FilletArc& arc, const std::pair<int16, int16>& angles) {
            std::abs(arc.endTenths - angles.second) <= sameAnglesTenths;
 }
 
-void ArcLineMaking::tryCentre(PrecisePoint centre, PrecisePoint reference, bool enclosing) {
+void ArcLineMaking::tryCentre(const TouchingCircle& t, PrecisePoint reference, bool enclosing) {
     CommonBlock& c = f.s.common;
-    const double radius = c.filletRadius;
-    const Arc probe = writeProbeCircle(f, workingRowAt(f, probeOffset), centre, radius);
-    const std::optional<PrecisePoint> onLine =
-        touchPoint(lineArcIntersection(line.start, line.end, probe.centre, probe.radius), centre,
-                   radius, arcTouchTolerance);
-    if (!onLine || !withinSegment(*onLine, line.start, line.end)) {
+    writeProbeCircle(f, workingRowAt(f, probeOffset), t.centre, c.filletRadius);
+    if (!t.touchFirst) {
         return;
     }
     const int record = static_cast<int>(made.size());
-    storeTouch(f, record, 2, *onLine);
-    const std::optional<PrecisePoint> onArc = touchOnArc(probe, arc, c.piValue);
-    if (!onArc) {
+    storeTouch(f, record, 2, *t.touchFirst);
+    if (!t.touchSecond) {
         return;
     }
-    storeTouch(f, record, 4, *onArc);
-    FilletArc candidate = filletArcBetween(*onLine, *onArc, centre, c.piValue);
+    storeTouch(f, record, 4, *t.touchSecond);
+    FilletArc candidate = filletArcBetween(*t.touchFirst, *t.touchSecond, t.centre, c.piValue);
     if (remembered && sameAngles(candidate, *remembered)) {
         candidate.exchangeEnds();
     } else {
         remembered = std::pair{candidate.startTenths, candidate.endTenths};
         applyDirectionRule(candidate, reference, enclosing, flags, c.piValue);
     }
-    made.push_back({candidate, *onLine, *onArc});
+    made.push_back({candidate, *t.touchFirst, *t.touchSecond});
 }
 } // namespace
 
@@ -90,36 +83,20 @@ std::vector<Candidate> arcLineCandidates(Fillet& f, const PickedArc& arc, const 
     const double radius = c.filletRadius;
     f.firstNewRow = c.entityCount;
     const Segment line{precise(lineRow.from), precise(lineRow.to)};
-    const std::array<Segment, 2> lines{offsetLine(line.start, line.end, radius),
-                                       offsetLine(line.start, line.end, -radius)};
-    writeWorkingLine(f, workingRowAt(f, 0), lines[0]);
-    writeWorkingLine(f, workingRowAt(f, 1), lines[1]);
-    const std::array<OffsetCircle, 2> offsets = offsetCirclesOf(arc, radius, c.piValue);
-    std::array<OffsetCircleRows, 2> circles;
+    writeWorkingLine(f, workingRowAt(f, 0), offsetLine(line.start, line.end, radius));
+    writeWorkingLine(f, workingRowAt(f, 1), offsetLine(line.start, line.end, -radius));
+    const ArcElement element = elementOf(arc);
+    const std::array<OffsetCircle, 2> offsets = offsetCirclesOf(element, radius, c.piValue);
     int next = offsetCircleOffset;
-    next = writeOffsetCircleAt(f, next, offsets[0], circles[0]);
-    next = writeOffsetCircleAt(f, next, offsets[1], circles[1]);
+    next = writeOffsetCircleAt(f, next, offsets[0]);
+    next = writeOffsetCircleAt(f, next, offsets[1]);
     clearRecords(f, lastRecordOffset);
-    ArcLineMaking making{f, arc, line, next, {}, {}, {}};
-    // A line of no length has no sides to offset: no arc can touch it.
-    if (hasNoLength(line.start, line.end)) {
-        return making.made;
-    }
-    for (const Segment& offset : lines) {
-        for (const OffsetCircleRows& circle : circles) {
-            if (!circle.circle.exists) {
-                continue;
-            }
-            const CandidatePair centres =
-                lineArcIntersection(offset.start, offset.end, circle.arc.centre, circle.arc.radius);
-            if (!centres.found) {
-                continue;
-            }
-            const auto [b1, b2] = referencesFor(centres.first, references.q1, references.q2);
-            making.remembered.reset();
-            making.tryCentre(centres.first, b1, circle.circle.enclosing);
-            making.tryCentre(centres.second, b2, circle.circle.enclosing);
-        }
+    ArcLineMaking making{f, next, {}, {}, {}};
+    for (const TouchingPair& pair : arcLineTouchings(element, line, radius, c.piValue)) {
+        const auto [b1, b2] = referencesFor(pair.tries[0].centre, references.q1, references.q2);
+        making.remembered.reset();
+        making.tryCentre(pair.tries[0], b1, pair.enclosing);
+        making.tryCentre(pair.tries[1], b2, pair.enclosing);
     }
     return making.made;
 }

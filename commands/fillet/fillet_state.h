@@ -5,7 +5,7 @@
 
 #include "commands/fillet/fillet_arc.h"
 #include "frame/frame.h"
-#include "geometry/offset_geometry.h"
+#include "geometry/touching_circles.h"
 #include "state/entity_rows.h"
 
 #include <functional>
@@ -51,6 +51,11 @@ struct PickedArc {
     ArcEntity entity;
     Arc circle; // centre, radius, start and end as the intersections take them
 };
+
+// The picked arc as an element that a fillet touches: its circle and its sweep.
+inline ArcElement elementOf(const PickedArc& arc) {
+    return {arc.circle, arc.entity.angles.startDegrees, arc.entity.angles.endDegrees};
+}
 
 // How one program asks for the candidate wanted and refuses a point near none.
 struct Refusal {
@@ -105,16 +110,13 @@ PickedArc pickedArc(const Fillet& f, int16 row);
 // Working rows.
 int workingRowAt(const Fillet& f, int offset);
 void writeWorkingLine(Fillet& f, int row, const Segment& line);
-// Writes the probe circle about the centre into its working rows; returns the
-// circle itself, not its rounded rows, for the intersections: a tangent read
-// from rounded rows would put the touch point hundredths of a millimetre off.
-Arc writeProbeCircle(Fillet& f, int row, PrecisePoint centre, double radius);
+// Writes the probe circle about the centre into its working rows. The
+// intersections take the circle itself (probeCircle), not its rounded rows: a
+// tangent read from rounded rows would put the touch point hundredths of a
+// millimetre off.
+void writeProbeCircle(Fillet& f, int row, PrecisePoint centre, double radius);
 void clearRecords(Fillet& f, int lastOffset);
 void storeTouch(Fillet& f, int record, int column, PrecisePoint touch);
-// The first of the two points whose distance from the centre differs from the
-// radius by at most the tolerance.
-std::optional<PrecisePoint> touchPoint(const CandidatePair& pair, PrecisePoint centre,
-                                       double radius, double tolerance);
 // Of the two reference points, the one nearer to the first centre (the first
 // when equally near) and the other.
 std::pair<PrecisePoint, PrecisePoint> referencesFor(PrecisePoint centre, PrecisePoint q1,

@@ -1,19 +1,14 @@
 #include "commands/fillet/line_fillet.h"
 
+#include "geometry/touching_circles.h"
+
 #include <array>
-#include <utility>
 
 namespace quelmar {
 
 namespace {
-// A point of a line-circle intersection this close to the probe circle touches it.
-constexpr double lineTouchTolerance = 0.005;
 constexpr int probeOffset = 4; // after the four offset lines
 constexpr int lastRecordOffset = workingRow::firstRecord + 3;
-
-// The offset lines in their working rows: first line at +R and -R, second line
-// at +R and -R.
-constexpr std::array<std::pair<int, int>, 4> offsetPairs{{{0, 2}, {0, 3}, {1, 2}, {1, 3}}};
 } // namespace
 
 std::vector<Candidate> lineLineCandidates(LineFillet& r) {
@@ -35,35 +30,15 @@ std::vector<Candidate> lineLineCandidates(LineFillet& r) {
     }
     clearRecords(f, lastRecordOffset);
     std::vector<Candidate> made;
-    // A line of no length has no sides to offset: no arc can touch it.
-    if (hasNoLength(first.start, first.end) || hasNoLength(second.start, second.end)) {
-        return made;
-    }
-    for (const auto& [i, j] : offsetPairs) {
-        const Segment& a = offsets[static_cast<std::size_t>(i)];
-        const Segment& b = offsets[static_cast<std::size_t>(j)];
-        const Crossing centre =
-            lineLineIntersection(a.start, a.end, b.start, b.end, c.cursorLimitX, c.cursorLimitY);
-        if (!centre.found || !withinSegment(centre.point, a.start, a.end) ||
-            !withinSegment(centre.point, b.start, b.end)) {
+    for (const TouchingCircle& t :
+         lineLineTouchings(first, second, radius, c.cursorLimitX, c.cursorLimitY)) {
+        writeProbeCircle(f, workingRowAt(f, probeOffset), t.centre, radius);
+        if (!t.touchesBoth()) {
             continue;
         }
-        const Arc probe = writeProbeCircle(f, workingRowAt(f, probeOffset), centre.point, radius);
-        const std::optional<PrecisePoint> touch1 =
-            touchPoint(lineArcIntersection(first.start, first.end, probe.centre, probe.radius),
-                       centre.point, radius, lineTouchTolerance);
-        if (!touch1) {
-            continue;
-        }
-        const std::optional<PrecisePoint> touch2 =
-            touchPoint(lineArcIntersection(second.start, second.end, probe.centre, probe.radius),
-                       centre.point, radius, lineTouchTolerance);
-        if (!touch2) {
-            continue;
-        }
-        FilletArc arc = filletArcBetween(*touch1, *touch2, centre.point, c.piValue);
+        FilletArc arc = filletArcBetween(*t.touchFirst, *t.touchSecond, t.centre, c.piValue);
         faceCorner(arc, r.corner);
-        made.push_back({arc, *touch1, *touch2});
+        made.push_back({arc, *t.touchFirst, *t.touchSecond});
     }
     return made;
 }

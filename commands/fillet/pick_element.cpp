@@ -31,9 +31,7 @@ PickedArc pickedArc(const Fillet& f, int16 row) {
     PickedArc picked;
     picked.row = row;
     picked.entity = readArc(f.s.common.entities, row);
-    const ArcEntity& e = picked.entity;
-    picked.circle = {precise(e.centre), distanceBetween(precise(e.start), precise(e.centre)),
-                     precise(e.start), precise(e.end)};
+    picked.circle = arcElementOf(picked.entity).circle;
     return picked;
 }
 

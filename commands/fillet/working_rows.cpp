@@ -25,18 +25,17 @@ void writeWorkingLine(Fillet& f, int row, const Segment& line) {
                stored(line.end)});
 }
 
-Arc writeProbeCircle(Fillet& f, int row, PrecisePoint centre, double radius) {
+void writeProbeCircle(Fillet& f, int row, PrecisePoint centre, double radius) {
     CommonBlock& c = f.s.common;
-    const PrecisePoint east{centre.x + radius, centre.y};
+    const Arc probe = probeCircle(centre, radius);
     const PrecisePoint west{centre.x - radius, centre.y};
     writeArc(c.entities, row,
              {{entityClass::circle, c.arcLevel, c.lineType, c.penType, 0, 2},
-              stored(east),
-              stored(east),
+              stored(probe.start),
+              stored(probe.end),
               {0, wholeTurn},
               stored(centre),
               stored(west)});
-    return {centre, radius, east, east};
 }
 
 void clearRecords(Fillet& f, int lastOffset) {
@@ -50,19 +49,6 @@ void storeTouch(Fillet& f, int record, int column, PrecisePoint touch) {
     const int row = workingRowAt(f, workingRow::firstRecord + record);
     table.setReal(row, column, storedReal(touch.x));
     table.setReal(row, column + 1, storedReal(touch.y));
-}
-
-std::optional<PrecisePoint> touchPoint(const CandidatePair& pair, PrecisePoint centre,
-                                       double radius, double tolerance) {
-    if (!pair.found) {
-        return std::nullopt;
-    }
-    for (const PrecisePoint p : {pair.first, pair.second}) {
-        if (std::fabs(std::sqrt(squaredDistance(p, centre)) - radius) <= tolerance) {
-            return p;
-        }
-    }
-    return std::nullopt;
 }
 
 std::pair<PrecisePoint, PrecisePoint> referencesFor(PrecisePoint centre, PrecisePoint q1,

@@ -1,6 +1,7 @@
 #include "platform/host/launcher.h"
 
 #include "commands/box/rectng.h"
+#include "commands/circle/circlr.h"
 #include "commands/dimension/measln.h"
 #include "commands/dxf/dxf2qlm.h"
 #include "commands/fillet/fillet.h"
@@ -39,6 +40,7 @@ std::span<const KnownProgram> commandPrograms() {
         {"SYMPLC", [](Session& s) { runSymplc(s); }},
         {"MODIFY", [](Session& s) { runModify(s); }},
         {"LETTRS", [](Session& s) { runLettrs(s); }},
+        {"CIRCLR", [](Session& s) { runCirclr(s); }},
     });
     return programs;
 }
