@@ -28,20 +28,24 @@ void ComputeScale(ImportRun& run) {
     c.viewMaxY = checkedReal(height);
     const double sx = sheetWidth / width;
     const double sy = sheetHeight / height;
-    run.importScale = checkedReal(sy < sx ? sy : sx);
+    // The run keeps the scale and the origin in double precision; the COMMON
+    // fields get them rounded. Rounded to real32, an origin near 4e7 would
+    // move the whole drawing by up to two file units.
+    run.scale = sy < sx ? sy : sx;
+    run.importScale = checkedReal(run.scale);
     const real32 typed = askScale(run);
     if (typed != 0) {
         run.importScale = typed;
+        run.scale = typed;
     }
-    c.viewMinX = checkedReal(e.minX - margin / run.importScale);
-    c.viewMinY = checkedReal(e.minY - margin / run.importScale);
+    run.originX = e.minX - margin / run.scale;
+    run.originY = e.minY - margin / run.scale;
+    c.viewMinX = checkedReal(run.originX);
+    c.viewMinY = checkedReal(run.originY);
     c.dxfMinX = checkedReal(e.minX);
     c.dxfMinY = checkedReal(e.minY);
     c.dxfMaxX = checkedReal(e.maxX);
     c.dxfMaxY = checkedReal(e.maxY);
-    run.originX = c.viewMinX;
-    run.originY = c.viewMinY;
-    run.scale = run.importScale;
 }
 
 } // namespace quelmar

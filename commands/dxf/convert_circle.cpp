@@ -6,27 +6,33 @@
 
 namespace quelmar {
 
+// A negative group 230 turns the circle's plane over: its centre's x is mirrored.
 void ConvertCircle(ImportRun& run) {
     EntityStyle style;
-    Point& centre = run.carried.circleCentre;
+    FilePoint& fileCentre = run.carried.circleCentre;
     real32& r = run.carried.circleRadius;
+    bool turnedOver = false;
     int code = 0;
     while (NextGroup(run, code)) {
         switch (code) {
         case 10:
-            centre.x = run.pointX(run.value);
+            fileCentre.x = realNumber(run.value);
             break;
         case 20:
-            centre.y = run.pointY(run.value);
+            fileCentre.y = realNumber(run.value);
             break;
         case 40:
             r = run.length(run.value);
+            break;
+        case extrusionZCode:
+            turnedOver = turnsOver(run.value);
             break;
         default:
             ApplyStyleGroup(code, run.value, style);
             break;
         }
     }
+    const Point centre = run.pointOf(fileCentre, turnedOver);
     const real32 right = checkedReal(static_cast<double>(centre.x) + r);
     const real32 left = checkedReal(static_cast<double>(centre.x) - r);
     AddRows(run, arcRows(circleEntity(StyleAttributes(entityClass::circle, style, 2), centre, right,

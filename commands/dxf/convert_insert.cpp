@@ -13,11 +13,15 @@ constexpr int insertLevel = 3;
 constexpr double boxHalfSide = 10; // the reference box around the insertion point, in file units
 } // namespace
 
+// A negative group 230 turns the reference's plane over: mirroring x maps the
+// rotation r to -r and the block's own x onto -x, so the reference keeps its
+// insertion point mirrored, the rotation -r and the x scale negated.
 void ConvertInsert(ImportRun& run) {
     EntityStyle style;
     style.level = insertLevel;
     CarriedValues& v = run.carried;
     double xScale = 1, yScale = 1, rotation = 0;
+    bool turnedOver = false;
     int code = 0;
     while (NextGroup(run, code)) {
         switch (code) {
@@ -28,10 +32,10 @@ void ConvertInsert(ImportRun& run) {
             v.insertName = run.value;
             break;
         case 10:
-            v.insertPoint.x = run.pointX(run.value);
+            v.insertPoint.x = realNumber(run.value);
             break;
         case 20:
-            v.insertPoint.y = run.pointY(run.value);
+            v.insertPoint.y = realNumber(run.value);
             break;
         case 41:
             xScale = realNumber(run.value);
@@ -42,6 +46,9 @@ void ConvertInsert(ImportRun& run) {
         case 50:
             rotation = realNumber(run.value);
             break;
+        case extrusionZCode:
+            turnedOver = turnsOver(run.value);
+            break;
         default:
             break;
         }
@@ -50,16 +57,18 @@ void ConvertInsert(ImportRun& run) {
     if (FindBlock(run, v.insertName, symbol) == 0) {
         return;
     }
-    const double x = v.insertPoint.x, y = v.insertPoint.y;
-    const double half = boxHalfSide * run.importScale;
-    AddRows(run, symbolReferenceRows({style.level,
-                                      nearestInt16(storableDegrees(rotation) * 10),
-                                      v.insertPoint,
-                                      checkedReal(xScale),
-                                      checkedReal(yScale),
-                                      std::string(symbol),
-                                      {checkedReal(x - half), checkedReal(y - half)},
-                                      {checkedReal(x + half), checkedReal(y + half)}}));
+    const Point insertion = run.pointOf(v.insertPoint, turnedOver);
+    const double x = insertion.x, y = insertion.y;
+    const double half = boxHalfSide * run.scale;
+    AddRows(run, symbolReferenceRows(
+                     {style.level,
+                      nearestInt16(storableDegrees(turnedOver ? -rotation : rotation) * 10),
+                      insertion,
+                      checkedReal(turnedOver ? -xScale : xScale),
+                      checkedReal(yScale),
+                      std::string(symbol),
+                      {checkedReal(x - half), checkedReal(y - half)},
+                      {checkedReal(x + half), checkedReal(y + half)}}));
 }
 
 } // namespace quelmar

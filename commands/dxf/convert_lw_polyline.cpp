@@ -1,73 +1,20 @@
 #include "commands/dxf/import_convert.h"
 
 #include "commands/dxf/group_reader.h"
-#include "commands/dxf/import_parts.h"
-#include "commands/dxf/import_rows.h"
 #include "runtime/number_forms.h"
-#include "state/entity_rows.h"
 
-#include <cmath>
-#include <numbers>
+#include <vector>
 
 namespace quelmar {
 
 namespace {
 constexpr int closedFlag = 1; // bit 1 of group 70
-// A bend of less than a tenth of a degree is drawn straight: the angle word
-// could not tell its ends apart.
-constexpr double flattestSweep = 0.1;
-
-double degreesOf(double dy, double dx) {
-    const double degrees = std::atan2(dy, dx) * 180 / std::numbers::pi;
-    return degrees < 0 ? degrees + 360 : degrees;
-}
-
-// The arc through the segment's two points whose sweep is four times the
-// bulge's arc tangent, counter-clockwise from p to q for a positive bulge and
-// from q to p for a negative one; nothing where the segment is drawn straight.
-std::optional<ArcEntity> arcOfBulge(const EntityStyle& style, Point p, Point q, double bulge) {
-    const double dx = static_cast<double>(q.x) - p.x, dy = static_cast<double>(q.y) - p.y;
-    const double chord = std::hypot(dx, dy);
-    const double sweep = 4 * std::atan(std::fabs(bulge)) * 180 / std::numbers::pi;
-    if (bulge == 0 || chord == 0 || sweep < flattestSweep) {
-        return std::nullopt;
-    }
-    // From the chord's middle along its left normal: the centre lies to the
-    // left of p to q for a positive bulge of less than a half circle.
-    const double along = (1 - bulge * bulge) / (4 * bulge);
-    const double cx = (p.x + q.x) / 2.0 - dy * along;
-    const double cy = (p.y + q.y) / 2.0 + dx * along;
-    const Point start = bulge > 0 ? p : q;
-    const Point end = bulge > 0 ? q : p;
-    const double a1 = degreesOf(start.y - cy, start.x - cx);
-    const double a2 = degreesOf(end.y - cy, end.x - cx);
-    // Equal tenths read as a full circle: right only for a bend of nearly one.
-    const int tenths = (nearestInt16(a2 * 10) - nearestInt16(a1 * 10) + 3600) % 3600;
-    if (tenths == 0 && sweep < 180) {
-        return std::nullopt;
-    }
-    return ArcEntity{StyleAttributes(entityClass::arc, style, 2),
-                     start,
-                     end,
-                     {static_cast<real32>(a1), static_cast<real32>(a2)},
-                     {checkedReal(cx), checkedReal(cy)},
-                     start};
-}
-
-void addSegment(ImportRun& run, const EntityStyle& style, const BulgedVertex& from, Point to) {
-    if (const auto arc = arcOfBulge(style, from.point, to, from.bulge)) {
-        AddRows(run, arcRows(*arc));
-    } else {
-        AddLine(run, style, from.point, to);
-    }
-    SavePartWithinPolyline(run);
-}
 // Groups 10, 20 and 42: a vertex's point and bulge. Each group 10 starts a
 // vertex at the point of the one before. False for any other code.
 bool readVertexGroup(ImportRun& run, int code, std::vector<BulgedVertex>& vertices) {
-    Point& at = run.carried.lwVertex;
+    FilePoint& at = run.carried.lwVertex;
     if (code == 10) {
-        at.x = run.pointX(run.value);
+        at.x = realNumber(run.value);
         vertices.push_back({at, 0});
         return true;
     }
@@ -75,7 +22,7 @@ bool readVertexGroup(ImportRun& run, int code, std::vector<BulgedVertex>& vertic
         return false;
     }
     if (code == 20) {
-        at.y = run.pointY(run.value);
+        at.y = realNumber(run.value);
     }
     if (!vertices.empty()) {
         BulgedVertex& last = vertices.back();
@@ -84,20 +31,30 @@ bool readVertexGroup(ImportRun& run, int code, std::vector<BulgedVertex>& vertic
     }
     return true;
 }
+
+// A turned-over plane runs the other way: each bulge bends the other way too.
+void addSegment(ImportRun& run, const EntityStyle& style, const BulgedVertex& from,
+                const BulgedVertex& to, bool turnedOver) {
+    AddBulgedSegment(run, style, run.pointOf(from.point, turnedOver),
+                     run.pointOf(to.point, turnedOver), turnedOver ? -from.bulge : from.bulge);
+}
 } // namespace
 
 // One entity with its vertices among its groups: 10 and 20 give a vertex's
 // point, 42 the bulge of the segment that starts there. Bit 1 of group 70
-// closes the outline. A polyline of fewer than two vertices writes nothing.
+// closes the outline; a negative group 230, which follows the vertices, turns
+// them over. A polyline of fewer than two vertices writes nothing.
 void ConvertLwPolyline(ImportRun& run) {
     EntityStyle style;
-    bool closed = false;
+    bool closed = false, turnedOver = false;
     std::vector<BulgedVertex>& vertices = run.lwVertices;
     vertices.clear();
     int code = 0;
     while (NextGroup(run, code)) {
         if (code == 70) {
             closed = (wholeNumber(run.value, 0, 32767, 0) & closedFlag) != 0;
+        } else if (code == extrusionZCode) {
+            turnedOver = turnsOver(run.value);
         } else if (!readVertexGroup(run, code, vertices)) {
             ApplyStyleGroup(code, run.value, style);
         }
@@ -106,10 +63,10 @@ void ConvertLwPolyline(ImportRun& run) {
         return;
     }
     for (std::size_t i = 0; i + 1 < vertices.size(); ++i) {
-        addSegment(run, style, vertices[i], vertices[i + 1].point);
+        addSegment(run, style, vertices[i], vertices[i + 1], turnedOver);
     }
     if (closed) {
-        addSegment(run, style, vertices.back(), vertices.front().point);
+        addSegment(run, style, vertices.back(), vertices.front(), turnedOver);
     }
 }
 

@@ -1,27 +1,33 @@
 #include "commands/dxf/import_convert.h"
 
 #include "commands/dxf/group_reader.h"
-#include "commands/dxf/import_parts.h"
-#include "commands/dxf/import_rows.h"
 
 #include <cmath>
 
 namespace quelmar {
 
 namespace {
-// A vertex's groups: 8, 62 and 6 change the style of this and later segments.
-void readVertex(ImportRun& run, EntityStyle& style) {
+constexpr int bulgeCode = 42;
+
+// A vertex's groups: 8, 62 and 6 change the style of this and later
+// segments; the bulge, 0 unless group 42 gives one, is that of the segment
+// that starts at this vertex.
+double readVertex(ImportRun& run, EntityStyle& style) {
     Point& vertex = run.carried.vertex;
+    double bulge = 0;
     int code = 0;
     while (NextGroup(run, code)) {
         if (code == 10) {
             vertex.x = run.pointX(run.value);
         } else if (code == 20) {
             vertex.y = run.pointY(run.value);
+        } else if (code == bulgeCode) {
+            bulge = realNumber(run.value);
         } else {
             ApplyStyleGroup(code, run.value, style);
         }
     }
+    return bulge;
 }
 
 // Reads the keyword after a vertex: true for another VERTEX. A keyword that
@@ -42,10 +48,11 @@ bool nextVertex(ImportRun& run) {
 }
 } // namespace
 
-// Every segment is straight: bulges, widths and vertex flags are not read. A
-// polyline with fewer than two vertices writes nothing. Outside blocks, one
-// that passes the 6000 rows of a part is saved part by part, so no segment is
-// lost to the row limit. An LWPOLYLINE's bulges are read (ConvertLwPolyline).
+// A vertex's bulge makes the segment from it to the next vertex an arc, as an
+// LWPOLYLINE's does; widths and vertex flags are not read. A polyline with
+// fewer than two vertices writes nothing. Outside blocks, one that passes the
+// 6000 rows of a part is saved part by part, so no segment is lost to the row
+// limit.
 void ConvertPolyline(ImportRun& run) {
     bool closed = false;
     int code = 0;
@@ -60,20 +67,20 @@ void ConvertPolyline(ImportRun& run) {
         return;
     }
     EntityStyle style;
-    readVertex(run, style);
+    double bulge = readVertex(run, style);
     const Point first = run.carried.vertex;
     Point p = first;
     int segments = 0;
     while (nextVertex(run)) {
-        readVertex(run, style);
+        const double nextBulge = readVertex(run, style);
         const Point q = run.carried.vertex;
-        AddLine(run, style, p, q);
+        AddBulgedSegment(run, style, p, q, bulge);
         p = q;
+        bulge = nextBulge;
         ++segments;
-        SavePartWithinPolyline(run);
     }
     if (closed && segments > 0) {
-        AddLine(run, style, p, first);
+        AddBulgedSegment(run, style, p, first, bulge);
     }
 }
 

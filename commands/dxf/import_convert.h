@@ -38,6 +38,11 @@ struct CornerSide {
 // One line row for each side.
 void AddCornerLines(ImportRun& run, const std::array<Point, 4>& corners, const EntityStyle& style,
                     std::initializer_list<CornerSide> sides);
+// A segment of a polyline from `from` to `to`: an arc for a bulge (the
+// tangent of a quarter of its sweep, positive counter-clockwise), a line
+// where it is 0 or too flat for the angle word. A full table is saved as a
+// part outside blocks.
+void AddBulgedSegment(ImportRun& run, const EntityStyle& style, Point from, Point to, double bulge);
 // Angles as the angle word stores them: from 0 up to 360 degrees.
 double storableDegrees(double degrees);
 

@@ -29,32 +29,48 @@ inline constexpr int16 lastRow = 6945;  // rows beyond it overwrite this one
 inline constexpr int textLength = 255;  // characters that byte 2 of a text's word can count
 } // namespace importLimit
 
+// A point as the file gives it, before the shift and the scale: kept so
+// until the entity's extrusion, which may follow it, is known.
+struct FilePoint {
+    double x = 0, y = 0;
+};
+
 // Coordinates, heights, radii, ARC angles, the TEXT string and the INSERT
 // block name: an entity that lacks such a group keeps the value of the
 // previous entity of its kind.
 struct CarriedValues {
     Point lineStart, lineEnd;
     std::array<Point, 4> solid{}, trace{}, face{};
-    Point circleCentre;
+    FilePoint circleCentre;
     real32 circleRadius = 0;
-    Point arcCentre;
+    FilePoint arcCentre;
     real32 arcRadius = 0;
     double arcStart = 0, arcEnd = 0;
-    Point textPoint;
+    FilePoint textPoint;
     real32 textHeight = 0;
     text textString;
     Point vertex;
-    Point lwVertex;
-    Point insertPoint;
+    FilePoint lwVertex;
+    FilePoint insertPoint;
     text insertName;
     Point blockBase;
 };
 
-// A vertex of an LWPOLYLINE and the bulge of the segment that starts there.
+// A vertex of an LWPOLYLINE, as the file gives it, and the bulge of the
+// segment that starts there.
 struct BulgedVertex {
-    Point point;
+    FilePoint point;
     double bulge = 0;
 };
+
+// Group 230 of ARC, CIRCLE, LWPOLYLINE, INSERT and TEXT: the z of the
+// extrusion. A negative one turns the entity's own plane over, so that its x
+// runs the other way in the drawing (world x = -x, world y = y, as the
+// arbitrary axis rule gives for the extrusion (0, 0, -1)).
+constexpr int extrusionZCode = 230;
+inline bool turnsOver(std::string_view v) {
+    return realNumber(v) < 0;
+}
 
 struct ImportRun {
     explicit ImportRun(Session& session)
@@ -116,14 +132,18 @@ struct ImportRun {
     // Why the run stopped, for a failure whose number alone does not say it.
     text stopCause;
 
-    // The shift and scale of every converted point, as ComputeScale left them.
+    // The shift and scale of every converted point, as ComputeScale left them:
+    // in double precision, so that a drawing far from the file's origin lands
+    // where the same drawing near it does.
     double originX = 0, originY = 0, scale = 1;
 
-    real32 pointX(std::string_view v) const {
-        return checkedReal((realNumber(v) - originX) * scale);
-    }
-    real32 pointY(std::string_view v) const {
-        return checkedReal((realNumber(v) - originY) * scale);
+    real32 pointX(double x) const { return checkedReal((x - originX) * scale); }
+    real32 pointY(double y) const { return checkedReal((y - originY) * scale); }
+    real32 pointX(std::string_view v) const { return pointX(realNumber(v)); }
+    real32 pointY(std::string_view v) const { return pointY(realNumber(v)); }
+    // A point of an entity's own plane, turned over or not.
+    Point pointOf(FilePoint p, bool turnedOver) const {
+        return {pointX(turnedOver ? -p.x : p.x), pointY(p.y)};
     }
     real32 length(std::string_view v) const { return checkedReal(realNumber(v) * scale); }
 };

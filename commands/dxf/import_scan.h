@@ -15,6 +15,10 @@ void ScanFile(ImportRun& run);
 void ScanBlock(ImportRun& run, Extents& box);
 // LINE, CIRCLE, TEXT, VERTEX and LWPOLYLINE as both scans widen by them.
 void ScanEntity(ImportRun& run, DxfKeyword keyword, Extents& box);
+// Reads the rest of an entity's pairs, up to its code line "0": true when a
+// negative group 230 among them turns the entity's plane over, so that its x
+// runs the other way.
+bool ReadTurnedOver(ImportRun& run);
 
 // Enters the block that the scan found next, as row blockCounter: its name,
 // its symbol name, and the lookup of its name. Symbol numbers beyond what a

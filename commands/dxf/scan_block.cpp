@@ -18,7 +18,8 @@ void ScanBlock(ImportRun& run, Extents& box) {
             if (ReadPairsUntil(run, "10")) {
                 const double x = realNumber(run.value);
                 if (NextPair(run)) {
-                    box.widen(x, realNumber(run.value));
+                    const double y = realNumber(run.value);
+                    box.widen(ReadTurnedOver(run) ? -x : x, y);
                 }
             }
         } else {

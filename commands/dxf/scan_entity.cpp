@@ -27,39 +27,73 @@ void scanLine(ImportRun& run, Extents& box) {
 void scanCircle(ImportRun& run, Extents& box) {
     double cx = 0, cy = 0, r = 0;
     if (valueOf(run, "10", cx) && valueOf(run, "20", cy) && valueOf(run, "40", r)) {
+        cx = ReadTurnedOver(run) ? -cx : cx;
         box.widen(cx - r, cy - r);
         box.widen(cx + r, cy + r);
     }
 }
 
 // Each vertex of an LWPOLYLINE, until the code line "0": the keyword after it
-// is left for the scan to read.
+// is left for the scan to read. A negative group 230 after the vertices
+// mirrors them all.
 void scanVertices(ImportRun& run, Extents& box) {
+    Extents vertices;
+    bool turnedOver = false;
     double x = 0;
     while (run.file.next(run.line)) {
         if (run.line == "0") {
             run.keywordNext = true;
-            return;
+            break;
         }
         if (!run.file.next(run.value)) {
-            return;
+            break;
         }
         if (run.line == "10") {
             x = realNumber(run.value);
         } else if (run.line == "20") {
-            box.widen(x, realNumber(run.value));
+            vertices.widen(x, realNumber(run.value));
+        } else if (run.line == "230") {
+            turnedOver = turnsOver(run.value);
         }
+    }
+    if (turnedOver && !vertices.empty) {
+        box.widen(-vertices.maxX, vertices.minY);
+        box.widen(-vertices.minX, vertices.maxY);
+    } else {
+        box.widen(vertices);
     }
 }
 
-// TEXT and VERTEX: the pair after code 10 gives y, whatever its code.
-void scanPoint(ImportRun& run, Extents& box) {
+// TEXT and VERTEX: the pair after code 10 gives y, whatever its code. A
+// TEXT's plane may be turned over; a VERTEX takes its polyline's plane, which
+// is drawn as it stands.
+void scanPoint(ImportRun& run, Extents& box, bool mayTurnOver) {
     double x = 0;
     if (valueOf(run, "10", x) && NextPair(run)) {
-        box.widen(x, realNumber(run.value));
+        const double y = realNumber(run.value);
+        box.widen(mayTurnOver && ReadTurnedOver(run) ? -x : x, y);
     }
 }
 } // namespace
+
+bool ReadTurnedOver(ImportRun& run) {
+    bool turnedOver = false;
+    while (run.file.next(run.line)) {
+        if (run.line == "0") {
+            run.keywordNext = true;
+            break;
+        }
+        if (run.line == "230") {
+            if (!run.file.next(run.value)) {
+                break;
+            }
+            turnedOver = turnsOver(run.value);
+        } else if (!run.file.skip()) {
+            break;
+        }
+    }
+    return turnedOver;
+}
 
 // An entity cut off by the end of the file widens nothing.
 void ScanEntity(ImportRun& run, DxfKeyword keyword, Extents& box) {
@@ -71,8 +105,10 @@ void ScanEntity(ImportRun& run, DxfKeyword keyword, Extents& box) {
         scanCircle(run, box);
         break;
     case DxfKeyword::textEntity:
+        scanPoint(run, box, true);
+        break;
     case DxfKeyword::vertex:
-        scanPoint(run, box);
+        scanPoint(run, box, false);
         break;
     case DxfKeyword::lwpolyline:
         scanVertices(run, box);

@@ -51,7 +51,8 @@ void scanInsert(ImportRun& run) {
     if (!NextPair(run)) {
         return;
     }
-    run.fileExtents.widen(x, realNumber(run.value));
+    const double y = realNumber(run.value);
+    run.fileExtents.widen(ReadTurnedOver(run) ? -x : x, y);
     if (k != 0) {
         run.fileExtents.widen(run.blockExtents(k));
     }

@@ -193,6 +193,30 @@ TEST_F(DxfConvertTest, AnArcWithoutAnglesKeepsThoseOfThePreviousArc) {
         13, {5, 0, static_cast<real32>(5 + std::cos(start)), static_cast<real32>(std::sin(start))});
 }
 
+// The extrusion (0, 0, -1): by the arbitrary axis rule the plane's x axis is
+// the drawing's -x and its y axis the drawing's y, so a point (x, y) lands at
+// (-x, y) and the direction a degrees at 180 - a.
+TEST_F(DxfConvertTest, ATurnedOverCircleHasItsCentreMirrored) {
+    convertEntities("0\nCIRCLE\n10\n5\n20\n6\n40\n2\n210\n0\n220\n0\n230\n-1\n");
+    ASSERT_EQ(rowsWritten(), 2);
+    expectValues(10, {-3, 6, -3, 6});
+    expectValues(11, {-5, 6, -7, 6});
+}
+
+TEST_F(DxfConvertTest, ATurnedOverArcSweepsFromTheMirrorOfItsEndToThatOfItsStart) {
+    // From 0 to 90 degrees about (100, 200): the quarter from (110, 200) to
+    // (100, 210) becomes that from (-100, 210) to (-110, 200), 90 to 180.
+    convertEntities("0\nARC\n10\n100\n20\n200\n40\n10\n50\n0\n51\n90\n230\n-1\n"
+                    "0\nARC\n230\n1\n");
+    ASSERT_EQ(rowsWritten(), 4);
+    expectValues(10, {-100, 210, -110, 200});
+    expectWord(11, {9, 0, 18, 0});
+    expectValues(11, {-100, 200, -100, 210});
+    // The next arc, not turned over, keeps the file's centre and angles.
+    expectValues(12, {110, 200, 100, 210});
+    expectWord(13, {0, 0, 9, 0});
+}
+
 struct EdgeCase {
     const char* keyword;
     std::vector<std::vector<real32>> rows;
@@ -326,7 +350,37 @@ INSTANTIATE_TEST_SUITE_P(
         TextShapeCase{"factorZeroIsOne", "41\n0\n", {1, 2, 5, 2}, {1, 4, 5, 4}},
         TextShapeCase{"fitted", "72\n5\n11\n11\n21\n2\n", {1, 2, 11, 2}, {1, 4, 11, 4}},
         TextShapeCase{"fitWithoutPoint", "72\n5\n", {1, 2, 5, 2}, {1, 4, 5, 4}},
-        TextShapeCase{"centredKeepsWidth", "72\n1\n11\n11\n21\n2\n", {1, 2, 5, 2}, {1, 4, 5, 4}}),
+        // Justified at the alignment point (11, 2): the base line of length 4
+        // is centred on it, ends at it, or is moved down by the height's
+        // half or whole; bottom is the base line.
+        TextShapeCase{"centredOnItsPoint", "72\n1\n11\n11\n21\n2\n", {9, 2, 13, 2}, {9, 4, 13, 4}},
+        TextShapeCase{
+            "rightEndsAtItsPoint", "72\n2\n11\n11\n21\n2\n", {7, 2, 11, 2}, {7, 4, 11, 4}},
+        TextShapeCase{"middleBothWays", "72\n4\n11\n11\n21\n2\n", {9, 1, 13, 1}, {9, 3, 13, 3}},
+        TextShapeCase{"topLeft", "73\n3\n11\n11\n21\n2\n", {11, 0, 15, 0}, {11, 2, 15, 2}},
+        TextShapeCase{"bottomIsBaseLine", "73\n1\n11\n11\n21\n2\n", {11, 2, 15, 2}, {11, 4, 15, 4}},
+        TextShapeCase{"middleRight", "72\n2\n73\n2\n11\n11\n21\n2\n", {7, 1, 11, 1}, {7, 3, 11, 3}},
+        // Turned by 30 degrees about the point: the start is 2 back along
+        // (cos 30, sin 30), the top 2 along (-sin 30, cos 30).
+        TextShapeCase{"centredTurned30",
+                      "72\n1\n50\n30\n11\n11\n21\n2\n",
+                      {9.2679492f, 1, 12.7320508f, 3},
+                      {8.2679492f, 2.7320508f, 11.7320508f, 4.7320508f}},
+        TextShapeCase{"centredWithoutPoint", "72\n1\n", {1, 2, 5, 2}, {1, 4, 5, 4}},
+        // Aligned from (1, 2) to (9, 2): twice the length, so twice the height.
+        TextShapeCase{"alignedScalesHeight", "72\n3\n11\n9\n21\n2\n", {1, 2, 9, 2}, {1, 6, 9, 6}},
+        // Fitted from (1, 2) to (4, 6): turned along the points, height kept,
+        // the top 2 along (-0.8, 0.6).
+        TextShapeCase{"fitTurnsAlongItsPoints",
+                      "72\n5\n11\n4\n21\n6\n",
+                      {1, 2, 4, 6},
+                      {-0.6f, 3.2f, 2.4f, 7.2f}},
+        // The extrusion (0, 0, -1): x mirrored, the text runs towards -x.
+        TextShapeCase{"turnedOver", "230\n-1\n", {-1, 2, -5, 2}, {-1, 4, -5, 4}},
+        TextShapeCase{"turnedOverRight",
+                      "72\n2\n11\n11\n21\n2\n230\n-1\n",
+                      {-7, 2, -11, 2},
+                      {-7, 4, -11, 4}}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(DxfTextTest, TrailingBlanksAreNotCountedAndABlankTextWritesNothing) {
@@ -401,6 +455,29 @@ TEST_F(DxfPolylineTest, WithoutSeqendTheNextEntityIsStillConverted) {
     expectValues(11, {1, 2, 3, 4});
 }
 
+// A vertex's bulge bends the segment that starts at it, the closing one
+// included; the last vertex's bulge of an open polyline bends nothing.
+TEST_F(DxfPolylineTest, AVertexBulgeMakesItsSegmentAnArc) {
+    // Two half circles about (5, 0) of radius 5: below the chord from (0, 0)
+    // to (10, 0), then back above it. Then a quarter circle, tan 22.5
+    // degrees, from (20, 0) to (30, 0): about (25, 5), radius 7.07.
+    convertEntities("0\nPOLYLINE\n70\n1\n" + vertex(0, 0, "42\n1\n") + vertex(10, 0, "42\n1\n") +
+                    "0\nSEQEND\n0\nPOLYLINE\n" + vertex(20, 0, "42\n0.41421356\n") +
+                    vertex(30, 0, "42\n1\n") + "0\nSEQEND\n");
+    ASSERT_EQ(rowsWritten(), 6);
+    EXPECT_EQ(d.attributes(10).entityClass, entityClass::arc);
+    expectValues(10, {0, 0, 10, 0});
+    expectWord(11, {18, 0, 0, 0});
+    expectValues(11, {5, 0, 0, 0});
+    expectValues(12, {10, 0, 0, 0});
+    expectWord(13, {0, 0, 18, 0});
+    expectValues(13, {5, 0, 10, 0});
+    expectValues(14, {20, 0, 30, 0});
+    expectWord(15, {22, 50, 31, 50});
+    expectValues(15, {25, 5, 20, 0});
+    EXPECT_NEAR(std::hypot(d.values(15)[2] - 25, d.values(15)[3] - 5), std::sqrt(50.0), 1e-4);
+}
+
 // LWPOLYLINE: the vertices among the entity's own groups, a bulge (group 42)
 // bending the segment that starts at its vertex into an arc.
 struct LwPolylineCase {
@@ -468,6 +545,11 @@ INSTANTIATE_TEST_SUITE_P(
                        "10\n3\n20\n4\n42\n1\n10\n3\n20\n4\n",
                        {{{1}, {3, 4, 3, 4}}}},
         LwPolylineCase{"oneVertex", "70\n1\n10\n3\n20\n4\n", {}},
+        // The half circle below (0, 0)-(10, 0) turned over by the extrusion
+        // (0, 0, -1) after the vertices: below (-10, 0)-(0, 0), about (-5, 0).
+        LwPolylineCase{"halfCircleTurnedOver",
+                       "10\n0\n20\n0\n42\n1\n10\n10\n20\n0\n210\n0\n220\n0\n230\n-1\n",
+                       {{{4}, {-10, 0, 0, 0}}, {{18, 0, 0, 0}, {-5, 0, -10, 0}}}},
         // Elevation, thickness and widths are passed over.
         LwPolylineCase{"otherGroups",
                        "38\n5\n39\n2\n43\n1\n10\n0\n20\n0\n40\n1\n41\n2\n10\n0\n20\n7\n",
@@ -497,6 +579,16 @@ TEST_F(DxfConvertTest, AnInsertOfAKnownBlockIsASymbolReference) {
     expectValues(10, {5, 6, 2, 3});
     EXPECT_EQ(d.block.entities.characters(11, 1), "$2  ");
     expectValues(11, {-5, -4, 15, 16});
+}
+
+TEST_F(DxfConvertTest, ATurnedOverInsertIsMirroredWithItsRotationAndXScale) {
+    knowBlock("DOOR");
+    // Mirroring x maps the rotation 30 to -30 (330) and the block's x to -x.
+    convertEntities("0\nINSERT\n2\nDOOR\n10\n5\n20\n6\n41\n2\n42\n3\n50\n30\n230\n-1\n");
+    ASSERT_EQ(rowsWritten(), 2);
+    expectWord(10, {15 * 6 + 3, 33, 0, 2});
+    expectValues(10, {-5, 6, -2, 3});
+    expectValues(11, {-15, -4, 5, 16});
 }
 
 TEST_F(DxfConvertTest, AnInsertKeepsItsDefaultsAndThePreviousInsertsNameAndPoint) {

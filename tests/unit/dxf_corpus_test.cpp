@@ -87,9 +87,12 @@ std::set<std::string> mayFail() {
     return files;
 }
 
-// The segments of a file's LWPOLYLINEs, and those of them with a bulge.
+// The segments of a file's LWPOLYLINEs, and those of them with a bulge; the
+// VERTEX entities with a bulge, each of which bends at most the segment that
+// starts at it.
 struct LwSegments {
     int all = 0, bulged = 0;
+    int bulgedVertices = 0;
 };
 
 LwSegments lwSegments(const std::string& bytes) {
@@ -105,7 +108,18 @@ LwSegments lwSegments(const std::string& bytes) {
     LwSegments n;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         // A keyword is the value of a code 0; a code line is never this word.
-        if (lines[i] != "LWPOLYLINE" || lines[i - 1] != "0") {
+        if (lines[i - 1] != "0") {
+            continue;
+        }
+        if (lines[i] == "VERTEX") {
+            for (std::size_t j = i + 1; j + 1 < lines.size() && lines[j] != "0"; j += 2) {
+                if (lines[j] == "42" && std::strtod(lines[j + 1].c_str(), nullptr) != 0) {
+                    ++n.bulgedVertices;
+                }
+            }
+            continue;
+        }
+        if (lines[i] != "LWPOLYLINE") {
             continue;
         }
         std::vector<bool> bulges; // one a vertex
@@ -231,10 +245,11 @@ TEST(DxfCorpusTest, EveryAsciiFileImportsWithTheRowsOfItsEntities) {
         const LwSegments lw = lwSegments(readAll(corpus / path));
         const int fewestLines = fixedLines + count("VERTEX") - count("POLYLINE");
         const int mostLines = fixedLines + count("VERTEX");
-        EXPECT_GE(converted(entityClass::line), fewestLines + lw.all - lw.bulged);
+        EXPECT_GE(converted(entityClass::line),
+                  fewestLines + lw.all - lw.bulged - lw.bulgedVertices);
         EXPECT_LE(converted(entityClass::line), mostLines + lw.all);
         EXPECT_GE(converted(entityClass::arc), count("ARC"));
-        EXPECT_LE(converted(entityClass::arc), count("ARC") + lw.bulged);
+        EXPECT_LE(converted(entityClass::arc), count("ARC") + lw.bulged + lw.bulgedVertices);
         const int linesAndArcs = converted(entityClass::line) + converted(entityClass::arc);
         EXPECT_GE(linesAndArcs, fewestLines + count("ARC") + lw.all);
         EXPECT_LE(linesAndArcs, mostLines + count("ARC") + lw.all);

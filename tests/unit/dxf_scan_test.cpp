@@ -150,6 +150,40 @@ TEST_F(DxfScanTest, ACircleWidensByItsRadiusTextAndVertexByTheirPoint) {
     EXPECT_EQ(d.block.viewMaxY, 370);
 }
 
+TEST_F(DxfScanTest, ATurnedOverEntityWidensByItsMirroredPoints) {
+    // The extrusion (0, 0, -1) puts x at -x: the circle spans -150 to -50,
+    // the text stands at -300, the polyline's vertices at -20 and -10 and
+    // the reference at 100; the line stays from 0 to 10.
+    ASSERT_EQ(d.import(entitiesSection(line(0, 0, 10, 0) +
+                                       "0\nCIRCLE\n10\n100\n20\n0\n40\n50\n230\n-1\n"
+                                       "0\nTEXT\n10\n300\n20\n1\n40\n1\n1\nA\n230\n-1\n"
+                                       "0\nLWPOLYLINE\n10\n10\n20\n0\n10\n20\n20\n0\n230\n-1\n"
+                                       "0\nINSERT\n2\nNONE\n10\n-100\n20\n0\n230\n-1\n")),
+              redraw);
+    EXPECT_EQ(d.block.viewMaxX, 400);
+    EXPECT_EQ(d.block.dxfMinX, -300);
+    EXPECT_EQ(d.block.viewMaxY, 100);
+}
+
+// A drawing far from the file's origin gives the rows of the same drawing at
+// it: the extents, the shift and the scale stay in double precision, where
+// a shift rounded to single precision moved every point by up to 4 units.
+TEST_F(DxfScanTest, ADrawingFarFromTheOriginGivesTheRowsOfTheSameDrawingAtIt) {
+    auto drawing = [](double shift) {
+        return entitiesSection(line(shift + 0.25, 7.5, shift + 1234.5, 600.125) +
+                               "0\nCIRCLE\n10\n" + std::to_string(shift + 617.375) +
+                               "\n20\n300\n40\n12.5\n");
+    };
+    ASSERT_EQ(d.import(drawing(0)), redraw);
+    const std::vector<real32> line = d.values(10), centre = d.values(12);
+    DxfSession far;
+    ASSERT_EQ(far.import(drawing(4e7)), redraw);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(far.values(10)[i], line[i], 1e-3) << "column " << i + 2;
+        EXPECT_NEAR(far.values(12)[i], centre[i], 1e-3) << "column " << i + 2;
+    }
+}
+
 TEST_F(DxfScanTest, AnInsertWidensByItsPointAndByItsBlocksOwnBox) {
     ASSERT_EQ(
         d.import(
