@@ -43,11 +43,12 @@ struct Screen {
 
 void BM_FullRedraw(benchmark::State& state) {
     const CommonBlock& c = fullTable::drawing().common;
+    SymbolShelf symbols{std::filesystem::path{}};
     Scene scene(screenWidth, screenHeight, startWindow(c));
     Screen screen;
     std::size_t figures = 0;
     for (auto _ : state) {
-        const std::vector<Figure> shown = entityFigures(c);
+        const std::vector<Figure> shown = entityFigures(c, symbols);
         scene.replaceDrawing(shown);
         benchmark::DoNotOptimize(scene.composeChanges(screen.cr));
         cairo_surface_flush(screen.surface);
@@ -59,8 +60,9 @@ BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
 
 void BM_MouseMoveWithRubberBox(benchmark::State& state) {
     const CommonBlock& c = fullTable::drawing().common;
+    SymbolShelf symbols{std::filesystem::path{}};
     Scene scene(screenWidth, screenHeight, startWindow(c));
-    scene.replaceDrawing(entityFigures(c));
+    scene.replaceDrawing(entityFigures(c, symbols));
     Screen screen;
     scene.composeChanges(screen.cr);
     Figure box;

@@ -4,6 +4,7 @@
 // draws temporarily, 3 erases).
 
 #include "library/session.h"
+#include "state/entity_rows.h"
 #include "state/point.h"
 
 #include <functional>
@@ -21,11 +22,20 @@ struct DrawOptions {
 
 // Lines; arcs and circles (a full circle when the start point equals the end
 // point or the start angle the end angle); texts; dimension lines with their
-// text; symbol references as the box of their second row; symbols from the
-// symbol table through TransformPoint and the working rows from
+// text; symbol references as their symbols (drawSymbolReference); symbols
+// from the symbol table through TransformPoint and the working rows from
 // scratchBase + 1. A line type or pen outside 1..8 is drawn as 1. A figure
 // with an engine value beyond the range is left out and drawing goes on.
 void drawEntity(Session& s, int row, const DrawOptions& options = {});
+
+// A symbol reference, in the table or not (a rubber figure of one being
+// placed), as the entities of its symbol file through TransformPoint at its
+// point, angle and scales (SymbolReferenceEntities), with the drawMode in
+// force; a symbol without a readable file as the box of the reference. The
+// file is read once and kept in the session (Session::symbols) while it does
+// not change.
+void drawSymbolReference(Session& s, const SymbolReference& reference,
+                         const DrawOptions& options = {});
 
 // Erases the entity, marks the cursor point, waits half a second and draws it
 // again with drawMode 1.

@@ -22,8 +22,10 @@ bool displayNamed() {
 } // namespace
 
 WindowEngine::WindowEngine(const CommonBlock& block, EngineWindow start,
-                           const WindowEngineOptions& options)
-    : common(block), layout(layoutScreen(options.width, options.height, commandEntries().size())),
+                           const WindowEngineOptions& options,
+                           const std::filesystem::path& dataRoot)
+    : common(block), symbols(dataRoot),
+      layout(layoutScreen(options.width, options.height, commandEntries().size())),
       scene(layout.drawing.w, layout.drawing.h, start),
       menu(commandEntries(),
            [](const std::string& program) { return static_cast<bool>(commandProgram(program)); }) {

@@ -80,7 +80,8 @@ private:
 // it is known that there is a display; the saved session follows.
 WindowSession::WindowSession(const WindowSessionOptions& opts)
     : options(opts), block(newInstallationBlock()),
-      windowEngine(std::make_unique<WindowEngine>(block, startWindow(block), opts.window)),
+      windowEngine(
+          std::make_unique<WindowEngine>(block, startWindow(block), opts.window, opts.dataRoot)),
       clock(std::make_unique<WindowClock>(*windowEngine)),
       keyboard(std::make_unique<WindowKeyboard>(*windowEngine)),
       tunes(std::make_unique<SdlTunePlayer>(opts.sound && soundSetting(opts.dataRoot))),
@@ -209,7 +210,7 @@ void WindowSession::writeDrawingFile(HostAction action) {
         if (dxf) {
             exportDxf(block, options.dataRoot, path);
         } else {
-            writePlot(block, path, PictureFormat::pdf, {});
+            writePlot(block, options.dataRoot, path, PictureFormat::pdf, {});
         }
         tell("The drawing was " + done + " to " + *file);
     } catch (const std::runtime_error& failed) {
