@@ -383,9 +383,9 @@ int runRender(const Arguments& args) {
     }
     try {
         if (plot) {
-            quelmar::writePlot(common, file, format, plotOptions, root);
+            quelmar::writePlot(common, root, file, format, plotOptions);
         } else {
-            quelmar::writePicture(common, window, file, format, size, root);
+            quelmar::writePicture(common, root, window, file, format, size);
         }
     } catch (const quelmar::PictureError& failed) {
         std::cerr << "quelmar: " << failed.what() << '\n';

@@ -4,6 +4,10 @@
 // lines solid and one in three of another line type.
 // - BM_FullRedraw: the drawing shown again from the entity table (as a new
 //   window does) and composed onto the screen's surface.
+// - BM_FullRedrawOfSymbolReferences: the same for a table of 3,000 symbol
+//   references spread over the sheet, each turned and scaled, to one symbol
+//   file of 20 entities (16 lines, 4 arcs), after the first redraw has read
+//   the file.
 // - BM_MouseMoveWithRubberBox: one pointer move while a rubber box follows it:
 //   the old box removed, the new one drawn, the cursor and mark moved, and the
 //   changed pixels composed onto the screen's surface.
@@ -18,11 +22,14 @@
 //   the pointer's direction.
 
 #include "commands/lettrs/lettrs_state.h"
-#include "frame/symbol_copies.h"
+#include "frame/map_entity_rows.h"
+#include "library/drawing_files.h"
+#include "library/symbol_shelf.h"
 #include "platform/host/installation.h"
 #include "platform/window/entity_figures.h"
 #include "platform/window/scene.h"
 #include "state/attribute_word.h"
+#include "state/entity_rows.h"
 
 #include "benchmarks/full_drawing.h"
 
@@ -32,13 +39,19 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <random>
+#include <unistd.h>
 
 namespace quelmar {
 namespace {
 
 constexpr int screenWidth = 1920, screenHeight = 1080;
+
+// The full table holds no symbol references, so no symbol file is read.
+SymbolShelf noSymbolFiles{std::filesystem::path{}};
 
 struct Screen {
     Screen()
@@ -58,7 +71,7 @@ void BM_FullRedraw(benchmark::State& state) {
     Screen screen;
     std::size_t figures = 0;
     for (auto _ : state) {
-        const std::vector<Figure> shown = entityFigures(c);
+        const std::vector<Figure> shown = entityFigures(c, noSymbolFiles);
         scene.replaceDrawing(shown);
         benchmark::DoNotOptimize(scene.composeChanges(screen.cr));
         cairo_surface_flush(screen.surface);
@@ -68,13 +81,99 @@ void BM_FullRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
 
+// A data root of its own holding the symbol file $1, removed afterwards.
+struct SymbolDrawing {
+    SymbolDrawing()
+        : root(std::filesystem::temp_directory_path() /
+               ("quelmar-symbol-benchmark-" + std::to_string(getpid()))) {
+        std::filesystem::create_directories(root / "C" / "QUELMAR" / "SEGMENTS");
+        std::vector<EntityRow> rows;
+        SheetRandom random{20240301u};
+        for (int k = 0; k < 16; ++k) {
+            const auto a = static_cast<real32>(k) * std::numbers::pi_v<real32> / 8;
+            rows.push_back(lineRow({{entityClass::line, 1, 1, 1 + k % 8, 0, 1},
+                                    {10 * std::cos(a), 10 * std::sin(a)},
+                                    {5 * std::cos(a + 0.3f), 5 * std::sin(a + 0.3f)}}));
+        }
+        for (int k = 0; k < 4; ++k) {
+            const auto r = static_cast<real32>(2 + k);
+            const auto arc = arcRows(
+                {{entityClass::arc, 1, 1, 2, 0, 2}, {r, 0}, {0, r}, {0, 90}, {0, 0}, {r, 0}});
+            rows.push_back(arc[0]);
+            rows.push_back(arc[1]);
+        }
+        std::ofstream file(symbolFilePath(root, common, "$1"), std::ios::binary);
+        const auto put = [&](const EntityRow& row) {
+            const RecordBytes bytes = rowRecord(row);
+            file.write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
+        };
+        const auto n = static_cast<real32>(rows.size() + symbolHeaderRecords);
+        put({floatToMbf(0), floatToMbf(0), floatToMbf(-10), floatToMbf(10), floatToMbf(n)});
+        put({floatToMbf(-10), floatToMbf(10), floatToMbf(n), floatToMbf(n), floatToMbf(n)});
+        for (int k = 3; k <= symbolHeaderRecords; ++k) {
+            put({});
+        }
+        for (const EntityRow& row : rows) {
+            put(row);
+        }
+        int row = fullTable::firstRow;
+        for (int k = 0; k < references; ++k, row += 2) {
+            const Point at{random.between(20, fullTable::sheetWidth - 20),
+                           random.between(20, fullTable::sheetHeight - 20)};
+            const real32 scale = random.between(0.5f, 2);
+            writeSymbolReference(common.entities, row,
+                                 {1,
+                                  static_cast<int>(random.below(3600)),
+                                  at,
+                                  scale,
+                                  scale,
+                                  "$1",
+                                  {at.x - 10, at.y - 10},
+                                  {at.x + 10, at.y + 10}});
+        }
+        common.entityCount = static_cast<int16>(row);
+    }
+    ~SymbolDrawing() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+    SymbolDrawing(const SymbolDrawing&) = delete;
+    SymbolDrawing& operator=(const SymbolDrawing&) = delete;
+
+    static constexpr int references = 3000;
+    std::filesystem::path root;
+    CommonBlock common = newInstallationBlock();
+};
+
+void BM_FullRedrawOfSymbolReferences(benchmark::State& state) {
+    const SymbolDrawing drawing;
+    const CommonBlock& c = drawing.common;
+    SymbolShelf symbols(drawing.root);
+    Scene scene(screenWidth, screenHeight, startWindow(c));
+    Screen screen;
+    // The first redraw reads the symbol file.
+    scene.replaceDrawing(entityFigures(c, symbols));
+    scene.composeChanges(screen.cr);
+    std::size_t figures = 0;
+    for (auto _ : state) {
+        const std::vector<Figure> shown = entityFigures(c, symbols);
+        scene.replaceDrawing(shown);
+        benchmark::DoNotOptimize(scene.composeChanges(screen.cr));
+        cairo_surface_flush(screen.surface);
+        figures = shown.size();
+    }
+    state.counters["figures"] = static_cast<double>(figures);
+}
+BENCHMARK(BM_FullRedrawOfSymbolReferences)->Unit(benchmark::kMillisecond);
+
 // One pointer move after another while a rubber figure follows the pointer:
 // `follow` puts the figure's moving part at the pointer.
 template <typename Follow>
 void mouseMovesWithRubber(benchmark::State& state, Figure figure, Follow follow) {
     const CommonBlock& c = fullTable::drawing().common;
     Scene scene(screenWidth, screenHeight, startWindow(c));
-    scene.replaceDrawing(entityFigures(c));
+    scene.replaceDrawing(entityFigures(c, noSymbolFiles));
     Screen screen;
     scene.composeChanges(screen.cr);
     scene.draw(figure, drawMode::temporary);
@@ -122,15 +221,18 @@ SymbolRows fiveHundredLines() {
 
 std::vector<Figure> rubberFigures(const CommonBlock& c, const SymbolRows& symbol, Point at) {
     std::vector<Figure> figures;
-    for (const SymbolCopy& copy : placedCopies(symbol.rows, symbol.rows.size(),
-                                               {symbol.base, at, 30, 1.5f, 1.5f}, c.piValue)) {
-        const EntityRow& row = copy.rows.front();
+    const Placement placed = placementOf(symbol.base, at, 30, 1.5f, 1.5f, c.piValue);
+    EntityTable line(1);
+    for (const EntityRow& row : symbol.rows) {
+        line.setRowBytes(1, row);
+        mapEntityRows(line, 1, decodeAttributes(row[0]), placed);
+        const EntityRow& mapped = line.rowBytes(1);
         Figure f;
         f.kind = FigureKind::line;
-        f.x1 = toEngineUnits(c, mbfToFloat(row[1]));
-        f.y1 = toEngineUnits(c, mbfToFloat(row[2]));
-        f.x2 = toEngineUnits(c, mbfToFloat(row[3]));
-        f.y2 = toEngineUnits(c, mbfToFloat(row[4]));
+        f.x1 = toEngineUnits(c, mbfToFloat(mapped[1]));
+        f.y1 = toEngineUnits(c, mbfToFloat(mapped[2]));
+        f.x2 = toEngineUnits(c, mbfToFloat(mapped[3]));
+        f.y2 = toEngineUnits(c, mbfToFloat(mapped[4]));
         figures.push_back(f);
     }
     return figures;
@@ -139,7 +241,7 @@ std::vector<Figure> rubberFigures(const CommonBlock& c, const SymbolRows& symbol
 void BM_MouseMoveWithRubberSymbol(benchmark::State& state) {
     const CommonBlock& c = fullTable::drawing().common;
     Scene scene(screenWidth, screenHeight, startWindow(c));
-    scene.replaceDrawing(entityFigures(c));
+    scene.replaceDrawing(entityFigures(c, noSymbolFiles));
     Screen screen;
     scene.composeChanges(screen.cr);
     const SymbolRows symbol = fiveHundredLines();
@@ -171,7 +273,7 @@ BENCHMARK(BM_MouseMoveWithRubberSymbol)->Unit(benchmark::kMillisecond);
 void BM_MouseMoveWithRubberText(benchmark::State& state) {
     const CommonBlock& c = fullTable::drawing().common;
     Scene scene(screenWidth, screenHeight, startWindow(c));
-    scene.replaceDrawing(entityFigures(c));
+    scene.replaceDrawing(entityFigures(c, noSymbolFiles));
     Screen screen;
     scene.composeChanges(screen.cr);
     DraftingSettings d;

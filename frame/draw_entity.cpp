@@ -1,11 +1,13 @@
 #include "frame/draw_entity.h"
 
 #include "frame/symbol_copies.h"
+#include "frame/symbol_reference_entities.h"
 #include "state/entity_rows.h"
 #include "state/stored_text.h"
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace quelmar {
 
@@ -15,8 +17,8 @@ public:
     EntityDrawer(Session& session, const DrawOptions& drawOptions)
         : s(session), c(session.common), options(drawOptions) {}
 
-    void draw(int row);
-    void drawCopies(const std::vector<SymbolCopy>& copies);
+    void draw(const EntityTable& t, int row);
+    void drawSymbolReference(const SymbolReference& reference);
 
 private:
     std::optional<int16> units(real32 millimetres) const {
@@ -43,13 +45,19 @@ private:
     void setPen(int lineType, int pen) {
         int16 type = static_cast<int16>(forcedIntoPenRange(lineType));
         int16 colour = static_cast<int16>(forcedIntoPenRange(pen));
+        if (penOfReference && *penOfReference == std::pair{type, colour}) {
+            return;
+        }
+        if (drawingReference) {
+            penOfReference = std::pair{type, colour};
+        }
         int16 scratch = 0;
         s.engine.engineCall(c.selSetPen, c.drawMode, type, colour, scratch);
     }
 
     // The pen of byte 1, or the caller's pen for a pen of 0.
-    int penOf(int row, const Attributes& a) const {
-        return c.entities.word(row, 1)[1] % 15 == 0 ? options.penOfNoPen : a.pen;
+    int penOf(const EntityTable& t, int row, const Attributes& a) const {
+        return t.word(row, 1)[1] % 15 == 0 ? options.penOfNoPen : a.pen;
     }
 
     void drawLine(Point from, Point to) {
@@ -58,15 +66,15 @@ private:
         }
     }
 
-    void drawLineRow(int row, const Attributes& a) {
-        const LineEntity line = readLine(c.entities, row);
-        setPen(a.lineType, penOf(row, a));
+    void drawLineRow(const EntityTable& t, int row, const Attributes& a) {
+        const LineEntity line = readLine(t, row);
+        setPen(a.lineType, penOf(t, row, a));
         drawLine(line.from, line.to);
     }
 
-    void drawArc(int row, const Attributes& a) {
-        const ArcEntity arc = readArc(c.entities, row);
-        setPen(a.lineType, penOf(row, a));
+    void drawArc(const EntityTable& t, int row, const Attributes& a) {
+        const ArcEntity arc = readArc(t, row);
+        setPen(a.lineType, penOf(t, row, a));
         auto v = engineValues<7>({arc.centre.x, arc.centre.y, arcRadius(arc), arc.start.x,
                                   arc.start.y, arc.end.x, arc.end.y});
         if (!v) {
@@ -85,12 +93,12 @@ private:
     }
 
     // A text's font stands in the line type's place; it is drawn in line type 1.
-    void drawText(int row, const Attributes& a) {
-        setPen(1, penOf(row, a));
+    void drawText(const EntityTable& t, int row, const Attributes& a) {
+        setPen(1, penOf(t, row, a));
         if (a.size < textRowsAtLeast) {
             return;
         }
-        const StoredText stored = readStoredText(c.entities, row, a.byte2, a.size);
+        const StoredText stored = readStoredText(t, row, a.byte2, a.size);
         auto v = engineValues<4>({stored.width, stored.height, stored.start.x, stored.start.y});
         if (!v) {
             return;
@@ -108,34 +116,11 @@ private:
     }
 
     // The line, then the text whose rows follow it.
-    void drawDimensionLine(int row, const Attributes& a) {
-        drawLineRow(row, a);
-        if (const auto t = dimensionTextOf(c.entities, row, a)) {
-            drawText(row + 1, *t);
+    void drawDimensionLine(const EntityTable& t, int row, const Attributes& a) {
+        drawLineRow(t, row, a);
+        if (const auto text = dimensionTextOf(t, row, a)) {
+            drawText(t, row + 1, *text);
         }
-    }
-
-    // The symbol that its file holds, placed; the box of its second row when
-    // the symbol has no file.
-    void drawSymbolReference(int row) {
-        const SymbolReference symbol = readSymbolReference(c.entities, row);
-        SymbolShapes ownShapes(s.os.dataRoot);
-        SymbolShapes& shapes = options.shapes != nullptr ? *options.shapes : ownShapes;
-        if (const auto copies = referenceCopies(c, shapes, symbol)) {
-            drawCopies(*copies);
-            return;
-        }
-        setPen(1, 1);
-        auto v =
-            engineValues<4>({symbol.boxLow.x, symbol.boxLow.y, symbol.boxHigh.x, symbol.boxHigh.y});
-        if (!v) {
-            return;
-        }
-        auto& [x1, y1, x2, y2] = *v;
-        s.engine.engineCall(c.selDrawLine, x1, y1, x2, y1);
-        s.engine.engineCall(c.selDrawLine, x2, y1, x2, y2);
-        s.engine.engineCall(c.selDrawLine, x2, y2, x1, y2);
-        s.engine.engineCall(c.selDrawLine, x1, y2, x1, y1);
     }
 
     void drawSymbolFromTable(int row);
@@ -143,14 +128,18 @@ private:
     Session& s;
     CommonBlock& c;
     DrawOptions options;
+    // A symbol's entities share a pen more often than not: it is set again
+    // only when it changes.
+    bool drawingReference = false;
+    std::optional<std::pair<int16, int16>> penOfReference;
 };
 
-// Each entity of a symbol is copied into the working rows from
+// Each entity of the symbol is copied into the working rows from
 // scratchBase + 1, its points mapped to the insertion point, and the copy is
 // drawn. A copy whose rows do not fit there is not drawn.
-void EntityDrawer::drawCopies(const std::vector<SymbolCopy>& copies) {
+void EntityDrawer::drawSymbolFromTable(int row) {
     const int to = c.scratchBase + 1;
-    for (const SymbolCopy& copy : copies) {
+    for (const SymbolCopy& copy : symbolCopies(c, readSymbolFromTable(c.entities, row))) {
         const int size = static_cast<int>(copy.rows.size());
         if (to < 1 || to + size - 1 > c.entities.rows()) {
             continue;
@@ -158,36 +147,46 @@ void EntityDrawer::drawCopies(const std::vector<SymbolCopy>& copies) {
         for (int k = 0; k < size; ++k) {
             c.entities.setRowBytes(to + k, copy.rows[static_cast<std::size_t>(k)]);
         }
-        draw(to);
+        draw(c.entities, to);
     }
 }
 
-void EntityDrawer::drawSymbolFromTable(int row) {
-    drawCopies(symbolCopies(c, readSymbolFromTable(c.entities, row)));
+// The entities of its symbol; a symbol within them is drawn among them, so
+// none of them is a reference.
+void EntityDrawer::drawSymbolReference(const SymbolReference& reference) {
+    SymbolReferenceEntities references(c, s.symbols);
+    const MappedEntities& mapped = references.of(reference);
+    drawingReference = true;
+    penOfReference.reset();
+    for (const MappedEntity& e : mapped.entities) {
+        draw(mapped.rows, e.row);
+    }
 }
 
-void EntityDrawer::draw(int row) {
-    const Attributes a = decodeAttributes(c.entities.word(row, 1));
+void EntityDrawer::draw(const EntityTable& t, int row) {
+    const Attributes a = decodeAttributes(t.word(row, 1));
     switch (a.entityClass) {
     case entityClass::line:
-        drawLineRow(row, a);
+        drawLineRow(t, row, a);
         break;
     case entityClass::circle:
     case entityClass::arc3:
     case entityClass::arc:
-        drawArc(row, a);
+        drawArc(t, row, a);
         break;
     case entityClass::text:
-        drawText(row, a);
+        drawText(t, row, a);
         break;
     case entityClass::dimensionLine:
-        drawDimensionLine(row, a);
+        drawDimensionLine(t, row, a);
         break;
     case entityClass::symbolInsert:
-        drawSymbolReference(row);
+        drawSymbolReference(readSymbolReference(t, row));
         break;
     case entityClass::symbolFromTable:
-        drawSymbolFromTable(row);
+        if (&t == &c.entities) {
+            drawSymbolFromTable(row);
+        }
         break;
     default:
         break;
@@ -196,11 +195,11 @@ void EntityDrawer::draw(int row) {
 } // namespace
 
 void drawEntity(Session& s, int row, const DrawOptions& options) {
-    EntityDrawer(s, options).draw(row);
+    EntityDrawer(s, options).draw(s.common.entities, row);
 }
 
-void drawSymbolCopies(Session& s, const std::vector<SymbolCopy>& copies) {
-    EntityDrawer(s, {}).drawCopies(copies);
+void drawSymbolReference(Session& s, const SymbolReference& reference, const DrawOptions& options) {
+    EntityDrawer(s, options).drawSymbolReference(reference);
 }
 
 } // namespace quelmar

@@ -3,8 +3,8 @@
 // with the pen of its attribute word and the current drawMode (1 draws, 2
 // draws temporarily, 3 erases).
 
-#include "frame/symbol_copies.h"
 #include "library/session.h"
+#include "state/entity_rows.h"
 #include "state/point.h"
 
 #include <functional>
@@ -18,22 +18,24 @@ struct DrawOptions {
     // A redraw of the whole drawing holds values beyond the engine range to
     // its edge, where the engine clips them; a command leaves such a figure out.
     bool clipAtEngineEdge = false;
-    // The symbols of references, read once for a whole redraw; without them
-    // each reference reads its symbol's file.
-    SymbolShapes* shapes = nullptr;
 };
 
 // Lines; arcs and circles (a full circle when the start point equals the end
 // point or the start angle the end angle); texts; dimension lines with their
-// text; symbol references as the symbol that its file holds (the box of
-// their second row when it has none) and symbols from the symbol table,
-// through TransformPoint and the working rows from scratchBase + 1. A line type or pen outside 1..8
-// is drawn as 1. A figure with an engine value beyond the range is left out and drawing goes on.
+// text; symbol references as their symbols (drawSymbolReference); symbols
+// from the symbol table through TransformPoint and the working rows from
+// scratchBase + 1. A line type or pen outside 1..8 is drawn as 1. A figure
+// with an engine value beyond the range is left out and drawing goes on.
 void drawEntity(Session& s, int row, const DrawOptions& options = {});
 
-// The entities of a placed symbol, each drawn as drawEntity draws it from the
-// working rows from scratchBase + 1 (a rubber symbol, say).
-void drawSymbolCopies(Session& s, const std::vector<SymbolCopy>& copies);
+// A symbol reference, in the table or not (a rubber figure of one being
+// placed), as the entities of its symbol file through TransformPoint at its
+// point, angle and scales (SymbolReferenceEntities), with the drawMode in
+// force; a symbol without a readable file as the box of the reference. The
+// file is read once and kept in the session (Session::symbols) while it does
+// not change.
+void drawSymbolReference(Session& s, const SymbolReference& reference,
+                         const DrawOptions& options = {});
 
 // Erases the entity, marks the cursor point, waits half a second and draws it
 // again with drawMode 1.

@@ -4,6 +4,7 @@
 // entry is the only way to the screen and the pointing device; the platform
 // carries the operating-system services and the trace.
 
+#include "library/symbol_shelf.h"
 #include "runtime/services.h"
 #include "runtime/trace.h"
 #include "runtime/write_folder.h"
@@ -52,13 +53,17 @@ struct DrawingSteps {
 
 struct Session {
     Session(CommonBlock& block, Engine& implementation, Platform& platform)
-        : common(block), engine(block, implementation, platform.trace), os(platform) {}
+        : common(block), engine(block, implementation, platform.trace), os(platform),
+          symbols(platform.dataRoot) {}
 
     CommonBlock& common;
     EngineEntry engine;
     Platform& os;
     // The settings beside the block, for the whole session.
     DraftingSettings drafting;
+    // The symbol files that the drawing's references are drawn from, each
+    // read once while it does not change.
+    SymbolShelf symbols;
     // Where in the program the user is: the failure location of the fault log
     // for failures raised without a location of their own.
     int16 stepLocation = 0;

@@ -1,6 +1,7 @@
 #include "commands/symbol/symplc_state.h"
 
 #include "frame/draw_entity.h"
+#include "frame/symbol_reference_entities.h"
 #include "state/drawing_rows.h"
 #include "state/entity_extents.h"
 
@@ -22,37 +23,41 @@ int rotationTenths(real32 degrees) {
 }
 } // namespace
 
-std::vector<SymbolCopy> placedSymbol(const Symplc& k, const SymbolRows& symbol, Point at) {
-    const DraftingSettings& d = k.s.drafting;
-    return placedCopies(symbol.rows, symbol.rows.size(),
-                        {symbol.base, at, d.symbolAngle, d.symbolScaleX, d.symbolScaleY},
-                        k.s.common.piValue);
+Extents placedExtents(Session& s, const SymbolReference& reference) {
+    SymbolReferenceEntities placed(s.common, s.symbols);
+    const MappedEntities& mapped = placed.of(reference);
+    Extents box;
+    for (const MappedEntity& e : mapped.entities) {
+        box.widen(entityExtents(mapped.rows, e.row, e.attributes));
+    }
+    return box;
 }
 
 // The box of the placed figure, so that the pick and the extents find the
 // reference where its symbol is drawn.
-SymbolReference referenceTo(const Symplc& k, int number, const std::vector<SymbolCopy>& placed,
-                            Point at, real32 degrees, real32 xScale, real32 yScale) {
-    Extents box;
-    for (const SymbolCopy& copy : placed) {
-        EntityTable rows(static_cast<int>(copy.rows.size()));
-        for (int r = 1; r <= rows.rows(); ++r) {
-            rows.setRowBytes(r, copy.rows[static_cast<std::size_t>(r - 1)]);
-        }
-        box.widen(entityExtents(rows, 1, copy.attributes));
-    }
-    if (box.empty) {
-        box.widen(at.x - emptyBoxHalfSide, at.y - emptyBoxHalfSide);
-        box.widen(at.x + emptyBoxHalfSide, at.y + emptyBoxHalfSide);
-    }
+SymbolReference placedAt(const Symplc& k, int number, Point at, real32 degrees, real32 xScale,
+                         real32 yScale) {
     return {k.s.drafting.symbolLevel,
             rotationTenths(degrees),
             at,
             xScale,
             yScale,
             symbolNameOf(number),
-            {static_cast<real32>(box.minX), static_cast<real32>(box.minY)},
-            {static_cast<real32>(box.maxX), static_cast<real32>(box.maxY)}};
+            at,
+            at};
+}
+
+SymbolReference referenceTo(Symplc& k, int number, Point at, real32 degrees, real32 xScale,
+                            real32 yScale) {
+    SymbolReference reference = placedAt(k, number, at, degrees, xScale, yScale);
+    Extents box = placedExtents(k.s, reference);
+    if (box.empty) {
+        box.widen(at.x - emptyBoxHalfSide, at.y - emptyBoxHalfSide);
+        box.widen(at.x + emptyBoxHalfSide, at.y + emptyBoxHalfSide);
+    }
+    reference.boxLow = {static_cast<real32>(box.minX), static_cast<real32>(box.minY)};
+    reference.boxHigh = {static_cast<real32>(box.maxX), static_cast<real32>(box.maxY)};
+    return reference;
 }
 
 void addReference(Symplc& k, const SymbolReference& reference) {

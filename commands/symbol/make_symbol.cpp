@@ -118,11 +118,7 @@ void replaceBySymbol(Symplc& k, const std::vector<Taken>& taken, int number, Poi
     }
     c.drawMode = mode;
     c.drawingChanged = drawingChangedMark;
-    const auto symbol = readSymbolFile(s.os.dataRoot, c, symbolNameOf(number));
-    const std::vector<SymbolCopy> placed =
-        symbol ? placedCopies(symbol->rows, symbol->rows.size(), {base, base}, c.piValue)
-               : std::vector<SymbolCopy>{};
-    addReference(k, referenceTo(k, number, placed, base, 0, 1, 1));
+    addReference(k, referenceTo(k, number, base, 0, 1, 1));
 }
 } // namespace
 

@@ -70,15 +70,9 @@ void listSymbols(Symplc& k) {
         }
         Extents box;
         if (const auto symbol = readSymbolFile(s.os.dataRoot, s.common, symbolNameOf(number))) {
-            for (const SymbolCopy& copy :
-                 placedCopies(symbol->rows, symbol->rows.size(), {symbol->base, symbol->base},
-                              s.common.piValue)) {
-                EntityTable rows(static_cast<int>(copy.rows.size()));
-                for (int r = 1; r <= rows.rows(); ++r) {
-                    rows.setRowBytes(r, copy.rows[static_cast<std::size_t>(r - 1)]);
-                }
-                box.widen(entityExtents(rows, 1, copy.attributes));
-            }
+            // As drawn at its own base point, unturned and unscaled.
+            box = placedExtents(
+                s, {1, 0, symbol->base, 1, 1, symbolNameOf(number), symbol->base, symbol->base});
         }
         PrintAt(s, row, 2, symbolNameOf(number) + "  " + extentText(box), listColour);
         ++row;
@@ -148,8 +142,8 @@ void placeSymbol(Symplc& k) {
         k.frame.lastX = at.x;
         k.frame.lastY = at.y;
         const DraftingSettings& d = s.drafting;
-        addReference(k, referenceTo(k, k.number, placedSymbol(k, *k.symbol, at), at, d.symbolAngle,
-                                    d.symbolScaleX, d.symbolScaleY));
+        addReference(k,
+                     referenceTo(k, k.number, at, d.symbolAngle, d.symbolScaleX, d.symbolScaleY));
         return;
     }
 }

@@ -20,9 +20,10 @@ void drawRubber(Symplc& k, bool shown) {
         if (!shown) {
             const Point at{static_cast<real32>(c.engineX) / c.engineScale,
                            static_cast<real32>(c.engineY) / c.engineScale};
-            k.shown = placedSymbol(k, *k.symbol, at);
+            const DraftingSettings& d = s.drafting;
+            k.shown = placedAt(k, k.number, at, d.symbolAngle, d.symbolScaleX, d.symbolScaleY);
         }
-        drawSymbolCopies(s, k.shown);
+        drawSymbolReference(s, k.shown);
     } else if (k.rubber == Rubber::window) {
         if (!shown) {
             k.boxX1 = toEngineUnits(s, k.corner.x);

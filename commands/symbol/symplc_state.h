@@ -3,8 +3,9 @@
 // figure and the rows this run added.
 
 #include "frame/frame.h"
-#include "frame/symbol_copies.h"
 #include "library/drawing_files.h"
+#include "state/entity_rows.h"
+#include "state/extents.h"
 
 #include <optional>
 #include <vector>
@@ -36,18 +37,22 @@ struct Symplc {
     int number = 0; // the symbol chosen, 0 before the first choice
     std::optional<SymbolRows> symbol;
     Rubber rubber = Rubber::none;
-    std::vector<SymbolCopy> shown; // the rubber symbol as drawn, to draw again
+    SymbolReference shown; // the rubber symbol as drawn, to draw again
     int16 boxX1 = 0, boxY1 = 0, boxX2 = 0, boxY2 = 0;
     Point corner;
 };
 
-// The symbol placed at the insertion point with the current angle and scales.
-std::vector<SymbolCopy> placedSymbol(const Symplc& k, const SymbolRows& symbol, Point at);
 // Writes the reference (its two rows, the room checked first) and draws it.
 void addReference(Symplc& k, const SymbolReference& reference);
-// The reference to symbol `number` at `at`, its box around the placed figure.
-SymbolReference referenceTo(const Symplc& k, int number, const std::vector<SymbolCopy>& placed,
-                            Point at, real32 degrees, real32 xScale, real32 yScale);
+// The reference to symbol `number` at `at`, its box only the point: what the
+// rubber figure draws.
+SymbolReference placedAt(const Symplc& k, int number, Point at, real32 degrees, real32 xScale,
+                         real32 yScale);
+// The same with its box around the symbol as it is drawn there.
+SymbolReference referenceTo(Symplc& k, int number, Point at, real32 degrees, real32 xScale,
+                            real32 yScale);
+// Where the symbol's entities lie when it is placed by `reference`.
+Extents placedExtents(Session& s, const SymbolReference& reference);
 
 void placeSymbol(Symplc& k);
 void makeSymbol(Symplc& k);

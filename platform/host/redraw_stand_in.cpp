@@ -13,8 +13,6 @@ void runRedrawStandIn(Session& s) {
     c.drawMode = drawMode::permanent;
     DrawOptions options;
     options.clipAtEngineEdge = true;
-    SymbolShapes shapes(s.os.dataRoot);
-    options.shapes = &shapes;
     forEachShownEntity(c, [&](int row, const Attributes&) { drawEntity(s, row, options); });
     c.drawMode = savedMode;
     leaveToHost(s);

@@ -11,7 +11,7 @@ namespace quelmar {
 
 // The redraw program: draws the drawing in the entity table through the engine
 // as the commands draw entities (lines, circles, arcs, texts, dimension lines
-// with their texts, and symbol references as their symbols), leaving out levels
+// with their texts, and symbol references as their boxes), leaving out levels
 // switched off, then starts the host again.
 [[noreturn]] void runRedrawStandIn(Session& s);
 

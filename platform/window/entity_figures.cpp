@@ -2,6 +2,7 @@
 
 #include "frame/dimension_arrows.h"
 #include "frame/symbol_copies.h"
+#include "frame/symbol_reference_entities.h"
 #include "state/drawing_rows.h"
 #include "state/entity_rows.h"
 #include "state/stored_text.h"
@@ -70,35 +71,49 @@ Figure textOf(const CommonBlock& c, const EntityTable& t, int row, const Attribu
     return f;
 }
 
-void addEntity(std::vector<Figure>& out, const CommonBlock& c, SymbolShapes& shapes,
-               const EntityTable& t, int row, const Attributes& a);
+// One drawing's figures, with the symbols of its references opened once.
+struct Drawing {
+    std::vector<Figure>& out;
+    const CommonBlock& c;
+    SymbolReferenceEntities references;
+};
 
-// A symbol at its place, entity by entity.
-void addCopies(std::vector<Figure>& out, const CommonBlock& c, SymbolShapes& shapes,
-               const std::vector<SymbolCopy>& copies) {
-    for (const SymbolCopy& copy : copies) {
+void addEntity(Drawing& d, const EntityTable& t, int row, const Attributes& a);
+
+// A symbol of the host's symbol table at its place, entity by entity.
+void addSymbol(Drawing& d, const SymbolFromTable& insert) {
+    for (const SymbolCopy& copy : symbolCopies(d.c, insert)) {
         EntityTable rows(static_cast<int>(copy.rows.size()));
         for (int k = 1; k <= rows.rows(); ++k) {
             rows.setRowBytes(k, copy.rows[static_cast<std::size_t>(k - 1)]);
         }
-        addEntity(out, c, shapes, rows, 1, copy.attributes);
+        addEntity(d, rows, 1, copy.attributes);
+    }
+}
+
+// A reference of the drawing as the entities of its symbol, none of which is
+// a reference again.
+void addReference(Drawing& d, const SymbolReference& reference) {
+    const MappedEntities& mapped = d.references.of(reference);
+    for (const MappedEntity& e : mapped.entities) {
+        addEntity(d, mapped.rows, e.row, e.attributes);
     }
 }
 
 // The arrows of a dimension line: the host's symbols, as MEASLN draws them.
-void addArrows(std::vector<Figure>& out, const CommonBlock& c, SymbolShapes& shapes,
-               const LineEntity& line) {
+void addArrows(Drawing& d, const LineEntity& line) {
     for (const DimensionArrow& arrow :
-         arrowsOfCode(line.attributes.byte2, line.from, line.to, c.piValue)) {
+         arrowsOfCode(line.attributes.byte2, line.from, line.to, d.c.piValue)) {
         if (const std::optional<SymbolFromTable> insert =
-                arrowInsertOf(c, arrow, line.attributes.level)) {
-            addCopies(out, c, shapes, symbolCopies(c, *insert));
+                arrowInsertOf(d.c, arrow, line.attributes.level)) {
+            addSymbol(d, *insert);
         }
     }
 }
 
-void addEntity(std::vector<Figure>& out, const CommonBlock& c, SymbolShapes& shapes,
-               const EntityTable& t, int row, const Attributes& a) {
+void addEntity(Drawing& d, const EntityTable& t, int row, const Attributes& a) {
+    std::vector<Figure>& out = d.out;
+    const CommonBlock& c = d.c;
     switch (a.entityClass) {
     case entityClass::line:
         out.push_back(lineOf(c, t, row));
@@ -108,19 +123,11 @@ void addEntity(std::vector<Figure>& out, const CommonBlock& c, SymbolShapes& sha
     case entityClass::arc:
         out.push_back(arcOf(c, t, row));
         break;
-    case entityClass::symbolInsert: {
-        const SymbolReference symbol = readSymbolReference(t, row);
-        if (const auto copies = referenceCopies(c, shapes, symbol)) {
-            addCopies(out, c, shapes, *copies);
-            break;
+    case entityClass::symbolInsert:
+        if (&t == &c.entities) {
+            addReference(d, readSymbolReference(t, row));
         }
-        const Point low = symbol.boxLow, high = symbol.boxHigh;
-        out.push_back(lineOf(c, low, {high.x, low.y}, 1, 1));
-        out.push_back(lineOf(c, {high.x, low.y}, high, 1, 1));
-        out.push_back(lineOf(c, high, {low.x, high.y}, 1, 1));
-        out.push_back(lineOf(c, {low.x, high.y}, low, 1, 1));
         break;
-    }
     case entityClass::text:
         if (a.size >= textRowsAtLeast) {
             out.push_back(textOf(c, t, row, a));
@@ -130,7 +137,7 @@ void addEntity(std::vector<Figure>& out, const CommonBlock& c, SymbolShapes& sha
     // again.
     case entityClass::symbolFromTable:
         if (&t == &c.entities) {
-            addCopies(out, c, shapes, symbolCopies(c, readSymbolFromTable(t, row)));
+            addSymbol(d, readSymbolFromTable(t, row));
         }
         break;
     case entityClass::dimensionLine: {
@@ -141,7 +148,7 @@ void addEntity(std::vector<Figure>& out, const CommonBlock& c, SymbolShapes& sha
         // A dimension line within a symbol has no arrows of its own, so that
         // no symbol can draw itself again.
         if (&t == &c.entities) {
-            addArrows(out, c, shapes, readLine(t, row));
+            addArrows(d, readLine(t, row));
         }
         break;
     }
@@ -151,11 +158,10 @@ void addEntity(std::vector<Figure>& out, const CommonBlock& c, SymbolShapes& sha
 }
 } // namespace
 
-std::vector<Figure> entityFigures(const CommonBlock& c, const std::filesystem::path& dataRoot) {
+std::vector<Figure> entityFigures(const CommonBlock& c, SymbolShelf& symbols) {
     std::vector<Figure> out;
-    SymbolShapes shapes = dataRoot.empty() ? SymbolShapes{} : SymbolShapes{dataRoot};
-    forEachShownEntity(
-        c, [&](int row, const Attributes& a) { addEntity(out, c, shapes, c.entities, row, a); });
+    Drawing d{.out = out, .c = c, .references = SymbolReferenceEntities(c, symbols)};
+    forEachShownEntity(c, [&](int row, const Attributes& a) { addEntity(d, c.entities, row, a); });
     return out;
 }
 

@@ -28,12 +28,13 @@ std::optional<int> sideOf(std::string_view digits) {
     return value;
 }
 
-void paintDrawing(cairo_t* cr, const CommonBlock& common, EngineWindow window, PictureSize size,
-                  const std::filesystem::path& dataRoot) {
+void paintDrawing(cairo_t* cr, const CommonBlock& common, const std::filesystem::path& dataRoot,
+                  EngineWindow window, PictureSize size) {
+    SymbolShelf symbols(dataRoot);
     cairo_set_source_rgb(cr, drawingBackground.r, drawingBackground.g, drawingBackground.b);
     cairo_paint(cr);
     FigurePainter(ViewTransform{window, size.width, size.height}, Edges::smooth)
-        .paintFigures(cr, entityFigures(common, dataRoot));
+        .paintFigures(cr, entityFigures(common, symbols));
 }
 
 void check(cairo_status_t status, const std::filesystem::path& file) {
@@ -101,10 +102,11 @@ void writePictureFile(const std::filesystem::path& file, PictureFormat format, d
     }
 }
 
-void writePicture(const CommonBlock& common, EngineWindow window, const std::filesystem::path& file,
-                  PictureFormat format, PictureSize size, const std::filesystem::path& dataRoot) {
+void writePicture(const CommonBlock& common, const std::filesystem::path& dataRoot,
+                  EngineWindow window, const std::filesystem::path& file, PictureFormat format,
+                  PictureSize size) {
     writePictureFile(file, format, size.width, size.height,
-                     [&](cairo_t* cr) { paintDrawing(cr, common, window, size, dataRoot); });
+                     [&](cairo_t* cr) { paintDrawing(cr, common, dataRoot, window, size); });
 }
 
 } // namespace quelmar

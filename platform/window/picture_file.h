@@ -36,10 +36,10 @@ std::optional<PictureSize> pictureSizeOf(std::string_view sizeText);
 void writePictureFile(const std::filesystem::path& file, PictureFormat format, double width,
                       double height, const std::function<void(cairo_t*)>& paint);
 
-// Throws PictureError when the file cannot be written. Symbol references are
-// drawn from their files in the data root's symbol folder (as boxes without one).
-void writePicture(const CommonBlock& common, EngineWindow window, const std::filesystem::path& file,
-                  PictureFormat format, PictureSize size,
-                  const std::filesystem::path& dataRoot = {});
+// The symbols of the drawing's references come from the symbol files under
+// dataRoot. Throws PictureError when the file cannot be written.
+void writePicture(const CommonBlock& common, const std::filesystem::path& dataRoot,
+                  EngineWindow window, const std::filesystem::path& file, PictureFormat format,
+                  PictureSize size);
 
 } // namespace quelmar

@@ -70,8 +70,8 @@ real32 plotUnits(const CommonBlock& c) {
     return static_cast<real32>(std::max(coarsestUnits, std::floor(engineRange / farthest)));
 }
 
-void paintSheet(cairo_t* cr, const CommonBlock& c, const PlotLayout& layout,
-                const PlotOptions& options, const std::filesystem::path& dataRoot) {
+void paintSheet(cairo_t* cr, const CommonBlock& c, const std::filesystem::path& dataRoot,
+                const PlotLayout& layout, const PlotOptions& options) {
     CommonBlock plotted = c;
     plotted.engineScale = plotUnits(c);
     const EngineWindow window{clampedEngineUnits(c.sheetMinX * plotted.engineScale),
@@ -89,7 +89,8 @@ void paintSheet(cairo_t* cr, const CommonBlock& c, const PlotLayout& layout,
     cairo_rectangle(cr, 0, 0, layout.sheetWidth, layout.sheetHeight);
     cairo_clip(cr);
     cairo_scale(cr, 1 / unitsPerMillimetre, 1 / unitsPerMillimetre);
-    FigurePainter(view, Edges::smooth, look).paintFigures(cr, entityFigures(plotted, dataRoot));
+    SymbolShelf symbols(dataRoot);
+    FigurePainter(view, Edges::smooth, look).paintFigures(cr, entityFigures(plotted, symbols));
     cairo_restore(cr);
 }
 
@@ -139,8 +140,9 @@ PlotLayout plotLayout(const CommonBlock& c, const PlotOptions& options) {
     return layout;
 }
 
-void writePlot(const CommonBlock& c, const std::filesystem::path& file, PictureFormat format,
-               const PlotOptions& options, const std::filesystem::path& dataRoot) {
+void writePlot(const CommonBlock& c, const std::filesystem::path& dataRoot,
+               const std::filesystem::path& file, PictureFormat format,
+               const PlotOptions& options) {
     const PlotLayout layout = plotLayout(c, options);
     const bool png = format == PictureFormat::png;
     const double perMillimetre = png ? pngPixelsPerMillimetre : pointsPerMillimetre;
@@ -153,7 +155,7 @@ void writePlot(const CommonBlock& c, const std::filesystem::path& file, PictureF
                          cairo_scale(cr, perMillimetre, perMillimetre);
                          cairo_set_source_rgb(cr, 1, 1, 1);
                          cairo_paint(cr);
-                         paintSheet(cr, c, layout, options, dataRoot);
+                         paintSheet(cr, c, dataRoot, layout, options);
                          if (!layout.scaleText.empty()) {
                              paintScaleText(cr, layout);
                          }

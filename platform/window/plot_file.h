@@ -42,9 +42,9 @@ PlotLayout plotLayout(const CommonBlock& c, const PlotOptions& options);
 
 // A PDF or SVG page in points; a PNG of four pixels to the millimetre of
 // paper. Throws PictureError when the file cannot be written.
-// Symbol references are drawn from their files in the data root's symbol
-// folder (as boxes without one).
-void writePlot(const CommonBlock& c, const std::filesystem::path& file, PictureFormat format,
-               const PlotOptions& options, const std::filesystem::path& dataRoot = {});
+// The symbols of the drawing's references come from the symbol files under
+// dataRoot.
+void writePlot(const CommonBlock& c, const std::filesystem::path& dataRoot,
+               const std::filesystem::path& file, PictureFormat format, const PlotOptions& options);
 
 } // namespace quelmar

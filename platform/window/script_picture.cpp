@@ -14,8 +14,8 @@ ScriptOutcome runScriptWithPicture(const std::filesystem::path& script,
     ScriptSession session(parseScript(source), options);
     ScriptOutcome outcome = session.run();
     try {
-        writePicture(session.common(), session.visibleWindow(), png, PictureFormat::png, size,
-                     options.dataRoot);
+        writePicture(session.common(), options.dataRoot, session.visibleWindow(), png,
+                     PictureFormat::png, size);
     } catch (const PictureError& failed) {
         addFailedWrite(outcome, failed.what());
     }

@@ -22,8 +22,9 @@ bool displayNamed() {
 } // namespace
 
 WindowEngine::WindowEngine(const CommonBlock& block, EngineWindow start,
-                           const WindowEngineOptions& options, std::filesystem::path root)
-    : common(block), dataRoot(std::move(root)),
+                           const WindowEngineOptions& options,
+                           const std::filesystem::path& dataRoot)
+    : common(block), symbols(dataRoot),
       layout(layoutScreen(options.width, options.height, commandEntries().size())),
       scene(layout.drawing.w, layout.drawing.h, start),
       menu(commandEntries(),

@@ -12,6 +12,7 @@
 // while a program waits for input ends that wait with the hand-over event, and
 // the hand-over call then names the chosen program and its function.
 
+#include "library/symbol_shelf.h"
 #include "platform/window/command_menu.h"
 #include "platform/window/figure.h"
 #include "platform/window/scene.h"
@@ -52,10 +53,9 @@ public:
 class WindowEngine : public Engine {
 public:
     // Throws DisplayUnavailable when no window can be opened.
-    // Symbol references are drawn from their files in the data root's symbol
-    // folder (as boxes without one).
+    // The drawing's references are drawn from the symbol files under dataRoot.
     WindowEngine(const CommonBlock& common, EngineWindow start, const WindowEngineOptions& options,
-                 std::filesystem::path dataRoot = {});
+                 const std::filesystem::path& dataRoot);
     ~WindowEngine() override;
     WindowEngine(const WindowEngine&) = delete;
     WindowEngine& operator=(const WindowEngine&) = delete;
@@ -143,7 +143,9 @@ private:
     Figure figureOfPoints(FigureKind kind, const EngineArgs& args) const;
 
     const CommonBlock& common;
-    std::filesystem::path dataRoot;
+    // Kept for the whole session, so that a redraw reads no symbol file that
+    // has not changed since the last.
+    SymbolShelf symbols;
     ScreenLayout layout;
     Scene scene;
     SDL_Window* window = nullptr;

@@ -258,12 +258,12 @@ void WindowEngine::showNote(const std::string& note) {
 void WindowEngine::redrawDrawing() {
     scene.clearTemporaries();
     scene.setSheet(sheetWindow(common));
-    scene.replaceDrawing(entityFigures(common, dataRoot));
+    scene.replaceDrawing(entityFigures(common, symbols));
 }
 
 void WindowEngine::showDrawing(EngineWindow w) {
     scene.setSheet(sheetWindow(common));
-    scene.showWindow(w, entityFigures(common, dataRoot));
+    scene.showWindow(w, entityFigures(common, symbols));
 }
 
 void WindowEngine::clearTextWindow() {

@@ -210,7 +210,7 @@ void WindowSession::writeDrawingFile(HostAction action) {
         if (dxf) {
             exportDxf(block, options.dataRoot, path);
         } else {
-            writePlot(block, path, PictureFormat::pdf, {}, options.dataRoot);
+            writePlot(block, options.dataRoot, path, PictureFormat::pdf, {});
         }
         tell("The drawing was " + done + " to " + *file);
     } catch (const std::runtime_error& failed) {

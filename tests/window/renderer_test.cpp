@@ -499,7 +499,7 @@ TEST_P(DxfColourPictureTest, ALineOfADxfColourIsDrawnInThatColour) {
     EXPECT_EQ(decodeAttributes(d.block.entities.word(row, 1)).pen, GetParam().pen);
 
     const auto file = d.temp.root / "colours.png";
-    writePicture(d.block, startWindow(d.block), file, PictureFormat::png, {800, 570});
+    writePicture(d.block, d.temp.root, startWindow(d.block), file, PictureFormat::png, {800, 570});
     const Image png(cairo_image_surface_create_from_png(file.c_str()));
     // The lines lie from (50, 50) up in steps of 10 mm; the picture's rows run down.
     const int y = 570 - (50 + 10 * (GetParam().colour - 1));
@@ -781,10 +781,13 @@ protected:
         c.entityCount = 22; // row 22 is past the drawing
     }
     CommonBlock c = testing_support::fortyUnitsBlock();
+    // Its root holds no symbol files.
+    TempRoot temp;
+    SymbolShelf symbols{temp.root};
 };
 
 TEST_F(EntityFiguresTest, GivesTheFiguresTheCommandsWouldDraw) {
-    const std::vector<Figure> f = entityFigures(c);
+    const std::vector<Figure> f = entityFigures(c, symbols);
     ASSERT_EQ(f.size(), 8u);
     EXPECT_EQ(f[0].kind, FigureKind::line);
     EXPECT_EQ(f[0].x1, 2);
@@ -846,7 +849,7 @@ TEST_F(EntityFiguresTest, ADimensionShowsItsLineItsTextAndItsArrows) {
     t.setCharacters(25, 2, "100.");
     t.setCharacters(25, 3, "00  ");
     c.entityCount = 26;
-    const std::vector<Figure> f = entityFigures(c);
+    const std::vector<Figure> f = entityFigures(c, symbols);
     ASSERT_EQ(f.size(), 14u);
     EXPECT_EQ(f[8].kind, FigureKind::line);
     EXPECT_EQ((std::array<int16, 6>{f[8].x1, f[8].y1, f[8].x2, f[8].y2, f[8].lineType, f[8].pen}),
@@ -876,7 +879,7 @@ TEST_F(EntityFiguresTest, ADimensionWithoutArrowsOrWithASymbolTheHostLacksShowsN
         t.setWord(22, 1, packAttributes({entityClass::dimensionLine, 1, 1, 1, code, 1}));
         t.setReal(22, 4, 100);
         c.entityCount = 23;
-        const std::vector<Figure> f = entityFigures(c);
+        const std::vector<Figure> f = entityFigures(c, symbols);
         EXPECT_EQ(f.size(), 9u) << "arrow code " << code;
     }
 }
@@ -887,7 +890,7 @@ TEST_F(EntityFiguresTest, ASymbolOfTheHostsTableShowsItsStrokesAtItsPlace) {
     const Point base{c.symbolTable(1, 1), c.symbolTable(1, 2)};
     writeSymbolFromTable(c.entities, 22, {1, 1, {50, 50}, 1, 1, 0, base});
     c.entityCount = 24;
-    const std::vector<Figure> f = entityFigures(c);
+    const std::vector<Figure> f = entityFigures(c, symbols);
     ASSERT_EQ(f.size(), 10u);
     for (std::size_t i = 8; i < f.size(); ++i) {
         const Figure& stroke = f[i];
@@ -902,7 +905,7 @@ TEST_F(EntityFiguresTest, ASymbolOfTheHostsTableShowsItsStrokesAtItsPlace) {
 
 TEST_F(EntityFiguresTest, AnEntityWhoseRowsRunPastTheDrawingIsLeftOut) {
     c.entityCount = 18; // the text needs rows 17 to 19
-    const std::vector<Figure> f = entityFigures(c);
+    const std::vector<Figure> f = entityFigures(c, symbols);
     ASSERT_EQ(f.size(), 3u);
     EXPECT_EQ(f.back().kind, FigureKind::arc);
 }
@@ -924,7 +927,7 @@ protected:
 
 TEST_F(PictureTest, APngShowsTheDrawingInTheWindow) {
     const auto file = temp.root / "drawing.png";
-    writePicture(c, sheet, file, PictureFormat::png, {800, 570});
+    writePicture(c, temp.root, sheet, file, PictureFormat::png, {800, 570});
     const Image png(cairo_image_surface_create_from_png(file.c_str()));
     ASSERT_EQ(cairo_surface_status(png.get()), CAIRO_STATUS_SUCCESS);
     EXPECT_EQ(cairo_image_surface_get_width(png.get()), 800);
@@ -935,17 +938,17 @@ TEST_F(PictureTest, APngShowsTheDrawingInTheWindow) {
 }
 
 TEST_F(PictureTest, SvgAndPdfFilesAreWritten) {
-    writePicture(c, sheet, temp.root / "d.svg", PictureFormat::svg, {800, 570});
-    writePicture(c, sheet, temp.root / "d.pdf", PictureFormat::pdf, {800, 570});
+    writePicture(c, temp.root, sheet, temp.root / "d.svg", PictureFormat::svg, {800, 570});
+    writePicture(c, temp.root, sheet, temp.root / "d.pdf", PictureFormat::pdf, {800, 570});
     EXPECT_EQ(fileBytes(temp.root / "d.svg").rfind("<?xml", 0), 0u);
     EXPECT_NE(fileBytes(temp.root / "d.svg").find("<svg"), std::string::npos);
     EXPECT_EQ(fileBytes(temp.root / "d.pdf").rfind("%PDF", 0), 0u);
 }
 
 TEST_F(PictureTest, APictureThatCannotBeWrittenIsAFailure) {
-    EXPECT_THROW(
-        writePicture(c, sheet, temp.root / "no" / "such" / "d.png", PictureFormat::png, {100, 100}),
-        PictureError);
+    EXPECT_THROW(writePicture(c, temp.root, sheet, temp.root / "no" / "such" / "d.png",
+                              PictureFormat::png, {100, 100}),
+                 PictureError);
 }
 
 // A picture that the disc has no room for, written as a screen or as a plot:
@@ -969,9 +972,9 @@ TEST_P(PictureFullDiscTest, KeepsTheOldPicture) {
         const testing_support::FileSizeLimit full(100);
         try {
             if (GetParam().plot) {
-                writePlot(c, file, GetParam().format, {});
+                writePlot(c, temp.root, file, GetParam().format, {});
             } else {
-                writePicture(c, sheet, file, GetParam().format, {800, 570});
+                writePicture(c, temp.root, sheet, file, GetParam().format, {800, 570});
             }
         } catch (const PictureError& failed) {
             told = failed.what();
@@ -1030,13 +1033,13 @@ protected:
     }
     Image png(const PlotOptions& options) {
         const auto file = temp.root / "plot.png";
-        writePlot(c, file, PictureFormat::png, options);
+        writePlot(c, temp.root, file, PictureFormat::png, options);
         return Image(cairo_image_surface_create_from_png(file.c_str()));
     }
 };
 
 TEST_F(PlotTest, TheSheetIsAPdfPageOfItsTrueSize) {
-    writePlot(c, temp.root / "sheet.pdf", PictureFormat::pdf, {});
+    writePlot(c, temp.root, temp.root / "sheet.pdf", PictureFormat::pdf, {});
     const std::string pdf = fileBytes(temp.root / "sheet.pdf");
     const auto [width, height] = pdfPage(pdf);
     EXPECT_NEAR(width / 72 * 25.4, 800, 0.01);
@@ -1080,7 +1083,7 @@ TEST_F(PlotTest, MonoPrintsEveryPenBlack) {
 }
 
 TEST_F(PlotTest, OnA4TheSheetIsScaledDownWithTheScaleWrittenInTheCorner) {
-    writePlot(c, temp.root / "a4.pdf", PictureFormat::pdf, {Paper::a4, true, false});
+    writePlot(c, temp.root, temp.root / "a4.pdf", PictureFormat::pdf, {Paper::a4, true, false});
     const auto [width, height] = pdfPage(fileBytes(temp.root / "a4.pdf"));
     EXPECT_NEAR(width / 72 * 25.4, 297, 0.01);
     EXPECT_NEAR(height / 72 * 25.4, 210, 0.01);
