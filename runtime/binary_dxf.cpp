@@ -10,7 +10,7 @@
 namespace quelmar {
 
 namespace {
-// "AutoCAD Binary DXF" CR LF SUB NUL, as bytes.
+// The sentinel line that every binary DXF file begins with, then SUB and NUL.
 constexpr std::array<unsigned char, binaryDxfSentinelLength> sentinel = {
     0x41, 0x75, 0x74, 0x6f, 0x43, 0x41, 0x44, 0x20, 0x42, 0x69, 0x6e,
     0x61, 0x72, 0x79, 0x20, 0x44, 0x58, 0x46, 0x0d, 0x0a, 0x1a, 0x00};
@@ -72,6 +72,10 @@ bool keywordStart(char c) {
            c == '$' || c == '*';
 }
 } // namespace
+
+std::string_view binaryDxfSentinel() {
+    return {reinterpret_cast<const char*>(sentinel.data()), sentinel.size()};
+}
 
 bool isBinaryDxf(std::string_view bytes) {
     return bytes.size() >= sentinel.size() &&

@@ -23,6 +23,8 @@
 namespace quelmar {
 
 inline constexpr std::size_t binaryDxfSentinelLength = 22;
+// The 22 bytes that begin every binary DXF file.
+std::string_view binaryDxfSentinel();
 // Whether `bytes` begins with the sentinel of a binary DXF file.
 bool isBinaryDxf(std::string_view bytes);
 

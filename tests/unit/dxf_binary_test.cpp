@@ -26,7 +26,7 @@ using testing_support::DxfSession;
 using testing_support::fileBytes;
 using testing_support::redraw;
 
-const std::string sentinel("AutoCAD Binary DXF\r\n\x1a\0", 22);
+const std::string sentinel(binaryDxfSentinel());
 
 // A binary file written pair by pair, with group codes of one or two bytes.
 class BinaryWriter {
