@@ -54,8 +54,8 @@ constexpr const char* usageText =
   quelmar import FILE.DXF [--scale S] [--root DIR] [--job NAME]
       Imports a DXF file without questions, at the calculated scale unless S
       is given, into the session's job (or job NAME, which the session keeps),
-      and goes on with the saved session from the drawing it left. Prints the scale and the drawing
-      numbers and titles it wrote; exit status 1, with the import's message,
+      and goes on with the saved session from the drawing it left. Prints the scale, the drawing
+      numbers and titles it wrote, and the entities converted and passed over by kind; exit status 1, with the import's message,
       when it wrote none or stopped with the conversion error.
   quelmar demo [--root DIR]
       Runs the demo session and prints where its dump, trace and picture went.
@@ -283,6 +283,9 @@ int runImport(const Arguments& args) {
     }
     for (const quelmar::ImportedDrawing& drawing : outcome.drawings) {
         std::cout << "drawing " << drawing.record << ": " << drawing.title << '\n';
+    }
+    for (const std::string& line : outcome.summary) {
+        std::cout << line << '\n';
     }
     if (outcome.status != 0) {
         std::cerr << "quelmar: " << outcome.message << '\n';

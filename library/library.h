@@ -7,6 +7,7 @@
 #include "library/session.h"
 
 #include <iosfwd>
+#include <vector>
 
 namespace quelmar {
 
@@ -55,5 +56,7 @@ inline constexpr int16 opened = 3;
 inline constexpr int16 closed = 4;
 } // namespace userLog
 void WriteUserLog(Session& s, int16 event);
+// Lines of a program's own account (an import's summary) appended to the log.
+void WriteUserLogLines(Session& s, const std::vector<text>& lines);
 
 } // namespace quelmar

@@ -1,6 +1,4 @@
 #include "library/library.h"
-#include "library/start_program.h"
-#include "runtime/dos_paths.h"
 
 #include <vector>
 
@@ -39,7 +37,7 @@ std::vector<text> entryLines(Session& s, int16 event) {
 } // namespace
 
 void WriteUserLog(Session& s, int16 event) {
-    appendTextLines(mapDosPath(s.os.dataRoot, userLogPath(s.common)), entryLines(s, event));
+    WriteUserLogLines(s, entryLines(s, event));
 }
 
 } // namespace quelmar

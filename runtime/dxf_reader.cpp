@@ -87,6 +87,10 @@ void DxfReader::open(const std::filesystem::path& file, const FileIdentity* expe
 void DxfReader::openText(std::string_view text) {
     close();
     changed = false;
+    if (isBinaryDxf(text)) {
+        translatedText = binaryDxfAsText(text);
+        text = translatedText;
+    }
     start(text.data(), text.size());
 }
 
@@ -95,6 +99,7 @@ void DxfReader::close() {
         ::close(fd);
         fd = -1;
     }
+    binary.reset();
     start(nullptr, 0);
 }
 
@@ -177,13 +182,12 @@ std::size_t DxfReader::nextNewline() {
     return chunk + bit;
 }
 
-// Reads after the first `from` bytes of the buffer until it is full or the
-// file ends; the buffer becomes the one split. A file that ends before the
-// size it had when opened, or grows past it, has changed.
-void DxfReader::readInto(Buffer& buffer, std::size_t from) {
-    std::size_t filled = from;
-    while (filled < buffer.capacity) {
-        const ssize_t got = ::read(fd, buffer.bytes.get() + filled, buffer.capacity - filled);
+// Up to `room` bytes of the file, fewer only at its end. A file that ends
+// before the size it had when opened, or grows past it, has changed.
+std::size_t DxfReader::readRaw(char* into, std::size_t room) {
+    std::size_t filled = 0;
+    while (filled < room) {
+        const ssize_t got = ::read(fd, into + filled, room - filled);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
@@ -191,7 +195,9 @@ void DxfReader::readInto(Buffer& buffer, std::size_t from) {
             raiseFailure(failure::deviceFault, "cannot read " + name.string());
         }
         if (got == 0) {
-            atEnd = true;
+            if (bytesRead != opened.size) {
+                raiseChanged();
+            }
             break;
         }
         filled += static_cast<std::size_t>(got);
@@ -200,10 +206,37 @@ void DxfReader::readInto(Buffer& buffer, std::size_t from) {
             raiseChanged();
         }
     }
-    if (atEnd && bytesRead != opened.size) {
-        raiseChanged();
+    return filled;
+}
+
+// Reads after the first `from` bytes of the buffer until it is full or the
+// file ends; the buffer becomes the one split. The first block tells a binary
+// file, whose text form is read from then on.
+void DxfReader::readInto(Buffer& buffer, std::size_t from) {
+    char* const bytes = buffer.bytes.get();
+    std::size_t filled = from;
+    if (!binary) {
+        const bool first = bytesRead == 0;
+        filled += readRaw(bytes + from, buffer.capacity - from);
+        atEnd = filled < buffer.capacity;
+        if (first && isBinaryDxf({bytes + from, filled - from})) {
+            binary.emplace([this](char* into, std::size_t room) { return readRaw(into, room); },
+                           std::string_view(bytes + from + binaryDxfSentinelLength,
+                                            filled - from - binaryDxfSentinelLength));
+            filled = from;
+        }
     }
-    data = buffer.bytes.get();
+    if (binary) {
+        while (filled < buffer.capacity) {
+            const std::size_t got = binary->produce(bytes + filled, buffer.capacity - filled);
+            if (got == 0) {
+                break;
+            }
+            filled += got;
+        }
+        atEnd = filled < buffer.capacity;
+    }
+    data = bytes;
     size = filled;
 }
 

@@ -6,14 +6,21 @@
 // with the file. A view stays valid while the next line is read (so a code line
 // and its value line can be held together), not longer.
 //
+// A binary DXF file reads as its text form (BinaryDxfText), translated block
+// by block as it is read, so that its readers meet the same lines.
+//
 // The file is read, never mapped: a file that another program shortens or
 // rewrites while it is read is the failure device fault, never a crash, and so
 // is one that is not the file that an earlier reading saw.
+
+#include "runtime/binary_dxf.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #if defined(__SSE2__)
@@ -54,6 +61,8 @@ public:
     void checkUnchanged();
     // Whether the reading found the file changed (kept until the next open).
     bool foundChanged() const { return changed; }
+    // Whether the open file is a binary DXF file.
+    bool binaryFile() const { return binary.has_value(); }
 
     // ReadDxfLine: the next line into `line`; at the end of the file `line`
     // keeps its value and the result is false.
@@ -154,6 +163,7 @@ private:
     // The line's end; `cut` becomes its length when it is longer than kept.
     std::size_t lineAcrossBuffers(std::size_t& cut);
     void readInto(Buffer& buffer, std::size_t from);
+    std::size_t readRaw(char* into, std::size_t room);
     void passOverRestOfLine();
     [[noreturn]] void raiseChanged();
 
@@ -176,6 +186,8 @@ private:
     bool changed = false;
     Buffer buffers[2];
     int current = 0;
+    std::optional<BinaryDxfText> binary;
+    std::string translatedText; // a binary text given to openText, as text
 };
 
 } // namespace quelmar

@@ -1,42 +1,63 @@
 #include "commands/dxf/import_convert.h"
 
+#include "library/library.h"
+
 namespace quelmar {
+
+namespace {
+// A kind that no converter takes is counted by its name, as the file gives it;
+// the ends of sequences, blocks and sections are no entities.
+void notePassedOver(ImportRun& run, DxfKeyword keyword) {
+    if (keyword != DxfKeyword::other || !(run.inBlock || run.amongEntities)) {
+        return;
+    }
+    const text name = withoutBlanksAround(text(run.value));
+    const auto found = run.tally.passedOver.find(name);
+    if (found != run.tally.passedOver.end()) {
+        ++found->second;
+    } else {
+        run.tally.passedOver.emplace(name, 1);
+    }
+}
+} // namespace
 
 void ConvertEntity(ImportRun& run, DxfKeyword keyword) {
     switch (keyword) {
     case DxfKeyword::line:
         ConvertLine(run);
-        return;
+        break;
     case DxfKeyword::circle:
         ConvertCircle(run);
-        return;
+        break;
     case DxfKeyword::arc:
         ConvertArc(run);
-        return;
+        break;
     case DxfKeyword::textEntity:
         ConvertText(run);
-        return;
+        break;
     case DxfKeyword::trace:
         ConvertTrace(run);
-        return;
+        break;
     case DxfKeyword::solid:
         ConvertSolid(run);
-        return;
+        break;
     case DxfKeyword::face3d:
         Convert3dFace(run);
-        return;
+        break;
     case DxfKeyword::polyline:
         ConvertPolyline(run);
-        return;
+        break;
     case DxfKeyword::lwpolyline:
         ConvertLwPolyline(run);
-        return;
+        break;
     case DxfKeyword::insert:
         ConvertInsert(run);
-        return;
+        break;
     default:
+        notePassedOver(run, keyword);
         return;
     }
+    ++run.tally.converted[static_cast<std::size_t>(keyword)];
 }
 
 } // namespace quelmar

@@ -21,11 +21,21 @@ void ConvertFile(ImportRun& run) {
     run.keywordNext = false;
     run.sawEndOfFile = false;
     DxfKeyword keyword = DxfKeyword::other;
-    if (FindSection(run, keyword) && keyword == DxfKeyword::blocks) {
+    run.tally = EntityTally{};
+    const bool found = FindSection(run, keyword);
+    if (found && keyword == DxfKeyword::blocks) {
         ConvertBlocks(run);
     }
+    run.amongEntities = found && keyword == DxfKeyword::entities;
     while (NextKeyword(run, keyword)) {
-        ConvertEntity(run, keyword);
+        if (keyword == DxfKeyword::section) {
+            run.amongEntities =
+                NextPair(run) && run.line == "2" && keywordOf(run.value) == DxfKeyword::entities;
+        } else if (keyword == DxfKeyword::endsec) {
+            run.amongEntities = false;
+        } else {
+            ConvertEntity(run, keyword);
+        }
         if (run.drawingFull == 1) {
             SavePart(run);
         }

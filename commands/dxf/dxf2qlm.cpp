@@ -4,6 +4,7 @@
 #include "commands/dxf/import_journal.h"
 #include "commands/dxf/import_parts.h"
 #include "commands/dxf/import_scan.h"
+#include "commands/dxf/import_summary.h"
 #include "frame/frame.h"
 #include "library/drawing_files.h"
 #include "library/library.h"
@@ -81,6 +82,7 @@ void reportEarlyEnd(ImportRun& run, int partsWritten) {
     if (c.entityCount == firstDrawingRow && run.partNumber == 1) {
         EndJournal(run);
         reportEarlyEnd(run, 0);
+        ReportImportSummary(run);
         refreshFreeEntities(c);
         ShowPrompt(s, "Nothing found to convert. Press any key");
         text key;
@@ -98,6 +100,7 @@ void reportEarlyEnd(ImportRun& run, int partsWritten) {
     }
     FreePartsAfter(*run.directory, run.drawingName, run.partNumber);
     reportEarlyEnd(run, run.partNumber);
+    ReportImportSummary(run);
     startRedraw(run);
 }
 
@@ -115,6 +118,10 @@ void reportEarlyEnd(ImportRun& run, int partsWritten) {
         run.file.foundChanged() ? text("The DXF file changed while it was read.") : run.stopCause;
     if (!cause.empty()) {
         ShowMessage(s, cause);
+    }
+    // What was converted before the stop, once the conversion had begun.
+    if (run.scanned) {
+        ReportImportSummary(run);
     }
     ShowPrompt(s,
                "Convertion error. System Stopped. Please note error." + integerText(fault.number));

@@ -5,11 +5,18 @@
 
 #include "library/session.h"
 
+#include <string_view>
+
 namespace quelmar {
 
 // The drawing name of a typed file name: the name with ".DXF" added when it
 // holds neither ".DXF" nor ".dxf" anywhere.
 text dxfDrawingName(const text& typed);
+
+// The message that ends every import starts with the entities converted, and
+// its second half, the entities passed over, with the other mark.
+inline constexpr std::string_view summaryStart = "Converted:";
+inline constexpr std::string_view summaryPassedOver = " Passed over:";
 
 // Runs DXF2QLM from its start-up to the start of the redraw program or the
 // host; never returns.

@@ -4,6 +4,7 @@
 // keeps from the previous entity of its kind. The routines of the import work
 // on it; they are internal to DXF2QLM.
 
+#include "commands/dxf/dxf_keywords.h"
 #include "library/drawing_files.h"
 #include "library/session.h"
 #include "runtime/dxf_reader.h"
@@ -15,6 +16,7 @@
 #include "state/table.h"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -72,6 +74,14 @@ inline bool turnsOver(std::string_view v) {
     return realNumber(v) < 0;
 }
 
+// The entities that the conversion met in the blocks and the ENTITIES section:
+// those of each kind that a converter took, by keyword, and those of every
+// other kind passed over, by the name the file gives the kind.
+struct EntityTally {
+    std::array<int, static_cast<std::size_t>(DxfKeyword::endOfFile) + 1> converted{};
+    std::map<text, int, std::less<>> passedOver;
+};
+
 struct ImportRun {
     explicit ImportRun(Session& session)
         : s(session), blockNames(Table<text>::matrix(importLimit::blocks, 2)),
@@ -118,6 +128,10 @@ struct ImportRun {
     // The conversion pass met the keyword EOF: the file was not cut short.
     bool sawEndOfFile = false;
     CarriedValues carried;
+    // Reading the ENTITIES section or a block, where every keyword but the
+    // ends of a sequence, a block or a section starts an entity.
+    bool amongEntities = false;
+    EntityTally tally;
     std::vector<BulgedVertex> lwVertices; // of the LWPOLYLINE being converted
     // The part saved last, kept for the redraw when nothing follows it.
     std::vector<EntityRow> savedPart;

@@ -41,7 +41,7 @@ public:
             shown = withoutBlanksAround(args.a1.toText());
             notePrompt();
         } else if (function == EngineFunction::showMessage) {
-            messages.push_back(withoutBlanksAround(args.a1.toText()));
+            noteMessage(withoutBlanksAround(args.a1.toText()));
         } else if (function == EngineFunction::inputLine) {
             args.a2.setText(answer(args.a1.toText()));
             return;
@@ -62,9 +62,21 @@ public:
     std::string offeredScale;          // in the scale question
     std::vector<int16> savedRecords;   // of the parts, as each was saved
     std::vector<std::string> messages; // what the import told on the way
+    std::vector<std::string> summary;  // its closing account, line by line
     bool nameAskedAgain = false;
 
 private:
+    void noteMessage(const std::string& message) {
+        if (!startsWith(message, summaryStart)) {
+            messages.push_back(message);
+            return;
+        }
+        const auto second = message.find(summaryPassedOver);
+        summary.push_back(message.substr(0, second));
+        if (second != std::string::npos) {
+            summary.push_back(message.substr(second + 1));
+        }
+    }
     // "Saving drawing - NAME  File no. N": the part goes to record N. It was
     // saved when the import goes on to its next prompt, not to its error's.
     void notePrompt() {
@@ -200,6 +212,7 @@ BatchImportOutcome runBatchImport(const BatchImportOptions& options) {
 
     engine.finish(ran.last == redrawProgram);
     outcome.messages = engine.messages;
+    outcome.summary = engine.summary;
     outcome.drawingName = dxfDrawingName(name);
     outcome.scale =
         options.scale ? withoutBlanksAround(shortRealText(*options.scale)) : engine.offeredScale;

@@ -38,6 +38,9 @@ struct BatchImportOutcome {
     // What the import told on the way (a file that ended early, an earlier
     // import that was cut off), in order.
     std::vector<std::string> messages;
+    // The import's closing account: the entities converted, then those
+    // passed over, by kind.
+    std::vector<std::string> summary;
     // Told but not in the way of the import: an unreadable saved session
     // that was kept aside, a user log that could not be written.
     std::vector<std::string> notes;

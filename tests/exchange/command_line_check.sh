@@ -16,6 +16,8 @@ run import "$fixture" --root "$work/root" --scale 1
 [ "$status" -eq 0 ] || fail "import of the fixture: status $status: $err"
 grep -qx "$(basename "$fixture") at the scale 1" <<<"$out" || fail "no scale line in: $out"
 grep -qx "drawing 2: PART 1" <<<"$out" || fail "no drawing line in: $out"
+grep -qx "Converted: [0-9]* LINE.*\." <<<"$out" || fail "no summary of the converted entities in: $out"
+grep -qx "Passed over: .*\." <<<"$out" || fail "no summary of the entities passed over in: $out"
 
 run export --dxf "$work/out.dxf" --root "$work/root"
 [ "$status" -eq 0 ] || fail "export: status $status: $err"
@@ -38,7 +40,8 @@ run import "$work/LETTER.DXF" --root "$work/root"
 [ "$err" = "quelmar: The DXF file ended early, without its EOF line. Parts written: 0
 quelmar: The import made no drawing, so the drawing that was there before it is back.
 quelmar: Nothing found to convert. Press any key" ] || fail "message: $err"
-[ -z "$out" ] || fail "it printed drawings: $out"
+[ "$out" = "Converted: none.
+Passed over: none." ] || fail "it printed drawings, or no summary: $out"
 
 if [ -n "$corpus" ] && [ ! -f "$corpus" ]; then
     echo "the corpus file $corpus is not there: its import is not checked"

@@ -77,6 +77,37 @@ TEST_F(BatchImportTest, TellsTheDrawingsItWroteAndTheCalculatedScale) {
     EXPECT_NE(log.find("OPENED PLAN.DXF"), std::string::npos) << log;
 }
 
+// The summary counts each entity of the blocks and the ENTITIES section once,
+// by kind: the ATTRIB after an INSERT and a kind met in a block are passed
+// over by name, SEQEND and ENDBLK are no entities, and the OBJECTS section's
+// objects are none either. It ends the output and the user log.
+TEST_F(BatchImportTest, SaysTheEntitiesConvertedAndPassedOverByKind) {
+    const std::string file =
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n10\n0\n20\n0\n"
+        "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n0\nWIPEOUT\n10\n0\n20\n0\n"
+        "0\nENDBLK\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nLINE\n10\n0\n20\n0\n11\n100\n21\n50\n"
+        "0\nLINE\n10\n5\n20\n0\n11\n10\n21\n50\n"
+        "0\nINSERT\n66\n1\n2\nB\n10\n3\n20\n4\n"
+        "0\nATTRIB\n10\n3\n20\n4\n40\n1\n1\nV\n2\nT\n0\nSEQEND\n"
+        "0\nMTEXT\n10\n1\n20\n1\n40\n1\n1\nA\\PB\n"
+        "0\nWIPEOUT\n10\n0\n20\n0\n0\nPOINT\n10\n2\n20\n2\n0\nENDSEC\n"
+        "0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n0\nLAYOUT\n0\nENDSEC\n0\nEOF\n";
+    const BatchImportOutcome outcome = import(dxf("PLAN.DXF", file));
+    ASSERT_EQ(outcome.status, 0) << outcome.message;
+    const std::vector<std::string> summary = {
+        "Converted: 3 LINE, 1 INSERT.", "Passed over: 1 ATTRIB, 1 MTEXT, 1 POINT, 2 WIPEOUT."};
+    EXPECT_EQ(outcome.summary, summary);
+    EXPECT_TRUE(outcome.messages.empty()) << outcome.messages[0];
+    const std::string log = fileBytes(temp.root / "data" / "C" / "QUELMAR" / "user1.log");
+    const auto entry = log.find("IMPORTED PLAN.DXF at ");
+    ASSERT_NE(entry, std::string::npos) << log;
+    const auto converted = log.find(summary[0], entry);
+    EXPECT_NE(converted, std::string::npos) << log;
+    EXPECT_NE(log.find(summary[1], converted), std::string::npos) << log;
+}
+
 // The log's place taken by a folder: the drawings are still written, and the
 // outcome says why the log is not.
 TEST_F(BatchImportTest, ALogThatCannotBeWrittenIsNotedAndTheImportGoesOn) {

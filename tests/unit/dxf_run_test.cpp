@@ -114,7 +114,7 @@ TEST_F(DxfRunTest, AFileThatCannotBeOpenedAsksAgainWithoutAMessage) {
     ASSERT_EQ(d.run({"NOPE", "C:\\DXF", "DIR", "C:\\DXF", "T", "C:\\..\\..\\OUT", "T", "C:\\DXF"}),
               redraw);
     EXPECT_EQ(d.count("selInputLine \"Enter DXF File name \""), 4);
-    EXPECT_EQ(d.count("selShowMessage"), 0);
+    EXPECT_EQ(d.messagesBesidesSummary(), 0);
     EXPECT_EQ(d.block.drawingName, "T.DXF");
 }
 
@@ -151,7 +151,7 @@ TEST_P(DxfSpecialFileTest, IsRefusedLikeAMissingFileWithoutWaiting) {
     ::alarm(0);
     EXPECT_EQ(started, redraw);
     EXPECT_EQ(d.count("selInputLine \"Enter DXF File name \""), 2);
-    EXPECT_EQ(d.count("selShowMessage"), 0);
+    EXPECT_EQ(d.messagesBesidesSummary(), 0);
     EXPECT_EQ(d.block.drawingName, "T.DXF");
 }
 
@@ -296,7 +296,7 @@ TEST_F(DxfRunTest, APolylineLongerThanAPartGoesOnInTheNextPart) {
     }
     d.putDxf("T.DXF", entitiesSection("0\nPOLYLINE\n" + vertices + "0\nSEQEND\n"));
     ASSERT_EQ(d.run({"T", "C:\\DXF"}), redraw);
-    EXPECT_EQ(d.count("selShowMessage"), 0);
+    EXPECT_EQ(d.messagesBesidesSummary(), 0);
     EXPECT_EQ(fileBytes(d.jobFolder() / "2.DRW").size(), 20u * (10 + 5991));
     EXPECT_EQ(fileBytes(d.jobFolder() / "3.DRW").size(), 20u * (10 + 1008));
     EXPECT_EQ(d.block.entityCount, 10 + 1008);
@@ -311,7 +311,7 @@ TEST_F(DxfRunTest, AnLwPolylineLongerThanAPartGoesOnInTheNextPart) {
     }
     d.putDxf("T.DXF", entitiesSection(vertices));
     ASSERT_EQ(d.run({"T", "C:\\DXF"}), redraw);
-    EXPECT_EQ(d.count("selShowMessage"), 0);
+    EXPECT_EQ(d.messagesBesidesSummary(), 0);
     EXPECT_EQ(fileBytes(d.jobFolder() / "2.DRW").size(), 20u * (10 + 2 * 2996));
     EXPECT_EQ(fileBytes(d.jobFolder() / "3.DRW").size(), 20u * (10 + 2 * 503));
     EXPECT_EQ(d.attributes(10 + 2 * 502).entityClass, entityClass::arc);

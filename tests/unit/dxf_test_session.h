@@ -151,6 +151,11 @@ public:
         return n;
     }
 
+    // The messages besides the summary that ends every import.
+    int messagesBesidesSummary() const {
+        return count("selShowMessage") - count("selShowMessage \"Converted:");
+    }
+
     Attributes attributes(int row) const { return decodeAttributes(block.entities.word(row, 1)); }
     // Columns 2 to 5 of a row.
     std::vector<real32> values(int row) const {

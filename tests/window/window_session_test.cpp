@@ -806,6 +806,7 @@ TEST_F(WindowSessionTest, ADrawingImportedAtItsCalculatedScaleLiesInsideTheSheet
                           [&] { typeLine("CORNERS"); },
                           [&] { typeLine("C:\\QUELMAR\\DXF"); },
                           [&] { press(SDLK_RETURN); }, // the calculated scale
+                          [&] { press(SDLK_SPACE); },  // the summary read
                           [&] { press(SDLK_HOME); },
                           [&] { engine.saveScreen(png); },
                       });
