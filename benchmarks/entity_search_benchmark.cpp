@@ -161,8 +161,8 @@ void BM_SnapToCrossing(benchmark::State& state) {
     int found = 0;
     for (auto _ : state) {
         const Point p = d.points[next++ % d.points.size()];
-        const std::optional<SnapFound> crossing =
-            findSnap(d.common, {.kind = SnapKind::crossing, .cursor = precise(p), .radius = 8});
+        const std::optional<SnapFound> crossing = findSnap(
+            d.common, {.kind = SnapKind::crossing, .cursor = precise(p), .radius = 8, .last = {}});
         found += crossing ? 1 : 0;
         benchmark::DoNotOptimize(crossing);
     }

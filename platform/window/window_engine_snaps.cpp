@@ -41,6 +41,7 @@ void WindowEngine::snapsPanelEvent(const SDL_Event& e) {
     }
     if (e.type == SDL_TEXTINPUT && e.text.text[0] != '\0' && e.text.text[1] == '\0') {
         const char letter = e.text.text[0];
+        lastKey = e.text.text; // named by the note of a refusal
         if (std::toupper(static_cast<unsigned char>(letter)) == 'Q') {
             switchRunningSnap();
         } else if (snapBit(letter)) {

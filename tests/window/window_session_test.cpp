@@ -937,6 +937,59 @@ TEST_F(WindowSessionTest, TheSnapsPanelSetsTheRunningSnapThatTheNextClickTakes) 
     EXPECT_EQ(drafting.runningSnapOn, 1);
 }
 
+// From the keyboard: F11 opens the panel, a snap's letter puts it in and takes
+// it out again (the emptied set switches the running snap off), Q with an
+// empty set is refused, and a click outside the panel closes it without
+// becoming the box's corner.
+TEST_F(WindowSessionTest, TheSnapsPanelsLettersChangeTheSetAndAClickOutsideOnlyClosesIt) {
+    WindowSession session(options());
+    WindowEngine& engine = session.engine();
+    std::vector<std::string> status;
+    std::vector<int16> on;
+    const auto look = [&] {
+        status.push_back(engine.runningSnapShown());
+        on.push_back(session.drafting().runningSnapOn);
+    };
+    std::string note;
+    bool open = false, closed = false;
+    runSteps(session, afterABox(session, {
+                                             [&] { press(SDLK_F11); },
+                                             [&] {
+                                                 open = engine.snapsShown();
+                                                 typeCharacter('m');
+                                             },
+                                             [&] {
+                                                 look();
+                                                 typeCharacter('M');
+                                             },
+                                             [&] {
+                                                 look();
+                                                 typeCharacter('q');
+                                             },
+                                             [&] {
+                                                 look();
+                                                 note = engine.noteShown();
+                                                 click(at(session, 50, 50));
+                                             },
+                                             [&] {
+                                                 closed = !engine.snapsShown();
+                                                 click(at(session, 400, 300));
+                                             },
+                                             [&] { click(at(session, 500, 400)); },
+                                         }));
+    EXPECT_TRUE(open);
+    EXPECT_EQ(status, (std::vector<std::string>{"SNAP M", "", ""}));
+    EXPECT_EQ(on, (std::vector<int16>{1, 0, 0}));
+    EXPECT_EQ(note, "Key q refused");
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(session.drafting().runningSnaps, 0);
+    const CommonBlock& c = session.common();
+    ASSERT_EQ(c.entityCount, 18);
+    const Line first = lineRow(c, 14);
+    EXPECT_NEAR(first.x1, 400, 1.5);
+    EXPECT_NEAR(first.y1, 300, 1.5);
+}
+
 TEST_F(WindowSessionTest, CtrlQQuitsWhileACommandRunsAndTheSessionIsSaved) {
     const fs::path screen = temp.root / "before.png";
     bool boxShown = false;
