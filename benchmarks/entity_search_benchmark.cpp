@@ -1,11 +1,15 @@
 // The entity pick's search, the node snap and the crossing snap over a full entity table: rows 10
 // to 6944 of mixed lines and arcs on the 800 x 570 mm sheet, searched from
-// points spread over the sheet. Each iteration is one search.
+// points spread over the sheet. Each iteration is one search; in the mouse
+// move's benchmarks, one pointer move in a command's point input.
 
+#include "frame/frame.h"
 #include "geometry/entity_search.h"
 #include "geometry/snap_point.h"
 #include "library/library.h"
 #include "state/attribute_word.h"
+#include "state/snap_set.h"
+#include "tests/support/headless_session.h"
 
 #include "benchmarks/sheet_random.h"
 
@@ -16,6 +20,7 @@
 #include <cstdint>
 #include <numbers>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 namespace quelmar {
@@ -156,8 +161,8 @@ void BM_SnapToCrossing(benchmark::State& state) {
     int found = 0;
     for (auto _ : state) {
         const Point p = d.points[next++ % d.points.size()];
-        const std::optional<SnapFound> crossing =
-            findSnap(d.common, {.kind = SnapKind::crossing, .cursor = precise(p), .radius = 8});
+        const std::optional<SnapFound> crossing = findSnap(
+            d.common, {.kind = SnapKind::crossing, .cursor = precise(p), .radius = 8, .last = {}});
         found += crossing ? 1 : 0;
         benchmark::DoNotOptimize(crossing);
     }
@@ -165,6 +170,61 @@ void BM_SnapToCrossing(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * (d.common.entityCount - firstDrawingRow));
 }
 BENCHMARK(BM_SnapToCrossing)->Unit(benchmark::kMicrosecond);
+
+// A mouse move reads no input of its own.
+class NoInput : public InputSource {
+public:
+    InputEvent nextEvent(int16, int16) override { throw std::runtime_error("no input in a move"); }
+    text nextLine(const text& current) override { return current; }
+    int16 nextYesNo() override { return 0; }
+};
+
+class NoKeys : public Keyboard {
+public:
+    void waitForKey() override { throw std::runtime_error("no key in a move"); }
+};
+
+// The frame's pointer event with the button up, the whole sheet in view (the
+// snaps' reach 16 mm) and the last point in the sheet's middle: with the
+// running snap of the set given, it looks for the point a click would take.
+void mouseMovesOverFullTable(benchmark::State& state, int16 snaps) {
+    const FullDrawing& d = drawing();
+    NoInput input;
+    NoKeys keys;
+    NullTrace trace;
+    testing_support::HeadlessSession headless(input, keys, trace, {});
+    CommonBlock& c = headless.block;
+    c.entities = d.common.entities;
+    c.entityCount = d.common.entityCount;
+    c.levelOn = d.common.levelOn;
+    headless.session.drafting.runningSnaps = snaps;
+    headless.session.drafting.runningSnapOn = snaps != 0 ? 1 : 0;
+    Frame f;
+    f.lastX = sheetWidth / 2;
+    f.lastY = sheetHeight / 2;
+    std::size_t next = 0;
+    int marked = 0;
+    for (auto _ : state) {
+        const Point p = d.points[next++ % d.points.size()];
+        c.engineX = static_cast<int16>(p.x * c.engineScale);
+        c.engineY = static_cast<int16>(p.y * c.engineScale);
+        f.button = 0;
+        pointerEvent(headless.session, f);
+        marked += f.snapMarker ? 1 : 0;
+        benchmark::DoNotOptimize(f.snapMarker);
+    }
+    state.counters["marked"] = benchmark::Counter(marked, benchmark::Counter::kAvgIterations);
+}
+
+void BM_PointerMoveRunningSnapOff(benchmark::State& state) {
+    mouseMovesOverFullTable(state, 0);
+}
+BENCHMARK(BM_PointerMoveRunningSnapOff)->Unit(benchmark::kMicrosecond);
+
+void BM_PointerMoveRunningSnapOfEverySnap(benchmark::State& state) {
+    mouseMovesOverFullTable(state, static_cast<int16>((1 << snapLetters.size()) - 1));
+}
+BENCHMARK(BM_PointerMoveRunningSnapOfEverySnap)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace quelmar

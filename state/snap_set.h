@@ -3,6 +3,9 @@
 // in the order the snaps are listed and tried: E end, M middle, C centre,
 // X crossing, P perpendicular, G tangent, R nearest, N node.
 
+#include "state/drafting_settings.h"
+
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <optional>
@@ -12,6 +15,9 @@
 namespace quelmar {
 
 inline constexpr std::string_view snapLetters = "EMCXPGRN";
+// The snaps' names, in the letters' order, as the Snaps panel shows them.
+inline constexpr std::array<std::string_view, snapLetters.size()> snapNames = {
+    "end point", "middle", "centre", "crossing", "perpendicular", "tangent", "nearest", "node"};
 
 // The bit of a snap letter (either case), or nothing for a letter of no snap.
 inline std::optional<std::int16_t> snapBit(char letter) {
@@ -35,6 +41,16 @@ inline std::string snapSetText(std::int16_t set) {
         }
     }
     return shown;
+}
+
+// The running snap on or off, as the Q key and the Snaps panel switch it:
+// false, and nothing changed, when it is off with no snap in the set.
+inline bool switchRunningSnapOf(DraftingSettings& d) {
+    if (d.runningSnapOn == 0 && d.runningSnaps == 0) {
+        return false;
+    }
+    d.runningSnapOn = d.runningSnapOn == 0 ? 1 : 0;
+    return true;
 }
 
 } // namespace quelmar

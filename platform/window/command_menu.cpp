@@ -56,6 +56,7 @@ constexpr auto entries = std::to_array<CommandEntry>({
     {"Redo", "", 0, HostAction::redo, "Ctrl+Y"},
     {"Whole sheet", "", 0, HostAction::wholeSheet, "Home"},
     {"Keys", "", 0, HostAction::keys, "F1"},
+    {"Snaps", "", 0, HostAction::snaps, "F11"},
     {"Quit", "", 0, HostAction::quit, "Ctrl+Q"},
 });
 } // namespace

@@ -24,6 +24,7 @@ enum class HostAction {
     redo,
     wholeSheet,
     keys,
+    snaps,
     quit,
     exportDxf,
     plotPdf

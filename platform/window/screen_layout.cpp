@@ -115,4 +115,28 @@ DialogLayout layoutDialog(const PixelRect& area, const std::string& message, boo
     return d;
 }
 
+SnapsPanelLayout layoutSnapsPanel(const PixelRect& area) {
+    constexpr int rowHeight = 26, width = 340, padding = 16;
+    const int rows = static_cast<int>(snapLetters.size()) + 3; // title, switch, button
+    const int height = 2 * padding + rows * rowHeight + 2 * 8;
+    SnapsPanelLayout p;
+    p.box = {area.x + (area.w - width) / 2, area.y + std::max(0, (area.h - height) / 2), width,
+             height};
+    const auto row = [&](int top) {
+        return PixelRect{p.box.x + padding, top, width - 2 * padding, rowHeight};
+    };
+    int top = p.box.y + padding;
+    p.title = row(top);
+    top += rowHeight;
+    for (PixelRect& snap : p.snaps) {
+        snap = row(top);
+        top += rowHeight;
+    }
+    top += 8;
+    p.onOff = row(top);
+    top += rowHeight + 8;
+    p.close = {p.box.x + width - padding - buttonWidth, top, buttonWidth, rowHeight};
+    return p;
+}
+
 } // namespace quelmar

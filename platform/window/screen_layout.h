@@ -4,6 +4,9 @@
 // the function-key bar. The message box and the yes/no question sit in the
 // middle of the drawing. Painting and the pointer's hit tests both use these.
 
+#include "state/snap_set.h"
+
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,5 +46,16 @@ struct DialogLayout {
 };
 
 DialogLayout layoutDialog(const PixelRect& area, const std::string& message, bool question);
+
+// The Snaps panel in the middle of the drawing: a row a snap in the letters'
+// order, the running snap's switch below them, and the button that closes it.
+// Each row is clicked anywhere along it.
+struct SnapsPanelLayout {
+    PixelRect box, title;
+    std::array<PixelRect, snapLetters.size()> snaps;
+    PixelRect onOff, close;
+};
+
+SnapsPanelLayout layoutSnapsPanel(const PixelRect& area);
 
 } // namespace quelmar

@@ -4,6 +4,7 @@
 
 #include "platform/window/pen_style.h"
 #include "platform/window/screen_text.h"
+#include "state/snap_set.h"
 
 #include <algorithm>
 #include <utility>
@@ -125,11 +126,39 @@ void paintStatusLine(cairo_t* cr, const ScreenLayout& layout, const ScreenTexts&
         showIn(cr, r, r.x + 4, texts.note);
         return;
     }
-    setColour(cr, panelText);
     // The fields come named and padded: "Xd=" and ten characters each.
-    showScreenTextIn(cr, r, r.x + 4,
-                     texts.coordinates[0] + texts.coordinates[1] + texts.coordinates[2] +
-                         texts.coordinates[3] + texts.length + texts.angle);
+    const std::string fields = texts.coordinates[0] + texts.coordinates[1] + texts.coordinates[2] +
+                               texts.coordinates[3] + texts.length + texts.angle;
+    // The running snap at the right end; where the line is too short for both,
+    // the fields' text shrinks to leave it room.
+    double snapWidth = 0;
+    if (!texts.runningSnap.empty()) {
+        useFont(cr, proportional, layout.textSize * 0.9, true);
+        cairo_text_extents_t snap;
+        cairo_text_extents(cr, texts.runningSnap.c_str(), &snap);
+        snapWidth = snap.x_advance + 16;
+        useFont(cr, monospace, layout.textSize);
+    }
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, utf8OfScreenText(fields).c_str(), &extents);
+    const double fieldsWidth = extents.x_advance + 8;
+    if (fieldsWidth + snapWidth > r.w) {
+        useFont(cr, monospace, layout.textSize * std::max(0.5, (r.w - snapWidth) / fieldsWidth));
+    }
+    setColour(cr, panelText);
+    showScreenTextIn(cr, r, r.x + 4, fields);
+    if (snapWidth > 0) {
+        useFont(cr, proportional, layout.textSize * 0.9, true);
+        setColour(cr, runningMark);
+        showIn(cr, r, r.x + r.w - snapWidth + 8, texts.runningSnap);
+    }
+}
+
+std::string runningSnapStatus(const DraftingSettings& settings) {
+    if (settings.runningSnapOn == 0 || settings.runningSnaps == 0) {
+        return {};
+    }
+    return "SNAP " + snapSetText(settings.runningSnaps);
 }
 
 void paintFunctionBar(cairo_t* cr, const ScreenLayout& layout, const ScreenTexts& texts) {
@@ -301,6 +330,53 @@ void paintKeysPanel(cairo_t* cr, const PixelRect& area, std::span<const KeyHelp>
             showIn(cr, line, x + meaningOffset, keys[i].meaning);
         }
     }
+}
+
+namespace {
+// A check box at the left of `row`, ticked or not, and its label beside it.
+void checkBoxRow(cairo_t* cr, const PixelRect& row, bool ticked, const std::string& label) {
+    const double side = row.h - 10;
+    const double x = row.x + 2, y = row.y + 5;
+    cairo_set_line_width(cr, 1.5);
+    setColour(cr, panelText);
+    cairo_rectangle(cr, x + 0.5, y + 0.5, side, side);
+    cairo_stroke(cr);
+    if (ticked) {
+        setColour(cr, runningMark);
+        cairo_set_line_width(cr, 2.5);
+        cairo_move_to(cr, x + side * 0.2, y + side * 0.55);
+        cairo_line_to(cr, x + side * 0.45, y + side * 0.8);
+        cairo_line_to(cr, x + side * 0.85, y + side * 0.2);
+        cairo_stroke(cr);
+    }
+    setColour(cr, panelText);
+    showIn(cr, row, x + side + 12, label);
+}
+} // namespace
+
+void paintSnapsPanel(cairo_t* cr, const PixelRect& area, const DraftingSettings& settings) {
+    const SnapsPanelLayout p = layoutSnapsPanel(area);
+    fillRect(cr, {p.box.x + 4, p.box.y + 4, p.box.w, p.box.h}, {0.02, 0.02, 0.03});
+    fillRect(cr, p.box, {0.12, 0.13, 0.17});
+    setColour(cr, accent);
+    cairo_set_line_width(cr, 2);
+    cairo_rectangle(cr, p.box.x + 1, p.box.y + 1, p.box.w - 2, p.box.h - 2);
+    cairo_stroke(cr);
+    useFont(cr, proportional, 14, true);
+    setColour(cr, panelText);
+    showIn(cr, p.title, p.title.x, "Snaps");
+    useFont(cr, proportional, 13);
+    setColour(cr, dimText);
+    showIn(cr, p.title, p.title.x + 70, "click, or the snap's letter");
+    for (std::size_t i = 0; i < snapLetters.size(); ++i) {
+        const bool inSet = (settings.runningSnaps & (1 << i)) != 0;
+        checkBoxRow(cr, p.snaps[i], inSet,
+                    std::string(1, snapLetters[i]) + "   " + std::string(snapNames[i]));
+    }
+    checkBoxRow(cr, p.onOff, settings.runningSnapOn != 0, "Q   running snap on");
+    fillRect(cr, p.close, accent);
+    setColour(cr, panelText);
+    showIn(cr, p.close, p.close.x + 14, "Close (Esc)");
 }
 
 } // namespace quelmar

@@ -8,6 +8,7 @@
 #include "platform/window/pen_style.h"
 #include "platform/window/screen_layout.h"
 #include "platform/window/text_window.h"
+#include "state/drafting_settings.h"
 
 #include <cairo.h>
 
@@ -40,6 +41,8 @@ struct ScreenTexts {
     // A short note of the window's own (a key refused, nothing to undo): shown
     // on the status line in place of the fields until the next key or button.
     std::string note;
+    // The running snap while it is on ("SNAP E X"), at the status line's right end.
+    std::string runningSnap;
 };
 
 enum class DialogKind { message, question };
@@ -60,6 +63,14 @@ void paintTextWindow(cairo_t* cr, const PixelRect& area, const TextWindow& windo
 void paintDialog(cairo_t* cr, const PixelRect& area, const Dialog& dialog);
 // The Keys panel over the drawing: every key in two columns, its groups headed.
 void paintKeysPanel(cairo_t* cr, const PixelRect& area, std::span<const KeyHelp> keys);
+
+// The Snaps panel over the drawing: a check box a snap, the running snap's
+// switch, and the button that closes it.
+void paintSnapsPanel(cairo_t* cr, const PixelRect& area, const DraftingSettings& settings);
+
+// What the status line shows of the running snap: "SNAP" and the set's
+// letters while it is on, nothing while it is off.
+std::string runningSnapStatus(const DraftingSettings& settings);
 
 // The label of function key `slot` (0 for F1) in a menu bar of ten
 // 8-character slots, without its number and blanks.

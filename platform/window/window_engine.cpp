@@ -83,11 +83,12 @@ void WindowEngine::present() {
         SDL_SetWindowTitle(window, title.c_str());
         shownTitle = std::move(title);
     }
+    showRunningSnap();
     std::vector<SDL_Rect> changed;
     cairo_save(frameCr);
     cairo_translate(frameCr, layout.drawing.x, layout.drawing.y);
     const std::vector<cairo_rectangle_int_t> drawn = scene.composeChanges(frameCr);
-    if (!drawn.empty() && (dialog || keysPanel || !textWindow.empty())) {
+    if (!drawn.empty() && (dialog || keysPanel || snapsPanel || !textWindow.empty())) {
         for (const cairo_rectangle_int_t& r : drawn) {
             cairo_rectangle(frameCr, r.x, r.y, r.width, r.height);
         }
@@ -99,6 +100,9 @@ void WindowEngine::present() {
         }
         if (keysPanel) {
             paintKeysPanel(frameCr, area, keyTable());
+        }
+        if (snapsPanel && drafting != nullptr) {
+            paintSnapsPanel(frameCr, area, *drafting);
         }
     }
     cairo_restore(frameCr);

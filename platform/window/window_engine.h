@@ -77,6 +77,9 @@ public:
     void showNote(const std::string& note);
     // The note of a refused key, naming the key that the engine gave last.
     void noteRefusal();
+    // The session's drafting settings, whose running snap the Snaps panel sets
+    // and the status line shows.
+    void useDraftingSettings(DraftingSettings& settings) { drafting = &settings; }
     // Called when the window refuses a key between programs, for its sound.
     void setRefusalHook(std::function<void()> hook) { refusalHook = std::move(hook); }
     bool closing() const { return closeRequested; }
@@ -97,6 +100,10 @@ public:
     std::size_t temporaryCount() const { return scene.temporaryCount(); }
     const std::optional<Dialog>& dialogShown() const { return dialog; }
     bool keysShown() const { return keysPanel; }
+    bool snapsShown() const { return snapsPanel; }
+    // The Snaps panel's rows and button, where they are in the window.
+    SnapsPanelLayout snapsPanelShape() const;
+    const std::string& runningSnapShown() const { return texts.runningSnap; }
     const std::string& noteShown() const { return texts.note; }
     const ScreenLayout& screenLayout() const { return layout; }
     std::string windowTitle() const { return SDL_GetWindowTitle(window); }
@@ -131,6 +138,13 @@ private:
     void refused();
     bool viewKeyBetweenPrograms(const SDL_Event& e);
 
+    // The Snaps panel (window_engine_snaps.cpp).
+    void showSnaps(bool shown);
+    void snapsPanelEvent(const SDL_Event& e);
+    void toggleSnap(std::size_t index);
+    void switchRunningSnap();
+    void showRunningSnap();
+
     // The dialogs (window_engine_dialogs.cpp).
     void flushTypedText();
     text inputLine(const text& prompt, const text& initial);
@@ -159,6 +173,8 @@ private:
     TextWindow textWindow;
     std::optional<Dialog> dialog;
     bool keysPanel = false;
+    bool snapsPanel = false;
+    DraftingSettings* drafting = nullptr;
     CommandMenu menu;
     std::optional<std::size_t> running;
     bool hostWaiting = false;

@@ -28,6 +28,12 @@ bool WindowEngine::commonEvent(const SDL_Event& e) {
         flushTypedText();
         return true;
     }
+    // The Snaps panel takes every key and button until it closes.
+    if (snapsPanel && (e.type == SDL_KEYDOWN || e.type == SDL_TEXTINPUT ||
+                       e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)) {
+        snapsPanelEvent(e);
+        return true;
+    }
     const bool inMenu = [&] {
         switch (e.type) {
         case SDL_MOUSEMOTION:
@@ -69,6 +75,10 @@ bool WindowEngine::commonEvent(const SDL_Event& e) {
             choose(menu.entry(*menu.indexOf(*action)));
             return true;
         }
+    }
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) {
+        showSnaps(true);
+        return true;
     }
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12) {
         menuFocus = !menuFocus || hostWaiting;
@@ -120,6 +130,9 @@ void WindowEngine::choose(const CommandEntry& entry) {
         break;
     case HostAction::keys:
         showKeys(true);
+        break;
+    case HostAction::snaps:
+        showSnaps(true);
         break;
     case HostAction::quit:
         // As the window's close button: a running program is led out first.

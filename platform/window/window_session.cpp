@@ -90,6 +90,7 @@ WindowSession::WindowSession(const WindowSessionOptions& opts)
                                                    loadInstallationSettings(opts.dataRoot)});
     session = std::make_unique<Session>(block, *windowEngine, *platform);
     windowEngine->setRefusalHook([this] { playSound(*session, Sound::refuse); });
+    windowEngine->useDraftingSettings(session->drafting);
 }
 
 WindowSession::~WindowSession() = default;
@@ -165,6 +166,7 @@ void WindowSession::hostAction(HostAction action) {
         break;
     case HostAction::wholeSheet: // the engine does these at once
     case HostAction::keys:
+    case HostAction::snaps:
     case HostAction::quit:
     case HostAction::none:
         break;

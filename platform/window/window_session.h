@@ -39,6 +39,7 @@ public:
     int run();
 
     const CommonBlock& common() const { return block; }
+    const DraftingSettings& drafting() const { return session->drafting; }
     WindowEngine& engine() { return *windowEngine; }
 
 private:

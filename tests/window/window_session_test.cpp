@@ -14,6 +14,7 @@
 #include "platform/window/window_session.h"
 #include "state/attribute_word.h"
 #include "state/entity_rows.h"
+#include "state/snap_set.h"
 
 #include "tests/support/forty_units_block.h"
 #include "tests/support/killed_save.h"
@@ -875,6 +876,119 @@ TEST_F(WindowSessionTest, F1AndTheKeysEntryShowTheKeysUntilTheNextKeyWhichDoesNo
     EXPECT_EQ(panelSeen, (std::vector<bool>{true, false, true, false}));
     EXPECT_EQ(panelFlag, panelSeen);
     EXPECT_EQ(afterClosingKey, start);
+}
+
+// The Snaps panel opened from the menu while the box command waits: two snaps
+// clicked on make the set and switch the running snap on, the status line shows
+// it, and the next corner clicked near the first box's corner lands on it. The
+// panel's clicks and the key that closes it are no corners.
+TEST_F(WindowSessionTest, TheSnapsPanelSetsTheRunningSnapThatTheNextClickTakes) {
+    WindowSession session(options());
+    WindowEngine& engine = session.engine();
+    const fs::path png = temp.root / "snaps.png";
+    const auto centre = [](const PixelRect& r) { return SDL_Point{r.x + r.w / 2, r.y + r.h / 2}; };
+    bool opened = false, closed = false, panelPainted = false;
+    DraftingSettings chosen;
+    std::string status;
+    runSteps(session,
+             afterABox(session, {
+                                    [&] { click(*engine.windowPointOfCommand("Snaps")); },
+                                    [&] {
+                                        opened = engine.snapsShown();
+                                        const SnapsPanelLayout p = engine.snapsPanelShape();
+                                        click(centre(p.snaps[snapLetters.find('E')]));
+                                        click(centre(p.snaps[snapLetters.find('X')]));
+                                    },
+                                    [&] {
+                                        engine.saveScreen(png);
+                                        const SnapsPanelLayout p = engine.snapsPanelShape();
+                                        panelPainted =
+                                            distanceTo(pixelAt(png, {p.box.x + 8, p.box.y + 8}),
+                                                       drawingBackground) > 0.05;
+                                        chosen = session.drafting();
+                                        status = engine.runningSnapShown();
+                                        press(SDLK_ESCAPE);
+                                    },
+                                    [&] {
+                                        closed = !engine.snapsShown();
+                                        // 2 mm off the first box's corner at (300, 200).
+                                        click(at(session, 302, 198.5));
+                                    },
+                                    [&] { click(at(session, 400, 260)); },
+                                }));
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(panelPainted);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(chosen.runningSnaps, *snapBit('E') | *snapBit('X'));
+    EXPECT_EQ(chosen.runningSnapOn, 1);
+    EXPECT_EQ(status, "SNAP E X");
+    const CommonBlock& c = session.common();
+    ASSERT_EQ(c.entityCount, 18);
+    // The snapped corner exactly; the other, far from every element, where clicked.
+    const Line first = lineRow(c, 14);
+    EXPECT_EQ((std::array<float, 2>{first.x1, first.y1}), (std::array<float, 2>{300, 200}));
+    EXPECT_NEAR(first.x2, 400, 1.5);
+    EXPECT_EQ(first.y2, 200);
+    // Kept with the session.
+    CommonBlock saved = newInstallationBlock();
+    EngineWindow window;
+    DraftingSettings drafting;
+    readStateFile(stateFilePath(temp.root), saved, window, drafting);
+    EXPECT_EQ(drafting.runningSnaps, chosen.runningSnaps);
+    EXPECT_EQ(drafting.runningSnapOn, 1);
+}
+
+// From the keyboard: F11 opens the panel, a snap's letter puts it in and takes
+// it out again (the emptied set switches the running snap off), Q with an
+// empty set is refused, and a click outside the panel closes it without
+// becoming the box's corner.
+TEST_F(WindowSessionTest, TheSnapsPanelsLettersChangeTheSetAndAClickOutsideOnlyClosesIt) {
+    WindowSession session(options());
+    WindowEngine& engine = session.engine();
+    std::vector<std::string> status;
+    std::vector<int16> on;
+    const auto look = [&] {
+        status.push_back(engine.runningSnapShown());
+        on.push_back(session.drafting().runningSnapOn);
+    };
+    std::string note;
+    bool open = false, closed = false;
+    runSteps(session, afterABox(session, {
+                                             [&] { press(SDLK_F11); },
+                                             [&] {
+                                                 open = engine.snapsShown();
+                                                 typeCharacter('m');
+                                             },
+                                             [&] {
+                                                 look();
+                                                 typeCharacter('M');
+                                             },
+                                             [&] {
+                                                 look();
+                                                 typeCharacter('q');
+                                             },
+                                             [&] {
+                                                 look();
+                                                 note = engine.noteShown();
+                                                 click(at(session, 50, 50));
+                                             },
+                                             [&] {
+                                                 closed = !engine.snapsShown();
+                                                 click(at(session, 400, 300));
+                                             },
+                                             [&] { click(at(session, 500, 400)); },
+                                         }));
+    EXPECT_TRUE(open);
+    EXPECT_EQ(status, (std::vector<std::string>{"SNAP M", "", ""}));
+    EXPECT_EQ(on, (std::vector<int16>{1, 0, 0}));
+    EXPECT_EQ(note, "Key q refused");
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(session.drafting().runningSnaps, 0);
+    const CommonBlock& c = session.common();
+    ASSERT_EQ(c.entityCount, 18);
+    const Line first = lineRow(c, 14);
+    EXPECT_NEAR(first.x1, 400, 1.5);
+    EXPECT_NEAR(first.y1, 300, 1.5);
 }
 
 TEST_F(WindowSessionTest, CtrlQQuitsWhileACommandRunsAndTheSessionIsSaved) {
