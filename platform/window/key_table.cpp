@@ -50,7 +50,8 @@ constexpr KeyHelp keys[] = {
     {"Letters of a command", ""},
     {"TRACR", "O, K and letters of its own, named on its prompts"},
     {"MEASLN", "I, M, J, U, B, E, O and K copy the cursor"},
-    {"MODIFY", "S takes back the last pick, F2 ends a selection, F6 the last operation"},
+    {"MODIFY", "S takes back the last pick, F2 ends a selection or the trim and extend picks, F6 "
+               "the last operation"},
     {"Prompt line", ""},
     {"Typing", "replaces the value offered, which comes selected"},
     {"Backspace, Delete", "empty the selected value, or take a character away"},
