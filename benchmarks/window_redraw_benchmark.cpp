@@ -20,8 +20,13 @@
 // - BM_MouseMoveWithRubberCircle, BM_MouseMoveWithRubberArc: the same with the
 //   circle command's rubber circle through the pointer and its rubber arc to
 //   the pointer's direction.
+// - BM_MouseMoveWithRubberSelection: the same with the modify command's
+//   rubber figure of a selection of 1,000 entities (lines, arcs and texts)
+//   moved with the pointer: each entity's rows placed by the move, as the
+//   command places them, made figures, the old ones removed and the new drawn.
 
 #include "commands/lettrs/lettrs_state.h"
+#include "commands/modify/placement.h"
 #include "frame/map_entity_rows.h"
 #include "library/drawing_files.h"
 #include "library/symbol_shelf.h"
@@ -355,6 +360,64 @@ void BM_MouseMoveWithRubberArc(benchmark::State& state) {
     mouseMovesWithRubber(state, arc, towards);
 }
 BENCHMARK(BM_MouseMoveWithRubberArc)->Unit(benchmark::kMillisecond);
+
+// The first 1,000 entities of the full table, and a table of their own that
+// holds them placed, from which the figures are made as a redraw makes them.
+struct MovedSelection {
+    explicit MovedSelection(const CommonBlock& c) : moved(c) {
+        for (int row = fullTable::firstRow; selected.size() < 1000;) {
+            selected.push_back(row);
+            row += std::max(1, decodeAttributes(c.entities.word(row, 1)).size);
+        }
+    }
+
+    std::vector<Figure> figures(const CommonBlock& c, const Similarity& p) {
+        int to = fullTable::firstRow;
+        for (const int row : selected) {
+            for (const EntityRow& placed : placedRows(c, row, p).rows) {
+                moved.entities.setRowBytes(to++, placed);
+            }
+        }
+        moved.entityCount = static_cast<int16>(to);
+        return entityFigures(moved, noSymbolFiles);
+    }
+
+    std::vector<int> selected;
+    CommonBlock moved;
+};
+
+void BM_MouseMoveWithRubberSelection(benchmark::State& state) {
+    const CommonBlock& c = fullTable::drawing().common;
+    Scene scene(screenWidth, screenHeight, startWindow(c));
+    scene.replaceDrawing(entityFigures(c, noSymbolFiles));
+    Screen screen;
+    scene.composeChanges(screen.cr);
+    MovedSelection selection(c);
+    std::vector<Figure> shown = selection.figures(c, translation(0, 0));
+    for (const Figure& f : shown) {
+        scene.draw(f, drawMode::temporary);
+    }
+    scene.composeChanges(screen.cr);
+    int step = 0;
+    for (auto _ : state) {
+        const auto x = static_cast<int16>(20000 + 60 * (step % 50));
+        const auto y = static_cast<int16>(15000 - 45 * (step % 50));
+        ++step;
+        for (const Figure& f : shown) {
+            scene.draw(f, drawMode::temporary);
+        }
+        shown = selection.figures(c, translation(x / c.engineScale - 100, y / c.engineScale - 100));
+        for (const Figure& f : shown) {
+            scene.draw(f, drawMode::temporary);
+        }
+        scene.setCursor(EnginePoint{x, y});
+        scene.setMark(EnginePoint{x, y}, 1);
+        benchmark::DoNotOptimize(scene.composeChanges(screen.cr));
+        cairo_surface_flush(screen.surface);
+    }
+    state.counters["figures"] = static_cast<double>(shown.size());
+}
+BENCHMARK(BM_MouseMoveWithRubberSelection)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quelmar

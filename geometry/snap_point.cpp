@@ -239,7 +239,7 @@ Arc asArc(const Element& e) {
     return {e.centre, e.radius, e.p1, e.p2};
 }
 
-CandidatePair crossingsOf(const CommonBlock& c, const Element& a, const Element& b) {
+CandidatePair candidatesOf(const CommonBlock& c, const Element& a, const Element& b) {
     if (!a.arc && !b.arc) {
         const Crossing x =
             lineLineIntersection(a.p1, a.p2, b.p1, b.p2, c.cursorLimitX, c.cursorLimitY);
@@ -256,20 +256,43 @@ CandidatePair crossingsOf(const CommonBlock& c, const Element& a, const Element&
     return arcArcIntersection(asArc(a), asArc(b), c.piValue);
 }
 
+// A touching point comes from the intersections twice: it is given once.
+std::vector<ElementCrossing> crossingsOf(const CommonBlock& c, const Element& a, const Element& b) {
+    std::vector<ElementCrossing> crossings;
+    const CandidatePair pair = candidatesOf(c, a, b);
+    if (!pair.found) {
+        return crossings;
+    }
+    for (const PrecisePoint p : {pair.first, pair.second}) {
+        if (crossings.empty() || crossings.front().point != p) {
+            crossings.push_back({p, liesOn(a, p), liesOn(b, p)});
+        }
+    }
+    return crossings;
+}
+
 void offerCrossings(const CommonBlock& c, const std::vector<Element>& near, Nearest& nearest) {
     for (std::size_t i = 0; i < near.size(); ++i) {
         for (std::size_t j = i + 1; j < near.size(); ++j) {
-            const CandidatePair pair = crossingsOf(c, near[i], near[j]);
-            if (!pair.found) {
-                continue;
-            }
-            for (const PrecisePoint p : {pair.first, pair.second}) {
-                if (liesOn(near[i], p) && liesOn(near[j], p)) {
-                    nearest.offer(p);
+            for (const ElementCrossing& x : crossingsOf(c, near[i], near[j])) {
+                if (x.onFirst && x.onSecond) {
+                    nearest.offer(x.point);
                 }
             }
         }
     }
+}
+
+std::optional<Element> elementAt(const CommonBlock& c, int row) {
+    const Attributes a = decodeAttributes(c.entities.word(row, 1));
+    if (a.entityClass == entityClass::line) {
+        return lineElement(c.entities.rowBytes(row));
+    }
+    if (a.entityClass >= entityClass::circle && a.entityClass <= entityClass::arc &&
+        row < c.entities.rows()) {
+        return arcElement(c, row);
+    }
+    return std::nullopt;
 }
 
 // The feet of the perpendiculars from the last point: on a line's own line, on
@@ -357,6 +380,14 @@ std::optional<SnapFound> findSnap(const CommonBlock& c, const SnapQuery& query) 
         }
     }
     return nearest.found;
+}
+
+std::vector<ElementCrossing> crossingsOfRows(const CommonBlock& c, int first, int second) {
+    const std::optional<Element> a = elementAt(c, first), b = elementAt(c, second);
+    if (!a || !b) {
+        return {};
+    }
+    return crossingsOf(c, *a, *b);
 }
 
 } // namespace quelmar

@@ -9,6 +9,7 @@
 #include "state/point.h"
 
 #include <optional>
+#include <vector>
 
 namespace quelmar {
 
@@ -32,5 +33,19 @@ struct SnapFound {
 // found from its arc's curve or from itself, whichever lies nearer. Nothing when
 // no element gives a point.
 std::optional<SnapFound> findSnap(const CommonBlock& c, const SnapQuery& query);
+
+// A point where the line or circle of one element meets that of another, and
+// whether it lies on each element itself (within its segment or its arc's
+// sweep, or at one of its ends).
+struct ElementCrossing {
+    PrecisePoint point;
+    bool onFirst = false, onSecond = false;
+};
+
+// The points where the lines (class 1), arcs and circles (classes 2, 3, 4) at
+// two rows meet, as the crossing snap finds them, each once; the trim keeps
+// those on both elements, the extend those on its boundary. Nothing when a row
+// holds another class.
+std::vector<ElementCrossing> crossingsOfRows(const CommonBlock& c, int first, int second);
 
 } // namespace quelmar

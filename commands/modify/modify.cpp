@@ -73,6 +73,7 @@ void runModify(Session& s) {
          .functions = {modifyFunction(m, 1, eraseEntities), modifyFunction(m, 2, moveEntities),
                        modifyFunction(m, 3, copyEntities), modifyFunction(m, 4, rotateEntities),
                        modifyFunction(m, 5, mirrorEntities), modifyFunction(m, 6, scaleEntities),
+                       modifyFunction(m, 7, trimEntities), modifyFunction(m, 8, extendEntities),
                        modifyFunction(m, 9, modifySettings, true)},
          .exit = ExitSequence{.step = "EXIT", .location = modifyLocation::exit}});
 }

@@ -5,6 +5,7 @@
 
 #include "commands/modify/placement.h"
 #include "frame/frame.h"
+#include "geometry/snap_point.h"
 
 #include <vector>
 
@@ -20,6 +21,8 @@ inline constexpr int16 copy = 1140;
 inline constexpr int16 rotate = 1150;
 inline constexpr int16 mirror = 1160;
 inline constexpr int16 scale = 1170;
+inline constexpr int16 trim = 1175;
+inline constexpr int16 extend = 1180;
 inline constexpr int16 settings = 1185;
 inline constexpr int16 exit = 1190;
 } // namespace modifyLocation
@@ -52,8 +55,9 @@ PointAnswer askPoint(Modify& m, const text& label, int16 location, const text& p
 void functionKey(Modify& m, int16 scan);
 
 // The selection: picks and windows until F2. False when the user left, took
-// an operation back, or ended it with nothing selected after the refusal sound.
-bool selectEntities(Modify& m, const text& what);
+// an operation back, or ended it with nothing selected after the refusal sound;
+// with noneAllowed, F2 ends an empty selection too.
+bool selectEntities(Modify& m, const text& what, bool noneAllowed = false);
 void showSelected(Modify& m, int row);
 void showUnselected(Modify& m, int row);
 void dropSelection(Modify& m);
@@ -65,11 +69,32 @@ std::vector<int> entitiesInWindow(const CommonBlock& c, Point from, Point to);
 void beginOperation(Modify& m);
 void takeBackOperation(Modify& m);
 // The selection placed in its rows, or a message and nothing changed.
-bool placeSelection(Modify& m, const Placement& p);
+bool placeSelection(Modify& m, const Similarity& p);
 // Copies of the selection placed after the drawing, or a message and nothing
 // changed when one is refused or they do not fit.
-bool copySelection(Modify& m, const Placement& p);
+bool copySelection(Modify& m, const Similarity& p);
 void refusePlacement(Modify& m, PlaceRefusal why);
+
+// The edges that trim and extend cut or stop at: the lines, arcs and circles
+// selected, shown as selected until the function ends; none selected stands
+// for every one shown.
+struct Edges {
+    std::vector<int> rows;
+};
+// False when the user left or took an operation back.
+bool chooseEdges(Modify& m, const text& what, Edges& edges);
+void releaseEdges(Modify& m, const Edges& edges);
+// The crossings of the element at `row` (first) with each edge (second) but itself.
+std::vector<ElementCrossing> crossingsWithEdges(const Modify& m, const Edges& edges, int row);
+// Picks of a line, arc or circle, each passed to `apply` with the point
+// digitized, until F2 or the user leaves; F6 takes back the last one.
+void pickTargets(Modify& m, const Edges& edges, const text& label, int16 location,
+                 const text& prompt, const std::function<void(int row, PrecisePoint at)>& apply);
+// The rows of a changed line, arc or circle in place of the entity at `row`:
+// the first replaces it, the others go after the drawing (a message and
+// nothing changed when they do not fit), none erases it. One operation.
+bool replaceEntity(Modify& m, const Edges& edges, int row, const std::vector<EntityRow>& rows,
+                   int sizeEach);
 
 void eraseEntities(Modify& m);
 void moveEntities(Modify& m);
@@ -77,6 +102,8 @@ void copyEntities(Modify& m);
 void rotateEntities(Modify& m);
 void mirrorEntities(Modify& m);
 void scaleEntities(Modify& m);
+void trimEntities(Modify& m);
+void extendEntities(Modify& m);
 void modifySettings(Modify& m);
 
 } // namespace quelmar

@@ -99,7 +99,7 @@ void refusePlacement(Modify& m, PlaceRefusal why) {
                          : "Nothing changed: the result would lie beyond the drawing's range.");
 }
 
-bool placeSelection(Modify& m, const Placement& p) {
+bool placeSelection(Modify& m, const Similarity& p) {
     CommonBlock& c = m.s.common;
     std::vector<PlacedRows> placed;
     for (const int row : m.selected) {
@@ -123,7 +123,7 @@ bool placeSelection(Modify& m, const Placement& p) {
     return true;
 }
 
-bool copySelection(Modify& m, const Placement& p) {
+bool copySelection(Modify& m, const Similarity& p) {
     Session& s = m.s;
     CommonBlock& c = s.common;
     std::vector<EntityRow> rows;

@@ -12,7 +12,7 @@ namespace quelmar {
 namespace {
 struct Placer {
     const CommonBlock& c;
-    const Placement& p;
+    const Similarity& p;
     bool withinRange = true;
 
     Point point(Point at) { return checked(placedPoint(p, precise(at))); }
@@ -142,7 +142,7 @@ void putText(std::vector<EntityRow>& rows, int first, const Attributes& a, const
 }
 } // namespace
 
-PlacedRows placedRows(const CommonBlock& c, int row, const Placement& p) {
+PlacedRows placedRows(const CommonBlock& c, int row, const Similarity& p) {
     const EntityTable& table = c.entities;
     const Attributes a = decodeAttributes(table.word(row, 1));
     PlacedRows placed{rowsOf(table, row, std::max(1, 1 + rowsAfterFirst(a)))};

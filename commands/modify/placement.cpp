@@ -8,7 +8,7 @@ namespace quelmar {
 
 namespace {
 // The linear part applied about a fixed point.
-Placement about(PrecisePoint fixed, Placement p) {
+Similarity about(PrecisePoint fixed, Similarity p) {
     p.dx = fixed.x - (p.xx * fixed.x + p.xy * fixed.y);
     p.dy = fixed.y - (p.yx * fixed.x + p.yy * fixed.y);
     return p;
@@ -20,17 +20,17 @@ double fullTurnsOff(double degrees) {
 }
 } // namespace
 
-Placement translation(double dx, double dy) {
-    Placement p;
+Similarity translation(double dx, double dy) {
+    Similarity p;
     p.dx = dx;
     p.dy = dy;
     return p;
 }
 
-Placement rotation(PrecisePoint centre, double degrees, real32 piValue) {
+Similarity rotation(PrecisePoint centre, double degrees, real32 piValue) {
     const double r = toRadians(degrees, piValue);
     const double cosine = std::cos(r), sine = std::sin(r);
-    Placement p;
+    Similarity p;
     p.xx = cosine;
     p.xy = -sine;
     p.yx = sine;
@@ -39,11 +39,11 @@ Placement rotation(PrecisePoint centre, double degrees, real32 piValue) {
     return about(centre, p);
 }
 
-Placement reflection(PrecisePoint a, PrecisePoint b, real32 piValue) {
+Similarity reflection(PrecisePoint a, PrecisePoint b, real32 piValue) {
     const double lineDegrees = directionFrom(a, b, piValue);
     const double r = toRadians(2 * lineDegrees, piValue);
     const double cosine = std::cos(r), sine = std::sin(r);
-    Placement p;
+    Similarity p;
     p.xx = cosine;
     p.xy = sine;
     p.yx = sine;
@@ -53,18 +53,18 @@ Placement reflection(PrecisePoint a, PrecisePoint b, real32 piValue) {
     return about(a, p);
 }
 
-Placement scaling(PrecisePoint base, double factor) {
-    Placement p;
+Similarity scaling(PrecisePoint base, double factor) {
+    Similarity p;
     p.xx = p.yy = factor;
     p.factor = factor;
     return about(base, p);
 }
 
-PrecisePoint placedPoint(const Placement& p, PrecisePoint point) {
+PrecisePoint placedPoint(const Similarity& p, PrecisePoint point) {
     return {p.xx * point.x + p.xy * point.y + p.dx, p.yx * point.x + p.yy * point.y + p.dy};
 }
 
-double placedDirection(const Placement& p, double degrees) {
+double placedDirection(const Similarity& p, double degrees) {
     return fullTurnsOff(p.mirrored ? p.turn - degrees : p.turn + degrees);
 }
 

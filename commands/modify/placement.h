@@ -14,23 +14,23 @@ namespace quelmar {
 // x' = xx x + xy y + dx, y' = yx x + yy y + dy. A direction a goes to
 // turn + a, or to turn - a when the placement mirrors; lengths are multiplied
 // by factor.
-struct Placement {
+struct Similarity {
     double xx = 1, xy = 0, yx = 0, yy = 1, dx = 0, dy = 0;
     double turn = 0; // degrees
     double factor = 1;
     bool mirrored = false;
 };
 
-Placement translation(double dx, double dy);
+Similarity translation(double dx, double dy);
 // Counter-clockwise about the centre.
-Placement rotation(PrecisePoint centre, double degrees, real32 piValue);
+Similarity rotation(PrecisePoint centre, double degrees, real32 piValue);
 // About the line through a and b (two different points).
-Placement reflection(PrecisePoint a, PrecisePoint b, real32 piValue);
-Placement scaling(PrecisePoint base, double factor);
+Similarity reflection(PrecisePoint a, PrecisePoint b, real32 piValue);
+Similarity scaling(PrecisePoint base, double factor);
 
-PrecisePoint placedPoint(const Placement& p, PrecisePoint point);
+PrecisePoint placedPoint(const Similarity& p, PrecisePoint point);
 // A direction placed, 0 up to 360 degrees.
-double placedDirection(const Placement& p, double degrees);
+double placedDirection(const Similarity& p, double degrees);
 
 // Why an entity cannot be placed.
 enum class PlaceRefusal { none, beyondEngineRange, textTooLong };
@@ -50,6 +50,6 @@ struct PlacedRows {
 // scaled line, formatted as the dimension command formats it, in the rows it
 // has (more characters than they hold refuses it). A point or size beyond the
 // engine range refuses the entity.
-PlacedRows placedRows(const CommonBlock& c, int row, const Placement& p);
+PlacedRows placedRows(const CommonBlock& c, int row, const Similarity& p);
 
 } // namespace quelmar

@@ -75,7 +75,7 @@ void dropSelection(Modify& m) {
     m.selected.clear();
 }
 
-bool selectEntities(Modify& m, const text& what) {
+bool selectEntities(Modify& m, const text& what, bool noneAllowed) {
     Session& s = m.s;
     CommonBlock& c = s.common;
     m.selected.clear();
@@ -100,7 +100,7 @@ bool selectEntities(Modify& m, const text& what) {
             takes.takeBackLast(m);
             continue;
         case PointAnswer::ended:
-            if (m.selected.empty()) {
+            if (m.selected.empty() && !noneAllowed) {
                 playSound(s, Sound::refuse);
                 continue;
             }

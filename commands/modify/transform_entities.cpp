@@ -13,7 +13,7 @@ namespace {
 // The selection placed by the move from the base point to the cursor, drawn
 // temporarily one entity at a time in the working rows from scratchBase + 1,
 // where the symbols from the symbol table are drawn too.
-void drawMoved(Modify& m, const Placement& p) {
+void drawMoved(Modify& m, const Similarity& p) {
     Session& s = m.s;
     CommonBlock& c = s.common;
     const int to = c.scratchBase + 1;
@@ -36,7 +36,7 @@ void followCursor(Modify& m, Point base) {
     CommonBlock& c = m.s.common;
     m.base = base;
     f.showRubber = 1;
-    f.drawRubber = [&m, &c, shownAt = Placement{}](bool shown) mutable {
+    f.drawRubber = [&m, &c, shownAt = Similarity{}](bool shown) mutable {
         if (!shown) {
             shownAt = translation(static_cast<double>(c.cursorX) - m.base.x,
                                   static_cast<double>(c.cursorY) - m.base.y);
@@ -64,7 +64,7 @@ bool operationPoint(Modify& m, const text& label, int16 location, const text& pr
     return true;
 }
 
-Placement moveFrom(Point base, Point target) {
+Similarity moveFrom(Point base, Point target) {
     return translation(static_cast<double>(target.x) - base.x,
                        static_cast<double>(target.y) - base.y);
 }
@@ -202,7 +202,7 @@ void mirrorEntities(Modify& m) {
     const char usual = s.drafting.mirrorKeepsOriginals != 0 ? 'Y' : 'N';
     const std::optional<char> keep =
         askLetter(s, "Keep the originals? Y/N", 1, text(1, usual), "YN");
-    const Placement p = reflection(precise(a), precise(b), s.common.piValue);
+    const Similarity p = reflection(precise(a), precise(b), s.common.piValue);
     if (keep.value_or(usual) == 'Y') {
         copySelection(m, p);
         dropSelection(m);

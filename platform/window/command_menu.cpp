@@ -42,6 +42,8 @@ constexpr auto entries = std::to_array<CommandEntry>({
     {"Rotate", "MODIFY", 4},
     {"Mirror", "MODIFY", 5},
     {"Scale", "MODIFY", 6},
+    {"Trim", "MODIFY", 7},
+    {"Extend", "MODIFY", 8},
     {"Modify settings", "MODIFY", 9},
     {"Text", "LETTRS", 1},
     {"Edit text", "LETTRS", 2},

@@ -51,7 +51,8 @@ constexpr KeyHelp keys[] = {
     {"Letters of a command", ""},
     {"TRACR", "O, K and letters of its own, named on its prompts"},
     {"MEASLN", "I, M, J, U, B, E, O and K copy the cursor"},
-    {"MODIFY", "S takes back the last pick, F2 ends a selection, F6 the last operation"},
+    {"MODIFY", "S takes back the last pick, F2 ends a selection or the trim and extend picks, F6 "
+               "the last operation"},
     {"Snaps panel", ""},
     {"E, M, C, X, P, G, R, N", "the snap into the running snap's set, or out of it"},
     {"Q", "the running snap on or off"},
