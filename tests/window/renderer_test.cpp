@@ -28,6 +28,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <numbers>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -1274,6 +1275,41 @@ TEST(TextWindowTest, PrintsIntoItsCellsAndCutsWhatFallsOutside) {
     EXPECT_TRUE(w.cell(15, 80).written);
     w.clear(15, 80, 1, 1);
     EXPECT_TRUE(w.empty());
+}
+
+struct SymbolRowCase {
+    const char* row;
+    int column;
+    std::optional<int> choice;
+};
+
+class TextWindowChoiceTest : public testing::TestWithParam<SymbolRowCase> {};
+
+TEST_P(TextWindowChoiceTest, ARowThatBeginsWithASymbolsNameChoosesIt) {
+    TextWindow w;
+    w.printAt("Type in symbol number (1-999)", 13, 1, 2);
+    w.printAt(GetParam().row, 14, GetParam().column, 2);
+    EXPECT_EQ(w.symbolChoice(14), GetParam().choice) << GetParam().row;
+    EXPECT_EQ(w.symbolChoice(13), std::nullopt);
+    EXPECT_EQ(w.symbolChoice(15), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TextWindowChoiceTest,
+                         testing::Values(SymbolRowCase{"$12  0,0 to 3,4", 2, 12},
+                                         SymbolRowCase{"$999  draws nothing", 1, 999},
+                                         SymbolRowCase{"$12x  0,0 to 3,4", 2, std::nullopt},
+                                         SymbolRowCase{"No symbols in the symbol folder", 2,
+                                                       std::nullopt},
+                                         SymbolRowCase{"and more", 2, std::nullopt}));
+
+TEST(TextWindowTest, APixelRowIsInTheCellRowPaintedThere) {
+    // 25 rows over 500 pixels: 20 pixels each.
+    EXPECT_EQ(TextWindow::rowAt(0, 500), 1);
+    EXPECT_EQ(TextWindow::rowAt(19, 500), 1);
+    EXPECT_EQ(TextWindow::rowAt(20, 500), 2);
+    EXPECT_EQ(TextWindow::rowAt(499, 500), 25);
+    EXPECT_EQ(TextWindow::rowAt(500, 500), 0);
+    EXPECT_EQ(TextWindow::rowAt(-1, 500), 0);
 }
 
 } // namespace
