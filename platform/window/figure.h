@@ -6,6 +6,8 @@
 
 #include "state/common_block.h"
 
+#include <cstddef>
+
 namespace quelmar {
 
 enum class FigureKind { line, box, circle, arc, lettering };
@@ -29,6 +31,8 @@ struct Figure {
     int16 lineType = 1, pen = 1;
 
     bool sameShape(const Figure& other) const;
+    // Equal for figures of the same shape, so a hash table finds them.
+    std::size_t shapeHash() const;
 };
 
 } // namespace quelmar

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -441,6 +442,12 @@ DeviceBox FigurePainter::bounds(const Figure& f) const {
 }
 
 void FigurePainter::addCoverage(cairo_region_t* region, const Figure& f) const {
+    forEachCoverageBox(
+        f, [region](const cairo_rectangle_int_t& r) { cairo_region_union_rectangle(region, &r); });
+}
+
+void FigurePainter::forEachCoverageBox(
+    const Figure& f, const std::function<void(const cairo_rectangle_int_t&)>& box) const {
     const DeviceBox surface{0, 0, static_cast<double>(view.width),
                             static_cast<double>(view.height)};
     auto addBox = [&](const DeviceBox& b) {
@@ -452,8 +459,7 @@ void FigurePainter::addCoverage(cairo_region_t* region, const Figure& f) const {
         const int x2 = static_cast<int>(std::ceil(std::min(b.x2, surface.x2)));
         const int y2 = static_cast<int>(std::ceil(std::min(b.y2, surface.y2)));
         if (x2 > x1 && y2 > y1) {
-            const cairo_rectangle_int_t r{x1, y1, x2 - x1, y2 - y1};
-            cairo_region_union_rectangle(region, &r);
+            box({x1, y1, x2 - x1, y2 - y1});
         }
     };
     auto addSegment = [&](double x1, double y1, double x2, double y2) {

@@ -9,6 +9,7 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -67,6 +68,10 @@ public:
     // The pixels the figure can touch, as small rectangles along its outline,
     // so that a long diagonal line does not mark the whole surface.
     void addCoverage(cairo_region_t* region, const Figure& figure) const;
+    // The same rectangles, one at a time, for a caller that gathers them
+    // otherwise than in a region.
+    void forEachCoverageBox(const Figure& figure,
+                            const std::function<void(const cairo_rectangle_int_t&)>& box) const;
     DeviceBox bounds(const Figure& figure) const;
 
 private:

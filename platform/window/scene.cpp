@@ -39,14 +39,66 @@ std::vector<cairo_rectangle_int_t> Region::rectangles() const {
     return out;
 }
 
-void Region::addRectangle(int x, int y, int width, int height) {
-    const cairo_rectangle_int_t r{x, y, width, height};
-    cairo_region_union_rectangle(region, &r);
+void ChangedTiles::resize(int newWidth, int newHeight) {
+    width = newWidth;
+    height = newHeight;
+    columns = (width + tileSide - 1) / tileSide;
+    rows = (height + tileSide - 1) / tileSide;
+    touched.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), false);
+    count = 0;
+}
+
+void ChangedTiles::add(const cairo_rectangle_int_t& r) {
+    const int left = std::max(0, r.x), top = std::max(0, r.y);
+    const int right = std::min(width, r.x + r.width), bottom = std::min(height, r.y + r.height);
+    if (right <= left || bottom <= top) {
+        return;
+    }
+    for (int row = top / tileSide; row <= (bottom - 1) / tileSide; ++row) {
+        for (int column = left / tileSide; column <= (right - 1) / tileSide; ++column) {
+            const auto tile = static_cast<std::size_t>(row * columns + column);
+            if (!touched[tile]) {
+                touched[tile] = true;
+                ++count;
+            }
+        }
+    }
+}
+
+void ChangedTiles::addAll() {
+    add({0, 0, width, height});
+}
+
+Region ChangedTiles::region() const {
+    // A run of tiles along a row is one rectangle; the region joins the rows.
+    std::vector<cairo_rectangle_int_t> runs;
+    for (int row = 0; row < rows; ++row) {
+        const int y = row * tileSide, h = std::min(tileSide, height - y);
+        for (int column = 0; column < columns;) {
+            if (!touched[static_cast<std::size_t>(row * columns + column)]) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < columns && touched[static_cast<std::size_t>(row * columns + column)]) {
+                ++column;
+            }
+            const int x = first * tileSide;
+            runs.push_back({x, y, std::min(column * tileSide, width) - x, h});
+        }
+    }
+    return Region(runs);
+}
+
+void ChangedTiles::clear() {
+    std::fill(touched.begin(), touched.end(), false);
+    count = 0;
 }
 
 Scene::Scene(int width, int height, EngineWindow window)
     : transform{window, std::max(1, width), std::max(1, height)},
       permanent(newSurface(width, height)) {
+    changed.resize(transform.width, transform.height);
     paintEverything();
 }
 
@@ -67,15 +119,18 @@ void Scene::showWindow(EngineWindow window) {
 void Scene::clearTemporaries() {
     if (!temporaries.empty()) {
         temporaries.clear();
+        temporaryByShape.clear();
         markAllChanged();
     }
 }
 
 void Scene::replaceDrawing(const std::vector<Figure>& figures) {
     drawing.clear();
+    drawingByShape.clear();
+    drawingIndexed = false;
     drawing.reserve(figures.size());
     for (const Figure& f : figures) {
-        drawing.push_back({f, false, false});
+        drawing.push_back({f, false, false, false});
     }
     paintEverything();
 }
@@ -85,6 +140,7 @@ void Scene::resize(int width, int height) {
     transform.height = std::max(1, height);
     cairo_surface_destroy(permanent);
     permanent = newSurface(width, height);
+    changed.resize(transform.width, transform.height);
     paintEverything();
 }
 
@@ -102,7 +158,7 @@ void Scene::paintDrawing(cairo_t* cr, std::span<const cairo_rectangle_int_t> cli
     const PixelArea pixels{permanent, clip};
     std::vector<const Figure*> run;
     for (const Entry& e : drawing) {
-        if (e.hidden || (reach != nullptr && !p.bounds(e.figure).meets(*reach))) {
+        if (e.hidden || e.removed || (reach != nullptr && !p.bounds(e.figure).meets(*reach))) {
             continue;
         }
         if (e.erase) {
@@ -161,68 +217,96 @@ void Scene::repaintUnder(const Figure& figure) {
     paintSheetEdge(cr);
     paintDrawing(cr, area.rectangles(), &reach);
     cairo_destroy(cr);
-    cairo_region_union(changed.get(), area.get());
+    for (const cairo_rectangle_int_t& r : area.rectangles()) {
+        changed.add(r);
+    }
 }
 
-std::vector<Scene::Entry>::reverse_iterator Scene::findInDrawing(const Figure& figure) {
-    return std::find_if(drawing.rbegin(), drawing.rend(), [&figure](const Entry& e) {
-        return !e.erase && e.figure.sameShape(figure);
+void Scene::indexEntry(std::size_t entry) {
+    drawingByShape[drawing[entry].figure.shapeHash()].push_back(entry);
+}
+
+std::size_t Scene::findInDrawing(const Figure& figure) {
+    if (!drawingIndexed) {
+        for (std::size_t i = 0; i < drawing.size(); ++i) {
+            if (!drawing[i].erase && !drawing[i].removed) {
+                indexEntry(i);
+            }
+        }
+        drawingIndexed = true;
+    }
+    const auto bucket = drawingByShape.find(figure.shapeHash());
+    if (bucket == drawingByShape.end()) {
+        return noEntry;
+    }
+    const std::vector<std::size_t>& entries = bucket->second;
+    const auto found = std::find_if(entries.rbegin(), entries.rend(), [&](std::size_t i) {
+        return drawing[i].figure.sameShape(figure);
     });
+    return found == entries.rend() ? noEntry : *found;
 }
 
 void Scene::draw(const Figure& figure, int16 mode) {
     const FigurePainter p = painter();
+    const std::size_t hash = figure.shapeHash();
     if (mode == drawMode::temporary) {
-        const auto shown = std::find_if(temporaries.begin(), temporaries.end(),
-                                        [&figure](const Figure& t) { return t.sameShape(figure); });
-        if (shown != temporaries.end()) {
-            temporaries.erase(shown);
-            p.addCoverage(changed.get(), figure);
+        const auto [first, last] = temporaryByShape.equal_range(hash);
+        const auto shown = std::find_if(
+            first, last, [&figure](const auto& t) { return t.second->sameShape(figure); });
+        if (shown != last) {
+            temporaries.erase(shown->second);
+            temporaryByShape.erase(shown);
+            addCoverage(figure);
             return;
         }
-        if (const auto underneath = findInDrawing(figure); underneath != drawing.rend()) {
-            underneath->hidden = !underneath->hidden;
+        if (const std::size_t underneath = findInDrawing(figure); underneath != noEntry) {
+            drawing[underneath].hidden = !drawing[underneath].hidden;
             repaintUnder(figure);
             return;
         }
-        temporaries.push_back(figure);
-        p.addCoverage(changed.get(), figure);
+        temporaryByShape.emplace(hash, temporaries.insert(temporaries.end(), figure));
+        addCoverage(figure);
         return;
     }
     if (mode == drawMode::erase) {
-        if (const auto underneath = findInDrawing(figure); underneath != drawing.rend()) {
-            drawing.erase(std::next(underneath).base());
+        if (const std::size_t underneath = findInDrawing(figure); underneath != noEntry) {
+            drawing[underneath].removed = true;
+            std::vector<std::size_t>& entries = drawingByShape[hash];
+            entries.erase(std::find(entries.begin(), entries.end(), underneath));
             repaintUnder(figure);
             return;
         }
-        drawing.push_back({figure, true, false});
+        drawing.push_back({figure, true, false, false});
         cairo_t* cr = cairo_create(permanent);
         p.paintErase(cr, figure);
         cairo_destroy(cr);
-        p.addCoverage(changed.get(), figure);
+        addCoverage(figure);
         return;
     }
-    drawing.push_back({figure, false, false});
+    drawing.push_back({figure, false, false, false});
+    if (drawingIndexed) {
+        indexEntry(drawing.size() - 1);
+    }
     cairo_t* cr = cairo_create(permanent);
     const Figure* const added[] = {&figure};
     const cairo_rectangle_int_t whole = wholeSurface();
     const PixelArea pixels{permanent, {&whole, 1}};
     p.paintAll(cr, added, &pixels);
     cairo_destroy(cr);
-    p.addCoverage(changed.get(), figure);
+    addCoverage(figure);
 }
 
 void Scene::addCursorCoverage() {
     if (cursor) {
         const int x = static_cast<int>(transform.deviceX(cursor->x));
         const int y = static_cast<int>(transform.deviceY(cursor->y));
-        changed.addRectangle(0, y - cursorReach, transform.width, 2 * cursorReach + 1);
-        changed.addRectangle(x - cursorReach, 0, 2 * cursorReach + 1, transform.height);
+        changed.add({0, y - cursorReach, transform.width, 2 * cursorReach + 1});
+        changed.add({x - cursorReach, 0, 2 * cursorReach + 1, transform.height});
     }
     if (mark) {
         const int x = static_cast<int>(transform.deviceX(mark->x));
         const int y = static_cast<int>(transform.deviceY(mark->y));
-        changed.addRectangle(x - markReach, y - markReach, 2 * markReach + 1, 2 * markReach + 1);
+        changed.add({x - markReach, y - markReach, 2 * markReach + 1, 2 * markReach + 1});
     }
 }
 
@@ -286,15 +370,21 @@ void Scene::paintOverlays(cairo_t* cr) const {
 }
 
 void Scene::markAllChanged() {
-    changed.addRectangle(0, 0, transform.width, transform.height);
+    changed.addAll();
+}
+
+void Scene::addCoverage(const Figure& figure) {
+    painter().forEachCoverageBox(figure,
+                                 [this](const cairo_rectangle_int_t& r) { changed.add(r); });
 }
 
 std::vector<cairo_rectangle_int_t> Scene::composeChanges(cairo_t* target) {
     if (changed.empty()) {
         return {};
     }
+    const Region area = changed.region();
     cairo_save(target);
-    clipTo(target, changed);
+    clipTo(target, area);
     cairo_set_source_surface(target, permanent, 0, 0);
     cairo_set_operator(target, CAIRO_OPERATOR_SOURCE);
     cairo_paint(target);
@@ -305,14 +395,14 @@ std::vector<cairo_rectangle_int_t> Scene::composeChanges(cairo_t* target) {
     }
     paintOverlays(target);
     cairo_restore(target);
-    std::vector<cairo_rectangle_int_t> rectangles = changed.rectangles();
-    changed = Region();
-    return rectangles;
+    changed.clear();
+    return area.rectangles();
 }
 
 std::size_t Scene::drawingCount() const {
-    return static_cast<std::size_t>(std::count_if(
-        drawing.begin(), drawing.end(), [](const Entry& e) { return !e.erase && !e.hidden; }));
+    return static_cast<std::size_t>(
+        std::count_if(drawing.begin(), drawing.end(),
+                      [](const Entry& e) { return !e.erase && !e.hidden && !e.removed; }));
 }
 
 } // namespace quelmar

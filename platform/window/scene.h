@@ -20,8 +20,10 @@
 
 #include <cairo.h>
 
+#include <list>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace quelmar {
@@ -30,6 +32,9 @@ namespace quelmar {
 class Region {
 public:
     Region() : region(cairo_region_create()) {}
+    explicit Region(std::span<const cairo_rectangle_int_t> rectangles)
+        : region(cairo_region_create_rectangles(rectangles.data(),
+                                                static_cast<int>(rectangles.size()))) {}
     ~Region() { cairo_region_destroy(region); }
     Region(const Region&) = delete;
     Region& operator=(const Region&) = delete;
@@ -42,10 +47,33 @@ public:
     cairo_region_t* get() const { return region; }
     bool empty() const { return cairo_region_is_empty(region) != 0; }
     std::vector<cairo_rectangle_int_t> rectangles() const;
-    void addRectangle(int x, int y, int width, int height);
 
 private:
     cairo_region_t* region;
+};
+
+// What changed on a surface since it was last composed, as the tiles of a
+// grid that it touched. A rubber figure of a few hundred pieces touches a few
+// hundred tiles, where its exact outline takes thousands of rectangles, and
+// every stroke clipped to a region pays for each of its rectangles. A tile
+// composed whole shows again, pixel for pixel, what it showed where nothing
+// changed.
+class ChangedTiles {
+public:
+    static constexpr int tileSide = 16;
+
+    void resize(int width, int height);
+    void add(const cairo_rectangle_int_t& r);
+    void addAll();
+    bool empty() const { return count == 0; }
+    // The tiles touched, cut at the surface's edges.
+    Region region() const;
+    void clear();
+
+private:
+    int width = 0, height = 0, columns = 0, rows = 0;
+    std::vector<bool> touched;
+    std::size_t count = 0;
 };
 
 struct EnginePoint {
@@ -93,7 +121,11 @@ private:
         Figure figure;
         bool erase = false;
         bool hidden = false;
+        // Erased in mode 3: left in place, so that the entries keep their
+        // numbers in the index, and passed over.
+        bool removed = false;
     };
+    static constexpr std::size_t noEntry = static_cast<std::size_t>(-1);
 
     cairo_rectangle_int_t wholeSurface() const;
     // The drawing, or with `reach` the figures that meet it.
@@ -103,19 +135,31 @@ private:
     void paintSheetEdge(cairo_t* cr) const;
     void repaintUnder(const Figure& figure);
     void addCursorCoverage();
+    void addCoverage(const Figure& figure);
     void paintOverlays(cairo_t* cr) const;
     FigurePainter painter() const { return FigurePainter(transform, Edges::crisp); }
-    std::vector<Entry>::reverse_iterator findInDrawing(const Figure& figure);
+    // The last entry of the figure's shape that is not an erase, or noEntry.
+    std::size_t findInDrawing(const Figure& figure);
+    void indexEntry(std::size_t entry);
 
     ViewTransform transform;
     cairo_surface_t* permanent = nullptr;
     std::vector<Entry> drawing;
-    std::vector<Figure> temporaries;
+    // A rubber figure of a few hundred pieces is drawn again and drawn anew at
+    // each move of the pointer: each piece is looked up by its shape's hash,
+    // not by a search through the drawing and the figures shown. The drawing's
+    // index is made at the first look-up, so a redraw does not pay for it.
+    std::unordered_map<std::size_t, std::vector<std::size_t>> drawingByShape;
+    bool drawingIndexed = false;
+    // In the order drawn, which is the order painted. No two have one shape:
+    // a shape drawn again in mode 2 leaves instead.
+    std::list<Figure> temporaries;
+    std::unordered_multimap<std::size_t, std::list<Figure>::iterator> temporaryByShape;
     std::optional<EngineWindow> sheet;
     std::optional<EnginePoint> cursor;
     std::optional<EnginePoint> mark;
     int16 markStyle = 1;
-    Region changed;
+    ChangedTiles changed;
 };
 
 } // namespace quelmar

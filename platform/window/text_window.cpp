@@ -1,5 +1,7 @@
 #include "platform/window/text_window.h"
 
+#include "library/drawing_files.h"
+
 #include <algorithm>
 
 namespace quelmar {
@@ -33,6 +35,32 @@ void TextWindow::clear(int row, int column, int rowCount, int columnCount) {
 
 bool TextWindow::empty() const {
     return std::none_of(cells.begin(), cells.end(), [](const TextCell& c) { return c.written; });
+}
+
+std::optional<int> TextWindow::symbolChoice(int row) const {
+    if (row < 1 || row > rows) {
+        return std::nullopt;
+    }
+    text word;
+    for (int column = 1; column <= columns; ++column) {
+        const TextCell& c = cell(row, column);
+        const char ch = c.written ? c.character : ' ';
+        if (ch == ' ') {
+            if (!word.empty()) {
+                break;
+            }
+            continue;
+        }
+        word += ch;
+    }
+    return symbolNumberOf(word);
+}
+
+int TextWindow::rowAt(int y, int height) {
+    if (y < 0 || y >= height) {
+        return 0;
+    }
+    return static_cast<int>(static_cast<long>(y) * rows / height) + 1;
 }
 
 } // namespace quelmar

@@ -5,6 +5,9 @@
 #include "platform/window/key_mapping.h"
 #include "platform/window/prompt_line_editor.h"
 
+#include <optional>
+#include <string>
+
 namespace quelmar {
 
 namespace {
@@ -29,9 +32,19 @@ text WindowEngine::inputLine(const text& prompt, const text& initial) {
     PromptLineEditor editor(initial);
     texts.edit = PromptEdit{prompt, editor.line(), editor.cursor(), editor.selectedLength()};
     promptChanged = true;
+    std::optional<int> pointedSymbol;
     while (editor.state() == PromptLineEditor::State::editing && !closeRequested) {
         const SDL_Event e = nextEvent();
         if (commonEvent(e)) {
+            continue;
+        }
+        if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT &&
+            layout.drawing.contains(e.button.x, e.button.y)) {
+            pointedSymbol = textWindow.symbolChoice(
+                TextWindow::rowAt(e.button.y - layout.drawing.y, layout.drawing.h));
+            if (pointedSymbol) {
+                break;
+            }
             continue;
         }
         const std::optional<PcKey> key = pcKeyOfEvent(e);
@@ -44,7 +57,7 @@ text WindowEngine::inputLine(const text& prompt, const text& initial) {
     }
     texts.edit.reset();
     promptChanged = true;
-    return editor.result();
+    return pointedSymbol ? std::to_string(*pointedSymbol) : editor.result();
 }
 
 void WindowEngine::showMessage(const text& message) {

@@ -28,8 +28,10 @@
 #include <cstring>
 #include <initializer_list>
 #include <numbers>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quelmar {
@@ -399,6 +401,110 @@ TEST(SceneChangesTest, AMovingRubberLineRepaintsOnlyAroundItselfAndMissesNothing
     scene.composeChanges(wholeCr);
     cairo_destroy(wholeCr);
     EXPECT_TRUE(shown.bytes() == whole.bytes());
+}
+
+// Drawings in modes 1 to 3 that a shape's look-up must follow however the
+// drawing came to hold the shape: `across` is the line along pixel row 100.
+struct ShapeLookupCase {
+    const char* name;
+    std::vector<std::pair<bool, int16>> steps; // across or another line, and its mode
+    std::size_t temporaries, drawing;
+    bool acrossShown;
+};
+
+class SceneShapeLookupTest : public SceneTest,
+                             public testing::WithParamInterface<ShapeLookupCase> {};
+
+TEST_P(SceneShapeLookupTest, ATemporaryDrawFindsWhatTheDrawingHoldsNow) {
+    const Figure across = line(200, 1000, 1800, 1000), other = line(1000, 200, 1000, 1800);
+    for (const auto& [isAcross, mode] : GetParam().steps) {
+        scene.draw(isAcross ? across : other, mode);
+    }
+    compose(screen);
+    EXPECT_EQ(scene.temporaryCount(), GetParam().temporaries);
+    EXPECT_EQ(scene.drawingCount(), GetParam().drawing);
+    EXPECT_EQ(screen.lit(50, 100), GetParam().acrossShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SceneShapeLookupTest,
+                         testing::Values(
+                             // Erased after a temporary draw found it: the next one shows it anew.
+                             ShapeLookupCase{"erasedAfterALookUp",
+                                             {{true, drawMode::permanent},
+                                              {true, drawMode::temporary},
+                                              {true, drawMode::temporary},
+                                              {true, drawMode::erase},
+                                              {true, drawMode::temporary}},
+                                             1,
+                                             0,
+                                             true},
+                             // Added after the drawing was first searched: the next draw hides it.
+                             ShapeLookupCase{"addedAfterALookUp",
+                                             {{false, drawMode::temporary},
+                                              {true, drawMode::permanent},
+                                              {true, drawMode::temporary}},
+                                             1,
+                                             0,
+                                             false},
+                             // Drawn twice for good, erased once: one of them is left to hide.
+                             ShapeLookupCase{"drawnTwiceErasedOnce",
+                                             {{true, drawMode::permanent},
+                                              {true, drawMode::permanent},
+                                              {false, drawMode::temporary},
+                                              {true, drawMode::erase},
+                                              {true, drawMode::temporary}},
+                                             1,
+                                             0,
+                                             false}),
+                         [](const testing::TestParamInfo<ShapeLookupCase>& step) {
+                             return step.param.name;
+                         });
+
+// A rubber figure of many pieces in several pens moved over a drawing, each
+// move composed on its own, shows what composing the whole area shows.
+TEST(SceneChangesTest, AMovingRubberOfManyPiecesLeavesWhatAWholeComposeShows) {
+    constexpr int side = 300;
+    Scene scene(side, side, {0, 0, 3000, 3000});
+    for (int16 i = 0; i < 10; ++i) {
+        scene.draw(line(0, static_cast<int16>(150 + 300 * i), 3000, static_cast<int16>(300 * i)),
+                   drawMode::permanent);
+    }
+    Image shown(side);
+    cairo_t* cr = cairo_create(shown.get());
+    scene.composeChanges(cr);
+    const auto pieces = [](int16 dx, int16 dy) {
+        std::vector<Figure> out;
+        for (int16 i = 0; i < 60; ++i) {
+            const auto x = static_cast<int16>(dx + 37 * (i % 8)),
+                       y = static_cast<int16>(dy + 41 * (i / 8));
+            out.push_back(line(x, y, static_cast<int16>(x + 90), static_cast<int16>(y + 25),
+                               static_cast<int16>(1 + i % 5)));
+        }
+        return out;
+    };
+    std::vector<Figure> rubber = pieces(100, 100);
+    for (const Figure& f : rubber) {
+        scene.draw(f, drawMode::temporary);
+    }
+    for (int16 move = 1; move <= 12; ++move) {
+        for (const Figure& f : rubber) {
+            scene.draw(f, drawMode::temporary);
+        }
+        rubber = pieces(static_cast<int16>(100 + 173 * move), static_cast<int16>(100 + 151 * move));
+        for (const Figure& f : rubber) {
+            scene.draw(f, drawMode::temporary);
+        }
+        scene.setCursor(EnginePoint{rubber.front().x1, rubber.front().y1});
+        scene.composeChanges(cr);
+        Image whole(side);
+        scene.markAllChanged();
+        cairo_t* wholeCr = cairo_create(whole.get());
+        scene.composeChanges(wholeCr);
+        cairo_destroy(wholeCr);
+        ASSERT_TRUE(shown.bytes() == whole.bytes()) << "move " << move;
+    }
+    cairo_destroy(cr);
+    EXPECT_EQ(scene.temporaryCount(), rubber.size());
 }
 
 TEST(PenStyleTest, EightPensAreClearlyDifferentFromEachOtherAndFromTheBackground) {
@@ -1172,6 +1278,41 @@ TEST(TextWindowTest, PrintsIntoItsCellsAndCutsWhatFallsOutside) {
     EXPECT_TRUE(w.cell(15, 80).written);
     w.clear(15, 80, 1, 1);
     EXPECT_TRUE(w.empty());
+}
+
+struct SymbolRowCase {
+    const char* row;
+    int column;
+    std::optional<int> choice;
+};
+
+class TextWindowChoiceTest : public testing::TestWithParam<SymbolRowCase> {};
+
+TEST_P(TextWindowChoiceTest, ARowThatBeginsWithASymbolsNameChoosesIt) {
+    TextWindow w;
+    w.printAt("Type in symbol number (1-999)", 13, 1, 2);
+    w.printAt(GetParam().row, 14, GetParam().column, 2);
+    EXPECT_EQ(w.symbolChoice(14), GetParam().choice) << GetParam().row;
+    EXPECT_EQ(w.symbolChoice(13), std::nullopt);
+    EXPECT_EQ(w.symbolChoice(15), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TextWindowChoiceTest,
+                         testing::Values(SymbolRowCase{"$12  0,0 to 3,4", 2, 12},
+                                         SymbolRowCase{"$999  draws nothing", 1, 999},
+                                         SymbolRowCase{"$12x  0,0 to 3,4", 2, std::nullopt},
+                                         SymbolRowCase{"No symbols in the symbol folder", 2,
+                                                       std::nullopt},
+                                         SymbolRowCase{"and more", 2, std::nullopt}));
+
+TEST(TextWindowTest, APixelRowIsInTheCellRowPaintedThere) {
+    // 25 rows over 500 pixels: 20 pixels each.
+    EXPECT_EQ(TextWindow::rowAt(0, 500), 1);
+    EXPECT_EQ(TextWindow::rowAt(19, 500), 1);
+    EXPECT_EQ(TextWindow::rowAt(20, 500), 2);
+    EXPECT_EQ(TextWindow::rowAt(499, 500), 25);
+    EXPECT_EQ(TextWindow::rowAt(500, 500), 0);
+    EXPECT_EQ(TextWindow::rowAt(-1, 500), 0);
 }
 
 } // namespace

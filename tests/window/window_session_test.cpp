@@ -2,6 +2,7 @@
 // window engine fed with synthetic SDL events from its idle hook, and the
 // outcome read from the entity table, the state file and the screen.
 
+#include "library/drawing_files.h"
 #include "platform/engines/pc_keys.h"
 #include "platform/host/host_actions.h"
 #include "platform/host/installation.h"
@@ -10,6 +11,7 @@
 #include "platform/host/state_file.h"
 #include "platform/window/pen_style.h"
 #include "platform/window/screen_painter.h"
+#include "platform/window/text_window.h"
 #include "platform/window/view_steps.h"
 #include "platform/window/window_session.h"
 #include "state/attribute_word.h"
@@ -17,8 +19,10 @@
 #include "state/snap_set.h"
 
 #include "tests/support/forty_units_block.h"
+#include "tests/support/headless_session.h"
 #include "tests/support/killed_save.h"
 #include "tests/support/temp_root.h"
+#include "tests/unit/dxf_test_session.h"
 
 #include <gtest/gtest.h>
 
@@ -1333,6 +1337,92 @@ TEST_F(WindowSessionTest, ACommandsTemporaryFiguresGoWhenItEnds) {
         EXPECT_EQ(temporaries[i], 0u) << "step " << i;
     }
 }
+
+// Symbols $3 and $7 in the symbol folder, each a line from its base point
+// (0, 0), and a drawing at 40 engine units a millimetre.
+void saveTwoSymbols(const fs::path& root) {
+    testing_support::QuestionAnswers answers;
+    testing_support::CountingKeyboard keys;
+    testing_support::KeptTrace trace;
+    testing_support::HeadlessSession maker(answers, keys, trace, root);
+    CommonBlock& c = maker.block;
+    fs::create_directories(symbolFilePath(root, c, "$3").parent_path());
+    for (const auto& [name, length] : {std::pair{"$3", 30.0f}, std::pair{"$7", 70.0f}}) {
+        const int16 row = c.entityCount;
+        writeLine(c.entities, row, {{entityClass::line, 1, 1, 1, 0, 1}, {0, 0}, {length, 0}});
+        c.entityCount = static_cast<int16>(row + 1);
+        c.symbolName = name;
+        SymbolFiles files(maker.session);
+        WriteSymbolFile(maker.session, files, row, 0, 0);
+        c.entityCount = row;
+    }
+    writeStateFile(stateFilePath(root), testing_support::fortyUnitsBlock(),
+                   {6400, 6400, 10400, 9600}, {});
+}
+
+// How the symbol number is answered while SYMPLC lists the symbol folder in
+// the text window, $3 on row 14 and $7 on row 15.
+struct SymbolChoiceCase {
+    const char* name;
+    std::function<void(const WindowEngine&)> answer;
+    const char* chosen;
+};
+
+// Where a row of the text window is: its cells span the drawing area.
+SDL_Point textWindowRow(const WindowEngine& engine, int row) {
+    const PixelRect& d = engine.screenLayout().drawing;
+    return {d.x + 3 * d.w / TextWindow::columns,
+            d.y + static_cast<int>((row - 0.5) * d.h / TextWindow::rows)};
+}
+
+class WindowSymbolChoiceTest : public WindowSessionTest,
+                               public ::testing::WithParamInterface<SymbolChoiceCase> {};
+
+TEST_P(WindowSymbolChoiceTest, TheSymbolChosenIsPlacedAtThePointClicked) {
+    saveTwoSymbols(temp.root);
+    WindowSession session(options());
+    WindowEngine& engine = session.engine();
+    const auto mm = [&engine](double x, double y) {
+        return engine.windowPointOf(static_cast<int16>(std::lround(40 * x)),
+                                    static_cast<int16>(std::lround(40 * y)));
+    };
+    int16 before = 0;
+    std::optional<SymbolReference> placed;
+    runSteps(session, {
+                          [&] {
+                              before = session.common().entityCount;
+                              click(*engine.windowPointOfCommand("Place symbol"));
+                          },
+                          [&] { GetParam().answer(engine); },
+                          [&] { click(mm(200, 200)); },
+                          [&] {
+                              if (session.common().entityCount == before + 2) {
+                                  placed = readSymbolReference(session.common().entities, before);
+                              }
+                          },
+                      });
+    ASSERT_TRUE(placed.has_value()) << "no reference was added";
+    EXPECT_EQ(placed->name, GetParam().chosen);
+    EXPECT_EQ(placed->insertion.x, 200);
+    EXPECT_EQ(placed->insertion.y, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, WindowSymbolChoiceTest,
+    testing::Values(SymbolChoiceCase{"aClickOnItsRow",
+                                     [](const WindowEngine& engine) {
+                                         click(textWindowRow(engine, 15));
+                                     },
+                                     "$7"},
+                    // A row below the list chooses nothing; the keyboard still answers.
+                    SymbolChoiceCase{"theKeyboardAfterAClickBelowTheList",
+                                     [](const WindowEngine& engine) {
+                                         click(textWindowRow(engine, 17));
+                                         typeCharacter('3');
+                                         press(SDLK_RETURN);
+                                     },
+                                     "$3"}),
+    [](const testing::TestParamInfo<SymbolChoiceCase>& answer) { return answer.param.name; });
 
 struct FileActionCase {
     const char* entry;
