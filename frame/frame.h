@@ -113,6 +113,13 @@ void moveCursor(Session& s, Frame& f, Point at);
 // In the grid cursor mode the cursor steps are the grid steps.
 void gridStepsInGridMode(CommonBlock& c);
 void checkRoom(Session& s);
+// checkRoom for an entity of `rows` rows at entityCount: unless all of them fit
+// the program leaves with the table full.
+void checkRoomFor(Session& s, int rows);
+// The entity of `rows` rows just written at entityCount counted: the drawing
+// marked changed and the entity drawn at once as drawing, the drawMode in
+// force kept.
+void countNewEntity(Session& s, int rows);
 // exitCode 999 (the database is full) and back to the host.
 [[noreturn]] void leaveTableFull(Session& s);
 void markPoint(Session& s, real32 x, real32 y);

@@ -27,16 +27,10 @@ void store(CircleCommand& k, const ArcEntity& entity) {
     Session& s = k.s;
     CommonBlock& c = s.common;
     setStep(s, "ADD TO DB", circleLocation::addToDb);
-    checkRoom(s);
-    const int16 row = c.entityCount;
-    writeArc(c.entities, row, entity);
-    c.entityCount = static_cast<int16>(c.entityCount + 2);
-    c.drawingChanged = drawingChangedMark;
-    refreshFreeEntities(c);
-    const int16 mode = c.drawMode;
-    c.drawMode = drawMode::permanent;
-    drawEntity(s, row);
-    c.drawMode = mode;
+    constexpr int arcRows = 2;
+    checkRoomFor(s, arcRows);
+    writeArc(c.entities, c.entityCount, entity);
+    countNewEntity(s, arcRows);
 }
 
 // The arc about the centre from start to end, counter-clockwise; refused when

@@ -35,10 +35,7 @@ void moveToEnd(Session& s, const PickedText& p, const StoredText& changed) {
     CommonBlock& c = s.common;
     const int textRows = textRowsOf(static_cast<int>(changed.characters.size()));
     const int lineRows = p.textRow - p.row;
-    checkRoom(s);
-    if (c.entityCapacity - (c.entityCount + lineRows + textRows - 1) <= 0) {
-        leaveTableFull(s);
-    }
+    checkRoomFor(s, lineRows + textRows);
     const int16 row = c.entityCount;
     if (lineRows != 0) {
         EntityRow line = c.entities.rowBytes(p.row);

@@ -11,23 +11,13 @@ bool fitted(const Session& s) {
     return s.drafting.textJustification == justification::fitted;
 }
 
-// The room check for every row of the text: with its last row beyond what
-// the table may use, the table is full.
-void checkTextRoom(Session& s, int rows) {
-    CommonBlock& c = s.common;
-    checkRoom(s);
-    if (c.entityCapacity - (c.entityCount + rows - 1) <= 0) {
-        leaveTableFull(s);
-    }
-}
-
 void addText(Lettrs& k, Point at, std::optional<Point> fitEnd, const text& characters) {
     Session& s = k.s;
     CommonBlock& c = s.common;
     setStep(s, "ADD TO DB", lettrsLocation::addToDb);
     const int n = static_cast<int>(characters.size());
     const int rows = textRowsOf(n);
-    checkTextRoom(s, rows);
+    checkRoomFor(s, rows);
     const int16 row = c.entityCount;
     writeStoredText(c.entities, row,
                     {entityClass::text, s.drafting.textLevel, 1, c.penType, n, rows},

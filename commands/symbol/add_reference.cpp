@@ -65,19 +65,9 @@ void addReference(Symplc& k, const SymbolReference& reference) {
     CommonBlock& c = s.common;
     setStep(s, "ADD TO DB", symplcLocation::addToDb);
     const auto rows = static_cast<int>(symbolReferenceRows(reference).size());
-    checkRoom(s);
-    if (c.entityCapacity - c.entityCount < rows) {
-        leaveTableFull(s);
-    }
-    const int16 row = c.entityCount;
-    writeSymbolReference(c.entities, row, reference);
-    c.entityCount = static_cast<int16>(c.entityCount + rows);
-    c.drawingChanged = drawingChangedMark;
-    refreshFreeEntities(c);
-    const int16 mode = c.drawMode;
-    c.drawMode = drawMode::permanent;
-    drawEntity(s, row);
-    c.drawMode = mode;
+    checkRoomFor(s, rows);
+    writeSymbolReference(c.entities, c.entityCount, reference);
+    countNewEntity(s, rows);
 }
 
 } // namespace quelmar
