@@ -24,6 +24,8 @@
 //   rubber figure of a selection of 1,000 entities (lines, arcs and texts)
 //   moved with the pointer: each entity's rows placed by the move, as the
 //   command places them, made figures, the old ones removed and the new drawn.
+//   The rubber figure starts at the pointer, off the selection, as every move
+//   after the command's first finds it.
 
 #include "commands/lettrs/lettrs_state.h"
 #include "commands/modify/placement.h"
@@ -371,6 +373,12 @@ struct MovedSelection {
         }
     }
 
+    // The move from the selection's base point, 100 mm up and to the right
+    // of the sheet's corner, to the pointer.
+    static Similarity following(const CommonBlock& c, EnginePoint pointer) {
+        return translation(pointer.x / c.engineScale - 100, pointer.y / c.engineScale - 100);
+    }
+
     std::vector<Figure> figures(const CommonBlock& c, const Similarity& p) {
         int to = fullTable::firstRow;
         for (const int row : selected) {
@@ -386,6 +394,12 @@ struct MovedSelection {
     CommonBlock moved;
 };
 
+// The pointer wanders a few pixels at a time over the sheet.
+EnginePoint pointerAt(int step) {
+    return {static_cast<int16>(20000 + 60 * (step % 50)),
+            static_cast<int16>(15000 - 45 * (step % 50))};
+}
+
 void BM_MouseMoveWithRubberSelection(benchmark::State& state) {
     const CommonBlock& c = fullTable::drawing().common;
     Scene scene(screenWidth, screenHeight, startWindow(c));
@@ -393,25 +407,27 @@ void BM_MouseMoveWithRubberSelection(benchmark::State& state) {
     Screen screen;
     scene.composeChanges(screen.cr);
     MovedSelection selection(c);
-    std::vector<Figure> shown = selection.figures(c, translation(0, 0));
+    // Shown where the pointer starts, not where the selection lies: figures
+    // that match the drawing's own would hide them, and showing those again
+    // on the first move repaints under each of them, which no move of the
+    // command does.
+    std::vector<Figure> shown = selection.figures(c, selection.following(c, pointerAt(0)));
     for (const Figure& f : shown) {
         scene.draw(f, drawMode::temporary);
     }
     scene.composeChanges(screen.cr);
     int step = 0;
     for (auto _ : state) {
-        const auto x = static_cast<int16>(20000 + 60 * (step % 50));
-        const auto y = static_cast<int16>(15000 - 45 * (step % 50));
-        ++step;
+        const EnginePoint at = pointerAt(step++);
         for (const Figure& f : shown) {
             scene.draw(f, drawMode::temporary);
         }
-        shown = selection.figures(c, translation(x / c.engineScale - 100, y / c.engineScale - 100));
+        shown = selection.figures(c, selection.following(c, at));
         for (const Figure& f : shown) {
             scene.draw(f, drawMode::temporary);
         }
-        scene.setCursor(EnginePoint{x, y});
-        scene.setMark(EnginePoint{x, y}, 1);
+        scene.setCursor(at);
+        scene.setMark(at, 1);
         benchmark::DoNotOptimize(scene.composeChanges(screen.cr));
         cairo_surface_flush(screen.surface);
     }
