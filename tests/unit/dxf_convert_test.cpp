@@ -690,6 +690,43 @@ TEST_F(DxfConvertTest, ADimensionGoesToItsGroupTwelveAndOneWithoutABlockIsPassed
     EXPECT_EQ(run.tally.passedOver, (std::map<text, int, std::less<>>{{"DIMENSION", 2}}));
 }
 
+// A TEXT's string in the code page that the HEADER gives: UTF-8 from release
+// 2007 (AC1021) on, $DWGCODEPAGE before.
+struct CodePageCase {
+    const char* name;
+    std::string header; // the variables between 0 SECTION 2 HEADER and 0 ENDSEC
+    std::string characters;
+    std::string expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const CodePageCase& c) {
+    return out << c.name;
+}
+
+class DxfTextCodePageTest : public DxfConvertTest,
+                            public ::testing::WithParamInterface<CodePageCase> {};
+
+TEST_P(DxfTextCodePageTest, ATextComesInInTheSystemsCharacters) {
+    const CodePageCase& c = GetParam();
+    convert("0\nSECTION\n2\nHEADER\n" + c.header + "0\nENDSEC\n" +
+            entitiesSection("0\nTEXT\n10\n1\n20\n2\n40\n2\n1\n" + c.characters + "\n"));
+    ASSERT_EQ(rowsWritten(), 3);
+    const Attributes a = d.attributes(10);
+    EXPECT_EQ(readStoredText(d.block.entities, 10, a.byte2, a.size).characters, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, DxfTextCodePageTest,
+    ::testing::Values(
+        CodePageCase{"utf8From2007", "9\n$ACADVER\n1\nAC1021\n9\n$DWGCODEPAGE\n3\nANSI_1252\n",
+                     "B\xC3\xA4r \xE2\x82\xAC", "B\xE4r ?"},
+        CodePageCase{"codePageBefore2007",
+                     "9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nANSI_1252\n", "B\xE4r \x80",
+                     "B\xE4r ?"},
+        CodePageCase{"cyrillicCodePage", "9\n$DWGCODEPAGE\n3\nANSI_1251\n", "\xE0\xB0", "?\xF8"},
+        CodePageCase{"noCodePage", "9\n$ACADVER\n1\nAC1009\n", "B\xE4r", "B\xE4r"}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
 TEST_F(DxfConvertTest, ABlockBecomesASymbolFileAndLeavesNoRows) {
     convert("0\nSECTION\n2\nBLOCKS\n"
             "0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n1\n20\n2\n"
