@@ -51,9 +51,10 @@ constexpr const char* usageText =
       must be a regular file or nothing, and none that the package keeps in the
       data root (a drawing directory, a lock, a drawing or symbol file, a log,
       the saved session); exit status 1 otherwise.
-  quelmar import FILE.DXF [--scale S] [--root DIR] [--job NAME]
+  quelmar import FILE.DXF [--scale S|true] [--root DIR] [--job NAME]
       Imports a DXF file without questions, at the calculated scale unless S
-      is given, into the session's job (or job NAME, which the session keeps),
+      is given (true: the drawing's true size by its $INSUNITS, when it fits
+      the sheet), into the session's job (or job NAME, which the session keeps),
       and goes on with the saved session from the drawing it left. Prints the scale, the drawing
       numbers and titles it wrote, and the entities converted and passed over by kind; exit status 1, with the import's message,
       when it wrote none or stopped with the conversion error.
@@ -78,7 +79,8 @@ Options:
   --mono         plot every pen in black
   --plot         a PNG as a plot of the sheet rather than of the screen
   --dxf FILE     the DXF file to write
-  --scale S      millimetres of the drawing for a unit of the DXF file
+  --scale S      millimetres of the drawing for a unit of the DXF file; true for
+                 the true size of a drawing whose units are known, when it fits
   --job NAME     the job folder of the user that the import writes into: one
                  folder's name, without / \ or :, and neither . nor ..
   --no-sound     the window session plays no sound cues
@@ -262,12 +264,14 @@ int runImport(const Arguments& args) {
     options.dataRoot = quelmar::chooseDataRoot(args.root);
     options.dxfFile = args.file;
     options.job = args.job;
-    if (!args.scale.empty()) {
+    if (args.scale == "true") {
+        options.trueSize = true;
+    } else if (!args.scale.empty()) {
         float scale = 0;
         const char* end = args.scale.data() + args.scale.size();
         const auto read = std::from_chars(args.scale.data(), end, scale);
         if (read.ec != std::errc() || read.ptr != end || !(scale > 0) || !std::isfinite(scale)) {
-            return usageError("--scale takes a number above 0, not \"" + args.scale + "\"");
+            return usageError("--scale takes a number above 0 or true, not \"" + args.scale + "\"");
         }
         options.scale = scale;
     }

@@ -1,5 +1,7 @@
+#include "commands/dxf/dxf2qlm.h"
 #include "commands/dxf/import_scan.h"
 #include "frame/frame.h"
+#include "library/library.h"
 #include "runtime/number_forms.h"
 
 namespace quelmar {
@@ -8,6 +10,26 @@ namespace {
 // The drawing fills this much of the sheet, 50 mm from its origin.
 constexpr double sheetWidth = 780, sheetHeight = 560;
 constexpr double margin = 50;
+
+// Within the rounding of the fitted scale, a true size equal to it fits.
+constexpr double fitTolerance = 1e-6;
+
+// The drawing's unit, and its true size as a scale to type when the drawing
+// fits the sheet at it.
+void tellUnits(ImportRun& run) {
+    if (run.insUnits < 0) {
+        return;
+    }
+    const DrawingUnit unit = DrawingUnitOf(run.insUnits);
+    text message = text(unitsMessageStart) + unit.name + ".";
+    if (unit.millimetres > 0) {
+        const bool fits = unit.millimetres <= run.scale * (1 + fitTolerance);
+        message += fits ? text(trueSizeMark) +
+                              withoutBlanksAround(shortRealText(checkedReal(unit.millimetres)))
+                        : " True size does not fit the sheet.";
+    }
+    ShowMessage(run.s, message);
+}
 
 // The typed scale, or 0 (keep the calculated one) for an empty answer.
 real32 askScale(ImportRun& run) {
@@ -33,6 +55,7 @@ void ComputeScale(ImportRun& run) {
     // move the whole drawing by up to two file units.
     run.scale = sy < sx ? sy : sx;
     run.importScale = checkedReal(run.scale);
+    tellUnits(run);
     const real32 typed = askScale(run);
     if (typed != 0) {
         run.importScale = typed;

@@ -5,19 +5,21 @@
 namespace quelmar {
 
 namespace {
-// A kind that no converter takes is counted by its name, as the file gives it;
-// the ends of sequences, blocks and sections are no entities.
-void notePassedOver(ImportRun& run, DxfKeyword keyword) {
-    if (keyword != DxfKeyword::other || !(run.inBlock || run.amongEntities)) {
-        return;
-    }
-    const text name = withoutBlanksAround(text(run.value));
+void countPassedOver(ImportRun& run, const text& name) {
     const auto found = run.tally.passedOver.find(name);
     if (found != run.tally.passedOver.end()) {
         ++found->second;
     } else {
         run.tally.passedOver.emplace(name, 1);
     }
+}
+// A kind that no converter takes is counted by its name, as the file gives it;
+// the ends of sequences, blocks and sections are no entities.
+void notePassedOver(ImportRun& run, DxfKeyword keyword) {
+    if (keyword != DxfKeyword::other || !(run.inBlock || run.amongEntities)) {
+        return;
+    }
+    countPassedOver(run, withoutBlanksAround(text(run.value)));
 }
 } // namespace
 
@@ -52,6 +54,12 @@ void ConvertEntity(ImportRun& run, DxfKeyword keyword) {
         break;
     case DxfKeyword::insert:
         ConvertInsert(run);
+        break;
+    case DxfKeyword::dimension:
+        if (!ConvertDimension(run)) {
+            countPassedOver(run, "DIMENSION");
+            return;
+        }
         break;
     default:
         notePassedOver(run, keyword);

@@ -9,19 +9,39 @@
 namespace quelmar {
 
 namespace {
-constexpr int insertLevel = 3;
 constexpr double boxHalfSide = 10; // the reference box around the insertion point, in file units
 } // namespace
 
 // A negative group 230 turns the reference's plane over: mirroring x maps the
 // rotation r to -r and the block's own x onto -x, so the reference keeps its
 // insertion point mirrored, the rotation -r and the x scale negated.
+bool AddBlockReference(ImportRun& run, const EntityStyle& style, std::string_view block,
+                       const BlockPlacement& at) {
+    std::string_view symbol;
+    if (FindBlock(run, block, symbol) == 0) {
+        return false;
+    }
+    const Point insertion = run.pointOf(at.point, at.turnedOver);
+    const double x = insertion.x, y = insertion.y;
+    const double half = boxHalfSide * run.scale;
+    AddRows(run,
+            symbolReferenceRows(
+                {style.level,
+                 nearestInt16(storableDegrees(at.turnedOver ? -at.rotation : at.rotation) * 10),
+                 insertion,
+                 checkedReal(at.turnedOver ? -at.xScale : at.xScale),
+                 checkedReal(at.yScale),
+                 std::string(symbol),
+                 {checkedReal(x - half), checkedReal(y - half)},
+                 {checkedReal(x + half), checkedReal(y + half)}}));
+    return true;
+}
+
 void ConvertInsert(ImportRun& run) {
     EntityStyle style;
-    style.level = insertLevel;
+    style.level = referenceLevel;
     CarriedValues& v = run.carried;
-    double xScale = 1, yScale = 1, rotation = 0;
-    bool turnedOver = false;
+    BlockPlacement at;
     int code = 0;
     while (NextGroup(run, code)) {
         switch (code) {
@@ -38,37 +58,23 @@ void ConvertInsert(ImportRun& run) {
             v.insertPoint.y = realNumber(run.value);
             break;
         case 41:
-            xScale = realNumber(run.value);
+            at.xScale = realNumber(run.value);
             break;
         case 42:
-            yScale = realNumber(run.value);
+            at.yScale = realNumber(run.value);
             break;
         case 50:
-            rotation = realNumber(run.value);
+            at.rotation = realNumber(run.value);
             break;
         case extrusionZCode:
-            turnedOver = turnsOver(run.value);
+            at.turnedOver = turnsOver(run.value);
             break;
         default:
             break;
         }
     }
-    std::string_view symbol;
-    if (FindBlock(run, v.insertName, symbol) == 0) {
-        return;
-    }
-    const Point insertion = run.pointOf(v.insertPoint, turnedOver);
-    const double x = insertion.x, y = insertion.y;
-    const double half = boxHalfSide * run.scale;
-    AddRows(run, symbolReferenceRows(
-                     {style.level,
-                      nearestInt16(storableDegrees(turnedOver ? -rotation : rotation) * 10),
-                      insertion,
-                      checkedReal(turnedOver ? -xScale : xScale),
-                      checkedReal(yScale),
-                      std::string(symbol),
-                      {checkedReal(x - half), checkedReal(y - half)},
-                      {checkedReal(x + half), checkedReal(y + half)}}));
+    at.point = v.insertPoint;
+    AddBlockReference(run, style, v.insertName, at);
 }
 
 } // namespace quelmar

@@ -3,6 +3,7 @@
 #include "commands/dxf/group_reader.h"
 #include "commands/dxf/import_rows.h"
 #include "library/library.h"
+#include "library/system_characters.h"
 #include "state/stored_text.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ void readTextGroups(ImportRun& run, TextGroups& g) {
     while (NextGroup(run, code)) {
         switch (code) {
         case 1:
-            v.textString = run.value;
+            v.textString = textInSystemCharacters(run.value, run.textCodePage);
             break;
         case 10:
             v.textPoint.x = realNumber(run.value);

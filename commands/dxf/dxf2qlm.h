@@ -18,6 +18,13 @@ text dxfDrawingName(const text& typed);
 inline constexpr std::string_view summaryStart = "Converted:";
 inline constexpr std::string_view summaryPassedOver = " Passed over:";
 
+// Before the scale question a drawing whose HEADER gives $INSUNITS is told
+// its unit ("Drawing units: inches."), followed by the scale of its true
+// size when the drawing fits the sheet at it (" True size: SCALE=25.4"), or
+// by that it does not.
+inline constexpr std::string_view unitsMessageStart = "Drawing units: ";
+inline constexpr std::string_view trueSizeMark = " True size: SCALE=";
+
 // Runs DXF2QLM from its start-up to the start of the redraw program or the
 // host; never returns.
 [[noreturn]] void runDxf2qlm(Session& s);

@@ -20,6 +20,7 @@ enum class DxfKeyword {
     polyline,
     lwpolyline,
     insert,
+    dimension,
     vertex,
     seqend,
     block,
@@ -70,6 +71,8 @@ inline DxfKeyword keywordOfWord(std::string_view line) {
         return isKeyword(line, "POLYLINE")   ? DxfKeyword::polyline
                : isKeyword(line, "ENTITIES") ? DxfKeyword::entities
                                              : DxfKeyword::other;
+    case 9:
+        return isKeyword(line, "DIMENSION") ? DxfKeyword::dimension : DxfKeyword::other;
     case 10:
         return isKeyword(line, "LWPOLYLINE") ? DxfKeyword::lwpolyline : DxfKeyword::other;
     default:

@@ -42,7 +42,8 @@ inline void GiveBackKeyword(ImportRun& run) {
 }
 // Reads up to the first section BLOCKS or ENTITIES (a pair 0 SECTION followed
 // by a pair 2 and the section's name) and tells which; false when the file has
-// neither.
+// neither. A HEADER section on the way gives the run its $INSUNITS and the
+// code page of its texts.
 bool FindSection(ImportRun& run, DxfKeyword& section);
 
 // Takes the next pair whatever its code; false at the end of the file.

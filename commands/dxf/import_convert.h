@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <string_view>
 
 namespace quelmar {
 
@@ -28,6 +29,21 @@ void Convert3dFace(ImportRun& run);
 void ConvertPolyline(ImportRun& run);
 void ConvertLwPolyline(ImportRun& run);
 void ConvertInsert(ImportRun& run);
+// False for a DIMENSION that names no block the scan found: it writes nothing.
+bool ConvertDimension(ImportRun& run);
+
+// The level of INSERT and DIMENSION before their group 8.
+inline constexpr int referenceLevel = 3;
+// Where a block's reference goes, as the file gives it.
+struct BlockPlacement {
+    FilePoint point;
+    double xScale = 1, yScale = 1, rotation = 0;
+    bool turnedOver = false; // group 230 was negative
+};
+// The two rows of a reference to the symbol of `block`; false, writing
+// nothing, when the scan found no block of that name.
+bool AddBlockReference(ImportRun& run, const EntityStyle& style, std::string_view block,
+                       const BlockPlacement& at);
 
 // Groups 10 to 13 and 20 to 23 of SOLID, TRACE and 3DFACE into `corners`.
 void ReadCorners(ImportRun& run, std::array<Point, 4>& corners, EntityStyle& style);

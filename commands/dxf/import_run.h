@@ -143,6 +143,12 @@ struct ImportRun {
     LockFile jobLock;
     LockFile symbolLock;
 
+    // From the file's HEADER section: $INSUNITS (-1 when it has none), and the
+    // code page of its texts (UTF-8 for release 2007 and later, else
+    // $DWGCODEPAGE; empty when it names none).
+    int insUnits = -1;
+    text textCodePage;
+
     // Why the run stopped, for a failure whose number alone does not say it.
     text stopCause;
 

@@ -13,7 +13,7 @@ namespace quelmar {
 // The first pass.
 void ScanFile(ImportRun& run);
 void ScanBlock(ImportRun& run, Extents& box);
-// LINE, CIRCLE, TEXT, VERTEX and LWPOLYLINE as both scans widen by them.
+// LINE, CIRCLE, TEXT, VERTEX, LWPOLYLINE and DIMENSION as both scans widen by them.
 void ScanEntity(ImportRun& run, DxfKeyword keyword, Extents& box);
 // Reads the rest of an entity's pairs, up to its code line "0": true when a
 // negative group 230 among them turns the entity's plane over, so that its x
@@ -27,6 +27,17 @@ int NoteBlock(ImportRun& run, std::string_view name);
 // The row of the first block named `name` (0 for none) and its symbol name,
 // looked up by hash.
 int FindBlock(const ImportRun& run, std::string_view name, std::string_view& symbol);
+// The scale that fits the extents onto the sheet, then the question for
+// another; a drawing whose $INSUNITS names a unit is told its unit first, and
+// its true size when that fits the sheet.
 void ComputeScale(ImportRun& run);
+
+// A unit of $INSUNITS: its name and its length in millimetres (0 for none).
+struct DrawingUnit {
+    const char* name;
+    double millimetres;
+};
+// Codes the file's writer does not define are unitless.
+DrawingUnit DrawingUnitOf(int code);
 
 } // namespace quelmar

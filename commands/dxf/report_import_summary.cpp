@@ -23,6 +23,7 @@ constexpr KindName convertedKinds[] = {
     {DxfKeyword::polyline, "POLYLINE"},
     {DxfKeyword::lwpolyline, "LWPOLYLINE"},
     {DxfKeyword::insert, "INSERT"},
+    {DxfKeyword::dimension, "DIMENSION"},
 };
 
 void addCount(text& line, int count, const text& name) {

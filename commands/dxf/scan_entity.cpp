@@ -74,6 +74,41 @@ void scanPoint(ImportRun& run, Extents& box, bool mayTurnOver) {
         box.widen(mayTurnOver && ReadTurnedOver(run) ? -x : x, y);
     }
 }
+
+// A DIMENSION widens by the extents of its block, which are in world
+// coordinates, moved by group 12.
+void scanDimension(ImportRun& run, Extents& box) {
+    std::string_view symbol;
+    int k = 0;
+    double x = 0, y = 0;
+    while (run.file.next(run.line)) {
+        if (run.line == "0") {
+            run.keywordNext = true;
+            break;
+        }
+        if (run.line != "2" && run.line != "12" && run.line != "22") {
+            if (!run.file.skip()) {
+                return;
+            }
+            continue;
+        }
+        if (!run.file.next(run.value)) {
+            return;
+        }
+        if (run.line == "2") {
+            k = FindBlock(run, run.value, symbol);
+        } else if (run.line == "12") {
+            x = realNumber(run.value);
+        } else {
+            y = realNumber(run.value);
+        }
+    }
+    const Extents& block = k == 0 ? Extents{} : run.blockExtents(k);
+    if (!block.empty) {
+        box.widen(block.minX + x, block.minY + y);
+        box.widen(block.maxX + x, block.maxY + y);
+    }
+}
 } // namespace
 
 bool ReadTurnedOver(ImportRun& run) {
@@ -112,6 +147,9 @@ void ScanEntity(ImportRun& run, DxfKeyword keyword, Extents& box) {
         break;
     case DxfKeyword::lwpolyline:
         scanVertices(run, box);
+        break;
+    case DxfKeyword::dimension:
+        scanDimension(run, box);
         break;
     default:
         break;

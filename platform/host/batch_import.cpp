@@ -32,9 +32,10 @@ bool startsWith(const text& t, std::string_view start) {
 // prompt line's last text and the scale that the import offered.
 class BatchEngine : public ScriptedEngine, private InputSource {
 public:
-    BatchEngine(text fileName, text folder, std::optional<text> scaleReply, EngineWindow start)
+    BatchEngine(text fileName, text folder, std::optional<text> scaleReply, bool trueSizeReply,
+                EngineWindow start)
         : ScriptedEngine(*this, start), name(std::move(fileName)), path(std::move(folder)),
-          scale(std::move(scaleReply)) {}
+          scale(std::move(scaleReply)), trueSize(trueSizeReply) {}
 
     void call(EngineFunction function, const EngineArgs& args) override {
         if (function == EngineFunction::showText) {
@@ -63,10 +64,18 @@ public:
     std::vector<int16> savedRecords;   // of the parts, as each was saved
     std::vector<std::string> messages; // what the import told on the way
     std::vector<std::string> summary;  // its closing account, line by line
+    std::string trueSizeScale;         // offered before the scale question, or empty
+    bool trueSizeTaken = false;        // the answer to the scale question
     bool nameAskedAgain = false;
 
 private:
     void noteMessage(const std::string& message) {
+        if (startsWith(message, unitsMessageStart)) {
+            const auto mark = message.find(trueSizeMark);
+            trueSizeScale = mark == std::string::npos
+                                ? std::string()
+                                : withoutBlanksAround(message.substr(mark + trueSizeMark.size()));
+        }
         if (!startsWith(message, summaryStart)) {
             messages.push_back(message);
             return;
@@ -109,7 +118,8 @@ private:
             const auto end = question.find(scaleQuestionEnd);
             offeredScale = withoutBlanksAround(
                 question.substr(scaleQuestion.size(), end - scaleQuestion.size()));
-            return scale.value_or(text());
+            trueSizeTaken = trueSize && !trueSizeScale.empty();
+            return trueSizeTaken ? trueSizeScale : scale.value_or(text());
         }
         return {};
     }
@@ -122,6 +132,7 @@ private:
 
     text name, path;
     std::optional<text> scale;
+    bool trueSize = false;
     int namesGiven = 0;
     std::optional<int16> saving; // the record of the part being saved
 };
@@ -173,7 +184,7 @@ BatchImportOutcome runBatchImport(const BatchImportOptions& options) {
     }
     const std::optional<text> scale =
         options.scale ? std::optional<text>(scaleText(*options.scale)) : std::nullopt;
-    BatchEngine engine(name, folder, scale, loaded.window);
+    BatchEngine engine(name, folder, scale, options.trueSize, loaded.window);
     SystemClock clock;
     AnyKey keyboard;
     SilentTunePlayer tunes;
@@ -214,8 +225,13 @@ BatchImportOutcome runBatchImport(const BatchImportOptions& options) {
     outcome.messages = engine.messages;
     outcome.summary = engine.summary;
     outcome.drawingName = dxfDrawingName(name);
-    outcome.scale =
-        options.scale ? withoutBlanksAround(shortRealText(*options.scale)) : engine.offeredScale;
+    outcome.scale = engine.trueSizeTaken ? engine.trueSizeScale
+                    : options.scale      ? withoutBlanksAround(shortRealText(*options.scale))
+                                         : engine.offeredScale;
+    if (options.trueSize && !engine.trueSizeTaken) {
+        outcome.notes.push_back("the drawing's true size is not offered (no units, or it does not "
+                                "fit the sheet): the calculated scale is used");
+    }
     // The k-th part saved is PART k; a conversion error after a part leaves
     // the parts saved, and they are told.
     for (std::size_t part = 0; part < engine.savedRecords.size(); ++part) {

@@ -21,6 +21,9 @@ struct BatchImportOptions {
     std::filesystem::path dxfFile;
     std::optional<real32> scale; // none: the calculated scale
     text job; // the job to import into, which the session keeps; empty: the session's
+    // The true size of a drawing whose units are known, when it fits the
+    // sheet; else the calculated scale, and a note says why.
+    bool trueSize = false;
 };
 
 struct ImportedDrawing {

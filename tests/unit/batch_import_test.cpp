@@ -41,8 +41,8 @@ protected:
         return file;
     }
     BatchImportOutcome import(const fs::path& file, std::optional<real32> scale = std::nullopt,
-                              const text& job = "") {
-        return runBatchImport({temp.root / "data", file, scale, job});
+                              const text& job = "", bool trueSize = false) {
+        return runBatchImport({temp.root / "data", file, scale, job, trueSize});
     }
     CommonBlock saved() {
         CommonBlock block = newInstallationBlock();
@@ -210,6 +210,76 @@ INSTANTIATE_TEST_SUITE_P(
                       // The import adds .DXF to this name and looks for NOTES.TXT.DXF.
                       EndCase{"nameWithoutDxf", "NOTES.TXT", lines(1), "the import cannot open"}),
     [](const ::testing::TestParamInfo<EndCase>& tested) { return std::string(tested.param.name); });
+
+// A line of 10 by 5 units fits the sheet at 78 (780 / 10): an inch drawing's
+// true size (25.4) fits, a metre drawing's (1000) does not. The unit is told
+// before the scale question; --scale true takes the true size when it fits,
+// else the calculated scale with a note.
+struct UnitsCase {
+    const char* name;
+    std::string header; // the HEADER section's variables, or none
+    bool trueSize;
+    std::string scale;
+    std::vector<std::string> messages;
+    bool noted;
+};
+
+std::ostream& operator<<(std::ostream& out, const UnitsCase& c) {
+    return out << c.name;
+}
+
+class BatchImportUnitsTest : public BatchImportTest,
+                             public ::testing::WithParamInterface<UnitsCase> {};
+
+TEST_P(BatchImportUnitsTest, TellsTheUnitAndOffersTheTrueSizeWhenItFits) {
+    const UnitsCase& c = GetParam();
+    const std::string header =
+        c.header.empty() ? std::string() : "0\nSECTION\n2\nHEADER\n" + c.header + "0\nENDSEC\n";
+    const BatchImportOutcome outcome =
+        import(dxf("PLAN.DXF", header + entitiesSection("0\nLINE\n10\n0\n20\n0\n11\n10\n21\n5\n")),
+               std::nullopt, "", c.trueSize);
+    ASSERT_EQ(outcome.status, 0) << outcome.message;
+    EXPECT_EQ(outcome.scale, c.scale);
+    EXPECT_EQ(outcome.messages, c.messages);
+    EXPECT_EQ(outcome.notes.size(), c.noted ? 1u : 0u);
+    const CommonBlock block = saved();
+    EXPECT_NEAR(block.entities.real(10, 4), 50 + 10 * std::stof(c.scale), 1e-2);
+}
+
+const std::string inches = "9\n$INSUNITS\n70\n1\n";
+const std::string metres = "9\n$ACADVER\n1\nAC1015\n9\n$INSUNITS\n70\n    6\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, BatchImportUnitsTest,
+    ::testing::Values(
+        UnitsCase{"inchesTrueSize",
+                  inches,
+                  true,
+                  "25.4",
+                  {"Drawing units: inches. True size: SCALE=25.4"},
+                  false},
+        UnitsCase{"inchesCalculated",
+                  inches,
+                  false,
+                  "78",
+                  {"Drawing units: inches. True size: SCALE=25.4"},
+                  false},
+        UnitsCase{"metresTooBig",
+                  metres,
+                  true,
+                  "78",
+                  {"Drawing units: metres. True size does not fit the sheet."},
+                  true},
+        UnitsCase{
+            "unitless", "9\n$INSUNITS\n70\n0\n", true, "78", {"Drawing units: unitless."}, true},
+        UnitsCase{"noHeader", "", true, "78", {}, true},
+        UnitsCase{"millimetres",
+                  "9\n$INSUNITS\n70\n4\n",
+                  true,
+                  "1",
+                  {"Drawing units: millimetres. True size: SCALE=1"},
+                  false}),
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 } // namespace
 } // namespace quelmar

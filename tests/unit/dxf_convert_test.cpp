@@ -7,6 +7,8 @@
 
 #include "commands/dxf/import_convert.h"
 #include "commands/dxf/import_scan.h"
+#include "frame/symbol_reference_entities.h"
+#include "state/stored_text.h"
 #include "tests/unit/dxf_test_session.h"
 
 #include <gtest/gtest.h>
@@ -632,6 +634,98 @@ TEST_F(DxfConvertTest, AnInsertOfAnUnknownBlockWritesNothing) {
     convertEntities("0\nINSERT\n2\ndoor\n10\n5\n20\n6\n");
     EXPECT_EQ(rowsWritten(), 0);
 }
+
+// A dimension's block *D1 as a writer gives it, in world coordinates: the
+// dimension line from (0, 0) to (40, 0), one arrow line and the text "40".
+const std::string dimensionBlock =
+    "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\n*D1\n70\n1\n10\n0\n20\n0\n"
+    "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n40\n21\n0\n"
+    "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n3\n21\n1\n"
+    "0\nTEXT\n8\n0\n10\n18\n20\n1\n40\n2.5\n1\n40\n"
+    "0\nENDBLK\n0\nENDSEC\n";
+
+TEST_F(DxfConvertTest, ADimensionIsAReferenceToItsBlockThatDrawsItsLinesAndText) {
+    knowBlock("*D1");
+    run.blockCounter = 1; // as the scan leaves it for the conversion
+    convert(dimensionBlock + entitiesSection("0\nDIMENSION\n8\n4\n2\n*D1\n10\n40\n20\n0\n"
+                                             "11\n20\n21\n1\n70\n32\n"));
+    ASSERT_EQ(rowsWritten(), 2);
+    expectWord(10, {15 * 6 + 4, 0, 0, 2});
+    expectValues(10, {0, 0, 1, 1});
+    EXPECT_EQ(d.block.entities.characters(11, 1), "$1  ");
+    EXPECT_EQ(run.tally.converted[static_cast<std::size_t>(DxfKeyword::dimension)], 1);
+
+    // The symbol file holds the block's two lines and its text; the reference
+    // draws them where the file has them.
+    SymbolShelf shelf{d.temp.root};
+    SymbolReferenceEntities references(d.block, shelf);
+    const MappedEntities& mapped = references.of(readSymbolReference(d.block.entities, 10));
+    ASSERT_EQ(mapped.entities.size(), 3u);
+    const LineEntity dimensionLine = readLine(mapped.rows, mapped.entities[0].row);
+    EXPECT_NEAR(dimensionLine.from.x, 0, closeEnough);
+    EXPECT_NEAR(dimensionLine.to.x, 40, closeEnough);
+    EXPECT_NEAR(dimensionLine.to.y, 0, closeEnough);
+    const LineEntity arrow = readLine(mapped.rows, mapped.entities[1].row);
+    EXPECT_NEAR(arrow.to.x, 3, closeEnough);
+    EXPECT_NEAR(arrow.to.y, 1, closeEnough);
+    const Attributes& textAttributes = mapped.entities[2].attributes;
+    ASSERT_EQ(textAttributes.entityClass, entityClass::text);
+    const StoredText text = readStoredText(mapped.rows, mapped.entities[2].row,
+                                           textAttributes.byte2, textAttributes.size);
+    EXPECT_EQ(text.characters, "40");
+    EXPECT_NEAR(text.start.x, 18, closeEnough);
+    EXPECT_NEAR(text.height, 2.5f, closeEnough);
+}
+
+// A DIMENSION at group 12 moves its block there; one without a block, or
+// naming one the file lacks, writes nothing and is passed over by name.
+TEST_F(DxfConvertTest, ADimensionGoesToItsGroupTwelveAndOneWithoutABlockIsPassedOver) {
+    knowBlock("*D1");
+    convertEntities("0\nDIMENSION\n2\n*D1\n12\n5\n22\n6\n0\nDIMENSION\n10\n1\n"
+                    "0\nDIMENSION\n2\n*D9\n");
+    ASSERT_EQ(rowsWritten(), 2);
+    expectWord(10, {15 * 6 + 3, 0, 0, 2});
+    expectValues(10, {5, 6, 1, 1});
+    EXPECT_EQ(run.tally.converted[static_cast<std::size_t>(DxfKeyword::dimension)], 1);
+    EXPECT_EQ(run.tally.passedOver, (std::map<text, int, std::less<>>{{"DIMENSION", 2}}));
+}
+
+// A TEXT's string in the code page that the HEADER gives: UTF-8 from release
+// 2007 (AC1021) on, $DWGCODEPAGE before.
+struct CodePageCase {
+    const char* name;
+    std::string header; // the variables between 0 SECTION 2 HEADER and 0 ENDSEC
+    std::string characters;
+    std::string expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const CodePageCase& c) {
+    return out << c.name;
+}
+
+class DxfTextCodePageTest : public DxfConvertTest,
+                            public ::testing::WithParamInterface<CodePageCase> {};
+
+TEST_P(DxfTextCodePageTest, ATextComesInInTheSystemsCharacters) {
+    const CodePageCase& c = GetParam();
+    convert("0\nSECTION\n2\nHEADER\n" + c.header + "0\nENDSEC\n" +
+            entitiesSection("0\nTEXT\n10\n1\n20\n2\n40\n2\n1\n" + c.characters + "\n"));
+    ASSERT_EQ(rowsWritten(), 3);
+    const Attributes a = d.attributes(10);
+    EXPECT_EQ(readStoredText(d.block.entities, 10, a.byte2, a.size).characters, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, DxfTextCodePageTest,
+    ::testing::Values(
+        CodePageCase{"utf8From2007", "9\n$ACADVER\n1\nAC1021\n9\n$DWGCODEPAGE\n3\nANSI_1252\n",
+                     "B\xC3\xA4r \xE2\x82\xAC", "B\xE4r ?"},
+        CodePageCase{"codePageBefore2007",
+                     "9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nANSI_1252\n", "B\xE4r \x80",
+                     "B\xE4r ?"},
+        CodePageCase{"cyrillicCodePage", "9\n$DWGCODEPAGE\n3\nANSI_1251\n", "\xE0\xB0", "?\xF8"},
+        CodePageCase{"noCodePage", "9\n$ACADVER\n1\nAC1009\n", "B\xE4r", "B\xE4r"}),
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(DxfConvertTest, ABlockBecomesASymbolFileAndLeavesNoRows) {
     convert("0\nSECTION\n2\nBLOCKS\n"

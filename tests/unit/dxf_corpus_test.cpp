@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -95,7 +97,8 @@ struct LwSegments {
     int bulgedVertices = 0;
 };
 
-LwSegments lwSegments(const std::string& bytes) {
+// The lines of a text file, each without its line end and leading blanks.
+std::vector<std::string> linesOf(const std::string& bytes) {
     std::vector<std::string> lines;
     std::istringstream in(bytes);
     for (std::string line; std::getline(in, line);) {
@@ -105,6 +108,11 @@ LwSegments lwSegments(const std::string& bytes) {
         line.erase(0, line.find_first_not_of(' '));
         lines.push_back(line);
     }
+    return lines;
+}
+
+LwSegments lwSegments(const std::string& bytes) {
+    const std::vector<std::string> lines = linesOf(bytes);
     LwSegments n;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         // A keyword is the value of a code 0; a code line is never this word.
@@ -166,6 +174,32 @@ void countRows(const std::string& bytes, long first, long last, Tally& tally) {
         record += a.size;
     }
     EXPECT_EQ(record, last + 1);
+}
+
+// The DIMENSION entities whose group 2 names a block of the file: each is a
+// reference to that block's symbol.
+int dimensionsWithBlocks(const std::string& bytes) {
+    const std::vector<std::string> lines = linesOf(bytes);
+    std::set<std::string> blocks;
+    std::vector<std::string> named;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i - 1] != "0" || (lines[i] != "BLOCK" && lines[i] != "DIMENSION")) {
+            continue;
+        }
+        for (std::size_t j = i + 1; j + 1 < lines.size() && lines[j] != "0"; j += 2) {
+            if (lines[j] != "2") {
+                continue;
+            }
+            if (lines[i] == "BLOCK") {
+                blocks.insert(lines[j + 1]);
+            } else {
+                named.push_back(lines[j + 1]);
+            }
+            break;
+        }
+    }
+    return static_cast<int>(std::count_if(
+        named.begin(), named.end(), [&](const std::string& n) { return blocks.count(n) == 1; }));
 }
 
 Tally tallyOutput(const DxfSession& d) {
@@ -238,11 +272,13 @@ TEST(DxfCorpusTest, EveryAsciiFileImportsWithTheRowsOfItsEntities) {
         };
         EXPECT_EQ(tally.symbolFiles, count("BLOCK") - deviation.namelessBlocks);
         EXPECT_EQ(converted(entityClass::circle), count("CIRCLE"));
-        EXPECT_EQ(converted(entityClass::symbolInsert), count("INSERT"));
+        const std::string bytes = readAll(corpus / path);
+        EXPECT_EQ(converted(entityClass::symbolInsert),
+                  count("INSERT") + dimensionsWithBlocks(bytes));
         EXPECT_EQ(converted(entityClass::text), count("TEXT") - deviation.emptyTexts);
         const int fixedLines =
             count("LINE") + 4 * count("SOLID") + 4 * count("TRACE") + 2 * count("3DFACE");
-        const LwSegments lw = lwSegments(readAll(corpus / path));
+        const LwSegments lw = lwSegments(bytes);
         const int fewestLines = fixedLines + count("VERTEX") - count("POLYLINE");
         const int mostLines = fixedLines + count("VERTEX");
         EXPECT_GE(converted(entityClass::line),

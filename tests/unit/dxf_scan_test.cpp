@@ -1,5 +1,5 @@
 // The first pass and the scale: the extents that LINE, CIRCLE, TEXT, VERTEX,
-// LWPOLYLINE and INSERT widen, read pair by pair until each code; the default sheet;
+// LWPOLYLINE, INSERT and DIMENSION widen, read pair by pair until each code; the default sheet;
 // blocks and their boxes; the calculated scale and the reply to its question;
 // and how a drawing point follows from them.
 
@@ -197,6 +197,18 @@ TEST_F(DxfScanTest, AnInsertWidensByItsPointAndByItsBlocksOwnBox) {
     // Only the INSERT of B, whose symbol is $2, writes rows.
     ASSERT_EQ(d.block.entityCount, 13);
     EXPECT_EQ(d.block.entities.characters(12, 1), "$2  ");
+}
+
+// A dimension's block is in world coordinates: its box, moved by group 12,
+// is the dimension's; one naming no block widens nothing.
+TEST_F(DxfScanTest, ADimensionWidensByItsBlocksBoxMovedToItsGroupTwelve) {
+    ASSERT_EQ(d.import(blocksSection(block("*D1", line(100, 0, 300, 50))) +
+                       entitiesSection(line(0, 0, 10, 10) +
+                                       "0\nDIMENSION\n2\n*D1\n10\n300\n20\n0\n12\n100\n"
+                                       "22\n50\n0\nDIMENSION\n2\nNONE\n12\n5000\n")),
+              redraw);
+    EXPECT_EQ(d.block.viewMaxX, 400);
+    EXPECT_EQ(d.block.viewMaxY, 100);
 }
 
 TEST_F(DxfScanTest, TheFirstOfTwoBlocksWithTheSameNameIsFound) {
