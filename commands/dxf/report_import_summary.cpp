@@ -23,6 +23,9 @@ constexpr KindName convertedKinds[] = {
     {DxfKeyword::polyline, "POLYLINE"},
     {DxfKeyword::lwpolyline, "LWPOLYLINE"},
     {DxfKeyword::insert, "INSERT"},
+    {DxfKeyword::mtext, "MTEXT"},
+    {DxfKeyword::attrib, "ATTRIB"},
+    {DxfKeyword::point, "POINT"},
 };
 
 void addCount(text& line, int count, const text& name) {
