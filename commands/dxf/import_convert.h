@@ -32,10 +32,6 @@ void ConvertText(ImportRun& run, TextKind kind);
 void ConvertMtext(ImportRun& run);
 // POINT: a line of no length at the point, which the node snap finds.
 void ConvertPoint(ImportRun& run);
-// LEADER: its vertices as a chain of lines, with a two-line arrowhead.
-void ConvertLeader(ImportRun& run);
-// MULTILEADER: the lines of its leaders, their arrowheads and its text.
-void ConvertMultileader(ImportRun& run);
 void ConvertTrace(ImportRun& run);
 void ConvertSolid(ImportRun& run);
 void Convert3dFace(ImportRun& run);
@@ -66,8 +62,6 @@ void AddText(ImportRun& run, const EntityStyle& style, int font, const TextPlace
 std::vector<text> MtextLinesOf(std::string_view content);
 // A character of the text's code point in the code page (437), or '?'.
 char CodePageCharacterOf(char32_t codePoint);
-// A leader's arrowhead: two lines of `size` from the tip, back towards `from`.
-void AddArrowhead(ImportRun& run, const EntityStyle& style, Point tip, Point from, double size);
 
 // Groups 10 to 13 and 20 to 23 of SOLID, TRACE and 3DFACE into `corners`.
 void ReadCorners(ImportRun& run, std::array<Point, 4>& corners, EntityStyle& style);
