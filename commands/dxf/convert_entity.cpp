@@ -35,7 +35,7 @@ void ConvertEntity(ImportRun& run, DxfKeyword keyword) {
         ConvertArc(run);
         break;
     case DxfKeyword::textEntity:
-        ConvertText(run);
+        ConvertText(run, TextKind::textEntity);
         break;
     case DxfKeyword::trace:
         ConvertTrace(run);
@@ -60,6 +60,15 @@ void ConvertEntity(ImportRun& run, DxfKeyword keyword) {
             countPassedOver(run, "DIMENSION");
             return;
         }
+        break;
+    case DxfKeyword::mtext:
+        ConvertMtext(run);
+        break;
+    case DxfKeyword::attrib:
+        ConvertText(run, TextKind::attribute);
+        break;
+    case DxfKeyword::point:
+        ConvertPoint(run);
         break;
     default:
         notePassedOver(run, keyword);

@@ -36,15 +36,23 @@ struct TextGroups {
     FilePoint alignment;
     bool hasAlignment = false; // group 11 or 21 was read
     bool turnedOver = false;   // group 230 was negative
+    bool invisible = false;    // an attribute whose group 70 has bit 1
+    text value;                // an attribute's: it keeps nothing from the previous one
 };
+constexpr int invisibleFlag = 1;
 
-void readTextGroups(ImportRun& run, TextGroups& g) {
+// An attribute has its vertical justification in group 74 (its 73 is the
+// length of its field) and its flags in group 70.
+void readTextGroups(ImportRun& run, TextGroups& g, TextKind kind) {
     CarriedValues& v = run.carried;
+    const bool attribute = kind == TextKind::attribute;
+    const int verticalCode = attribute ? 74 : 73;
     int code = 0;
     while (NextGroup(run, code)) {
         switch (code) {
         case 1:
-            v.textString = textInSystemCharacters(run.value, run.textCodePage);
+            (attribute ? g.value : v.textString) =
+                textInSystemCharacters(run.value, run.textCodePage);
             break;
         case 10:
             v.textPoint.x = realNumber(run.value);
@@ -75,8 +83,8 @@ void readTextGroups(ImportRun& run, TextGroups& g) {
         case 72:
             g.justification = wholeNumber(run.value, 0, 255, -1);
             break;
-        case 73:
-            g.verticalJustification = wholeNumber(run.value, 0, 255, -1);
+        case 70:
+            g.invisible = attribute && (wholeNumber(run.value, 0, 255, 0) & invisibleFlag) != 0;
             break;
         case extrusionZCode:
             g.turnedOver = turnsOver(run.value);
@@ -85,26 +93,15 @@ void readTextGroups(ImportRun& run, TextGroups& g) {
             g.font = 1;
             break;
         default:
-            ApplyStyleGroup(code, run.value, g.style);
+            if (code == verticalCode) {
+                g.verticalJustification = wholeNumber(run.value, 0, 255, -1);
+            } else {
+                ApplyStyleGroup(code, run.value, g.style);
+            }
             break;
         }
     }
 }
-
-// The length that byte 2 can count: trailing blanks removed, cut to 255.
-int countedLength(std::string_view t) {
-    const std::size_t last = t.find_last_not_of(' ');
-    return last == std::string_view::npos
-               ? 0
-               : static_cast<int>(std::min<std::size_t>(last + 1, importLimit::textLength));
-}
-
-// Where the base line starts, in the drawing, with the text's rotation (in
-// its own plane) and the height and width of a character.
-struct Placement {
-    Point start;
-    double rotation = 0, height = 0, width = 0;
-};
 
 // The justifications of groups 72 and 73 as other DXF readers take them: the
 // text's box of n characters of width w and height h is moved along its own
@@ -112,7 +109,7 @@ struct Placement {
 // of its base line, middle or top. Aligned and fitted texts run from the
 // insertion point to the alignment point. A justified text without an
 // alignment point stands at its insertion point.
-Placement placeText(const ImportRun& run, const TextGroups& g, int n) {
+TextPlacement placeText(const ImportRun& run, const TextGroups& g, int n) {
     const CarriedValues& v = run.carried;
     const double h = v.textHeight;
     // Group 41 scales the height to the width of a character, as every DXF
@@ -154,49 +151,19 @@ Placement placeText(const ImportRun& run, const TextGroups& g, int n) {
 
 } // namespace
 
-void ConvertText(ImportRun& run) {
-    CommonBlock& c = run.s.common;
+void ConvertText(ImportRun& run, TextKind kind) {
     TextGroups g;
     g.style.level = textLevel;
-    readTextGroups(run, g);
-    const CarriedValues& v = run.carried;
-    const int n = countedLength(v.textString);
+    readTextGroups(run, g, kind);
+    if (g.invisible) {
+        return;
+    }
+    const text& characters = kind == TextKind::attribute ? g.value : run.carried.textString;
+    const int n = CountedTextLength(characters);
     if (n == 0) {
         return;
     }
-    const int rows = textRowsOf(n);
-    const int first = c.entityCount;
-    // A text is kept whole or not at all: its rows after the second go past
-    // NextRow, so they must not reach beyond the last row.
-    if (first + rows - 1 > importLimit::lastRow) {
-        ShowMessage(run.s, "Drawing to big!!. Rest Ignored.");
-        return;
-    }
-    const Placement at = placeText(run, g, n);
-    TextLines lines =
-        textLinesOf({precise(at.start), at.height, at.width, at.rotation, g.oblique}, n, c.piValue);
-    // A turned-over plane runs x the other way from the start.
-    if (g.turnedOver) {
-        lines.end.x = 2.0 * at.start.x - lines.end.x;
-        lines.up.x = -lines.up.x;
-    }
-    const double x = at.start.x, y = at.start.y, h = at.height, w = at.width;
-    const real32 x2 = checkedReal(lines.end.x);
-    const real32 y2 = checkedReal(lines.end.y);
-    const double ux = lines.up.x, uy = lines.up.y;
-    const StoredText stored{at.start,
-                            {x2, y2},
-                            {checkedReal(x + ux), checkedReal(y + uy)},
-                            {checkedReal(x2 + ux), checkedReal(y2 + uy)},
-                            checkedReal(w),
-                            checkedReal(h),
-                            std::string(v.textString.substr(0, static_cast<std::size_t>(n)))};
-    writeStoredText(c.entities, first,
-                    {entityClass::text, g.style.level, g.font, g.style.pen, 0, 0}, stored, rows);
-    // The first two rows count as rows added, so the 6000-row limit of a part applies to them.
-    NextRow(run);
-    NextRow(run);
-    c.entityCount = static_cast<int16>(first + rows);
+    AddText(run, g.style, g.font, placeText(run, g, n), g.oblique, g.turnedOver, characters);
 }
 
 } // namespace quelmar

@@ -21,6 +21,9 @@ enum class DxfKeyword {
     lwpolyline,
     insert,
     dimension,
+    mtext,
+    attrib,
+    point,
     vertex,
     seqend,
     block,
@@ -53,12 +56,15 @@ inline DxfKeyword keywordOfWord(std::string_view line) {
     case 5:
         return isKeyword(line, "TRACE")   ? DxfKeyword::trace
                : isKeyword(line, "SOLID") ? DxfKeyword::solid
+               : isKeyword(line, "MTEXT") ? DxfKeyword::mtext
+               : isKeyword(line, "POINT") ? DxfKeyword::point
                : isKeyword(line, "BLOCK") ? DxfKeyword::block
                                           : DxfKeyword::other;
     case 6:
         return isKeyword(line, "CIRCLE")   ? DxfKeyword::circle
                : isKeyword(line, "3DFACE") ? DxfKeyword::face3d
                : isKeyword(line, "INSERT") ? DxfKeyword::insert
+               : isKeyword(line, "ATTRIB") ? DxfKeyword::attrib
                : isKeyword(line, "VERTEX") ? DxfKeyword::vertex
                : isKeyword(line, "SEQEND") ? DxfKeyword::seqend
                : isKeyword(line, "ENDBLK") ? DxfKeyword::endblk

@@ -7,10 +7,12 @@
 #include "commands/dxf/import_run.h"
 #include "state/point.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 namespace quelmar {
 
@@ -22,7 +24,14 @@ void ConvertEntity(ImportRun& run, DxfKeyword keyword);
 void ConvertLine(ImportRun& run);
 void ConvertCircle(ImportRun& run);
 void ConvertArc(ImportRun& run);
-void ConvertText(ImportRun& run);
+// A TEXT, or an ATTRIB (a text of its value at its place, nothing when
+// flagged invisible): the same groups but for the vertical justification.
+enum class TextKind { textEntity, attribute };
+void ConvertText(ImportRun& run, TextKind kind);
+// MTEXT: a text for each line of its paragraphs, at its attachment point.
+void ConvertMtext(ImportRun& run);
+// POINT: a line of no length at the point, which the node snap finds.
+void ConvertPoint(ImportRun& run);
 void ConvertTrace(ImportRun& run);
 void ConvertSolid(ImportRun& run);
 void Convert3dFace(ImportRun& run);
@@ -44,6 +53,28 @@ struct BlockPlacement {
 // nothing, when the scan found no block of that name.
 bool AddBlockReference(ImportRun& run, const EntityStyle& style, std::string_view block,
                        const BlockPlacement& at);
+
+// The length that byte 2 of a text's word can count: trailing blanks
+// removed, cut to 255.
+inline int CountedTextLength(std::string_view t) {
+    const std::size_t last = t.find_last_not_of(' ');
+    return last == std::string_view::npos
+               ? 0
+               : static_cast<int>(std::min<std::size_t>(last + 1, importLimit::textLength));
+}
+// Where a text's base line starts in the drawing, its direction (degrees, in
+// its own plane) and the height and width of a character.
+struct TextPlacement {
+    Point start;
+    double rotation = 0, height = 0, width = 0;
+};
+// The rows of a text of the counted length of `characters`, kept whole or
+// not at all; nothing for a blank one.
+void AddText(ImportRun& run, const EntityStyle& style, int font, const TextPlacement& at,
+             double oblique, bool turnedOver, std::string_view characters);
+// The lines of an MTEXT's paragraphs, the formatting codes taken out and its
+// special characters as the system's characters.
+std::vector<text> MtextLinesOf(std::string_view content);
 
 // Groups 10 to 13 and 20 to 23 of SOLID, TRACE and 3DFACE into `corners`.
 void ReadCorners(ImportRun& run, std::array<Point, 4>& corners, EntityStyle& style);

@@ -24,6 +24,9 @@ constexpr KindName convertedKinds[] = {
     {DxfKeyword::lwpolyline, "LWPOLYLINE"},
     {DxfKeyword::insert, "INSERT"},
     {DxfKeyword::dimension, "DIMENSION"},
+    {DxfKeyword::mtext, "MTEXT"},
+    {DxfKeyword::attrib, "ATTRIB"},
+    {DxfKeyword::point, "POINT"},
 };
 
 void addCount(text& line, int count, const text& name) {

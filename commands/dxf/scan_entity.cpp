@@ -64,7 +64,7 @@ void scanVertices(ImportRun& run, Extents& box) {
     }
 }
 
-// TEXT and VERTEX: the pair after code 10 gives y, whatever its code. A
+// TEXT, MTEXT, ATTRIB, POINT and VERTEX: the pair after code 10 gives y, whatever its code. A
 // TEXT's plane may be turned over; a VERTEX takes its polyline's plane, which
 // is drawn as it stands.
 void scanPoint(ImportRun& run, Extents& box, bool mayTurnOver) {
@@ -140,6 +140,9 @@ void ScanEntity(ImportRun& run, DxfKeyword keyword, Extents& box) {
         scanCircle(run, box);
         break;
     case DxfKeyword::textEntity:
+    case DxfKeyword::mtext:
+    case DxfKeyword::attrib:
+    case DxfKeyword::point:
         scanPoint(run, box, true);
         break;
     case DxfKeyword::vertex:

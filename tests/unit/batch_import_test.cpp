@@ -97,7 +97,7 @@ TEST_F(BatchImportTest, SaysTheEntitiesConvertedAndPassedOverByKind) {
     const BatchImportOutcome outcome = import(dxf("PLAN.DXF", file));
     ASSERT_EQ(outcome.status, 0) << outcome.message;
     const std::vector<std::string> summary = {
-        "Converted: 3 LINE, 1 INSERT.", "Passed over: 1 ATTRIB, 1 MTEXT, 1 POINT, 2 WIPEOUT."};
+        "Converted: 3 LINE, 1 INSERT, 1 MTEXT, 1 ATTRIB, 1 POINT.", "Passed over: 2 WIPEOUT."};
     EXPECT_EQ(outcome.summary, summary);
     EXPECT_TRUE(outcome.messages.empty()) << outcome.messages[0];
     const std::string log = fileBytes(temp.root / "data" / "C" / "QUELMAR" / "user1.log");

@@ -8,6 +8,7 @@
 #include "commands/dxf/import_convert.h"
 #include "commands/dxf/import_scan.h"
 #include "frame/symbol_reference_entities.h"
+#include "library/library.h"
 #include "state/stored_text.h"
 #include "tests/unit/dxf_test_session.h"
 
@@ -829,11 +830,97 @@ TEST_F(DxfConvertTest, ValuesBeyondTheRealRangeStopTheImportAndNeverBecomeRows) 
 // A layer named LINE and a hatch pattern named SOLID are values, not
 // keywords: only the value of a group code 0 starts an entity.
 TEST_F(DxfConvertTest, AKeywordInAValueLineStartsNoConversion) {
-    convertEntities("0\nPOINT\n8\nLINE\n10\n1\n20\n2\n11\n3\n21\n4\n"
+    convertEntities("0\nXLINE\n8\nLINE\n10\n1\n20\n2\n11\n3\n21\n4\n"
                     "0\nHATCH\n2\nSOLID\n10\n1\n20\n1\n11\n2\n21\n2\n"
                     "0\nLINE\n8\nTEXT\n10\n5\n20\n6\n11\n7\n21\n8\n");
     ASSERT_EQ(rowsWritten(), 1);
     expectValues(10, {5, 6, 7, 8});
+}
+
+struct MtextContentCase {
+    const char* name;
+    const char* content;
+    std::vector<std::string> lines;
+};
+
+class MtextLinesTest : public ::testing::TestWithParam<MtextContentCase> {};
+
+TEST_P(MtextLinesTest, TakesOutTheCodesAndSplitsTheParagraphs) {
+    EXPECT_EQ(MtextLinesOf(GetParam().content), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, MtextLinesTest,
+    ::testing::Values(MtextContentCase{"paragraphs", "AB\\PCD", {"AB", "CD"}},
+                      MtextContentCase{"settingsToSemicolon",
+                                       "\\A1;\\H2.5;\\W0.8;{\\fArial|b1|i0;X}\\C3;Y",
+                                       {"XY"}},
+                      MtextContentCase{"switches", "\\LA\\lB\\OC\\oD\\KE\\kF", {"ABCDEF"}},
+                      MtextContentCase{"escapedCharacters", "a\\~b\\\\c\\{d\\}", {"a b\\c{d}"}},
+                      MtextContentCase{"specials",
+                                       "%%c5%%d%%p%%%",
+                                       {"\xD8"
+                                        "5\xF8\xF1%"}},
+                      MtextContentCase{"unicode", "\\U+00B1\\U+00E9\\U+4E2D", {"\xF1\xE9?"}},
+                      MtextContentCase{"stacked", "1\\S1^2;", {"11/2"}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+struct MtextPlaceCase {
+    const char* name;
+    int attachment;
+    float firstX, firstY, secondX, secondY; // as ezdxf's explode lays them out
+};
+
+class DxfMtextTest : public DxfConvertTest, public ::testing::WithParamInterface<MtextPlaceCase> {};
+
+TEST_P(DxfMtextTest, GivesATextForEachParagraphAtItsAttachmentPoint) {
+    convertEntities("0\nMTEXT\n10\n10\n20\n20\n40\n2.5\n71\n" +
+                    std::to_string(GetParam().attachment) + "\n1\nABC\\PDE\n");
+    ASSERT_EQ(rowsWritten(), 6);
+    const StoredText first = readStoredText(d.block.entities, 10, 3, 3);
+    const StoredText second = readStoredText(d.block.entities, 13, 2, 3);
+    EXPECT_EQ(first.characters.substr(0, 3), "ABC");
+    EXPECT_EQ(second.characters.substr(0, 2), "DE");
+    EXPECT_NEAR(first.start.x, GetParam().firstX, closeEnough);
+    EXPECT_NEAR(first.start.y, GetParam().firstY, closeEnough);
+    EXPECT_NEAR(second.start.x, GetParam().secondX, closeEnough);
+    EXPECT_NEAR(second.start.y, GetParam().secondY, closeEnough);
+    EXPECT_NEAR(first.height, 2.5f, closeEnough);
+}
+
+INSTANTIATE_TEST_SUITE_P(Attachments, DxfMtextTest,
+                         ::testing::Values(MtextPlaceCase{"topLeft", 1, 10, 17.5f, 10, 13.3325f},
+                                           MtextPlaceCase{"middleCentre", 5, 6.25f, 20.83375f, 7.5f,
+                                                          16.66625f},
+                                           MtextPlaceCase{"bottomRight", 9, 2.5f, 24.1675f, 5, 20}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(DxfConvertTest, AnMtextTurnedByItsXAxisRunsAlongIt) {
+    convertEntities("0\nMTEXT\n10\n0\n20\n0\n40\n1\n11\n0\n21\n1\n50\n45\n1\nAB\n");
+    ASSERT_EQ(rowsWritten(), 3);
+    // Top left: the base line one height right of the point, running up.
+    expectValues(10, {1, 0, 1, 2});
+}
+
+TEST_F(DxfConvertTest, AnAttribIsItsValueAtItsPlaceUnlessInvisible) {
+    convertEntities("0\nATTRIB\n10\n1\n20\n2\n40\n2\n2\nTAG\n1\nVAL\n73\n3\n"
+                    "0\nATTRIB\n10\n1\n20\n9\n40\n2\n2\nHID\n1\nNOT\n70\n1\n");
+    ASSERT_EQ(rowsWritten(), 3);
+    // Group 73 is the field's length, no justification: the text starts at its point.
+    expectValues(10, {1, 2, 7, 2});
+    EXPECT_EQ(readStoredText(d.block.entities, 10, 3, 3).characters.substr(0, 3), "VAL");
+}
+
+TEST_F(DxfConvertTest, APointIsALineOfNoLengthThatTheNodeSnapFinds) {
+    convertEntities("0\nPOINT\n8\n4\n10\n3\n20\n4\n");
+    ASSERT_EQ(rowsWritten(), 1);
+    EXPECT_EQ(d.attributes(10).entityClass, entityClass::line);
+    EXPECT_EQ(d.attributes(10).level, 4);
+    expectValues(10, {3, 4, 3, 4});
+    real32 radius = 1, x = 3.5f, y = 4.5f, nodeX = 0, nodeY = 0;
+    SnapToNode(d.block.entities, d.block.entityCount, radius, x, y, nodeX, nodeY);
+    EXPECT_EQ(x, 3.0f);
+    EXPECT_EQ(y, 4.0f);
 }
 
 } // namespace

@@ -265,7 +265,13 @@ TEST(DxfCorpusTest, EveryAsciiFileImportsWithTheRowsOfItsEntities) {
         const auto& c = info["counts"];
         const auto found = deviations.find(fs::path(path).filename().string());
         const Deviation deviation = found == deviations.end() ? Deviation{} : found->second;
-        auto count = [&](const char* keyword) { return c[keyword].get<int>(); };
+        // Kinds converted later than the list of counts was made are among its others.
+        const auto& others = info["others"];
+        auto count = [&](const char* keyword) {
+            return c.contains(keyword)        ? c[keyword].get<int>()
+                   : others.contains(keyword) ? others[keyword].get<int>()
+                                              : 0;
+        };
         auto converted = [&](int entityClass) {
             const auto at = tally.entities.find(entityClass);
             return at == tally.entities.end() ? 0 : at->second;
@@ -275,9 +281,16 @@ TEST(DxfCorpusTest, EveryAsciiFileImportsWithTheRowsOfItsEntities) {
         const std::string bytes = readAll(corpus / path);
         EXPECT_EQ(converted(entityClass::symbolInsert),
                   count("INSERT") + dimensionsWithBlocks(bytes));
-        EXPECT_EQ(converted(entityClass::text), count("TEXT") - deviation.emptyTexts);
-        const int fixedLines =
-            count("LINE") + 4 * count("SOLID") + 4 * count("TRACE") + 2 * count("3DFACE");
+        // An ATTRIB gives a text unless invisible or blank, an MTEXT one for each of its lines.
+        EXPECT_GE(converted(entityClass::text), count("TEXT") - deviation.emptyTexts);
+        if (count("MTEXT") == 0) {
+            EXPECT_LE(converted(entityClass::text), count("TEXT") + count("ATTRIB"));
+        } else {
+            EXPECT_GE(converted(entityClass::text),
+                      count("TEXT") - deviation.emptyTexts + count("MTEXT") / 2);
+        }
+        const int fixedLines = count("LINE") + count("POINT") + 4 * count("SOLID") +
+                               4 * count("TRACE") + 2 * count("3DFACE");
         const LwSegments lw = lwSegments(bytes);
         const int fewestLines = fixedLines + count("VERTEX") - count("POLYLINE");
         const int mostLines = fixedLines + count("VERTEX");

@@ -246,7 +246,7 @@ TEST_F(DxfRunTest, TheHeaderRowsHoldTheImportsValues) {
 }
 
 TEST_F(DxfRunTest, NothingToConvertIsSaidAndTheHostStarted) {
-    d.putDxf("T.DXF", entitiesSection("0\nPOINT\n10\n1\n20\n1\n0\nTEXT\n1\n   \n"));
+    d.putDxf("T.DXF", entitiesSection("0\nXLINE\n10\n1\n20\n1\n0\nTEXT\n1\n   \n"));
     EXPECT_EQ(d.run({"T", "C:\\DXF"}), frontdk);
     EXPECT_EQ(d.prompts().back(), "Nothing found to convert. Press any key");
     EXPECT_EQ(d.keyboard.waits, 1);
@@ -353,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "The DXF file ended early, without its EOF line. Parts written: 2"},
         EarlyEndCase{"cutInTheFirstPart", cutShort(3000), testing_support::redraw.c_str(),
                      "The DXF file ended early, without its EOF line. Parts written: 1"},
-        EarlyEndCase{"cutBeforeAnyEntity", "  0\nSECTION\n  2\nENTITIES\n  0\nPOINT\n",
+        EarlyEndCase{"cutBeforeAnyEntity", "  0\nSECTION\n  2\nENTITIES\n  0\nXLINE\n",
                      testing_support::frontdk.c_str(),
                      "The DXF file ended early, without its EOF line. Parts written: 0"},
         EarlyEndCase{"eofValueIsNoEnd", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\nEOF\n",

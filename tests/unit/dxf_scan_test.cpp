@@ -56,9 +56,9 @@ TEST_F(DxfScanTest, TheOnlyLineFromTheOriginFillsTheSheetFromFiftyMillimetres) {
 }
 
 TEST_F(DxfScanTest, AFileWithoutExtentsGetsTheDefaultSheet) {
-    // An ARC and a POINT take no part in the extents.
+    // An ARC and an XLINE take no part in the extents.
     ASSERT_EQ(d.import(entitiesSection("0\nARC\n10\n5000\n20\n5000\n40\n10\n50\n0\n51\n90\n"
-                                       "0\nPOINT\n10\n-7000\n20\n-7000\n")),
+                                       "0\nXLINE\n10\n-7000\n20\n-7000\n")),
               redraw);
     EXPECT_TRUE(asked(" .7"));
     EXPECT_EQ(d.block.viewMaxX, 1100);
@@ -66,11 +66,11 @@ TEST_F(DxfScanTest, AFileWithoutExtentsGetsTheDefaultSheet) {
     EXPECT_FLOAT_EQ(d.block.viewMinX, -50 / 0.7f);
 }
 
-// A POINT on a layer named LINE and a HATCH with the pattern SOLID widen
+// An XLINE on a layer named LINE and a HATCH with the pattern SOLID widen
 // nothing: a keyword counts only as the value of a group code 0.
 TEST_F(DxfScanTest, AKeywordInAValueLineWidensNothing) {
     ASSERT_EQ(d.import(entitiesSection(line(0, 0, 100, 50) +
-                                       "0\nPOINT\n8\nLINE\n10\n9000\n20\n9000\n11\n9000\n"
+                                       "0\nXLINE\n8\nLINE\n10\n9000\n20\n9000\n11\n9000\n"
                                        "21\n9000\n0\nHATCH\n2\nCIRCLE\n10\n-900\n20\n-900\n"
                                        "40\n9000\n")),
               redraw);

@@ -1,0 +1,50 @@
+#include "commands/dxf/import_convert.h"
+
+#include "commands/dxf/import_rows.h"
+#include "library/library.h"
+#include "state/stored_text.h"
+
+namespace quelmar {
+
+void AddText(ImportRun& run, const EntityStyle& style, int font, const TextPlacement& at,
+             double oblique, bool turnedOver, std::string_view characters) {
+    CommonBlock& c = run.s.common;
+    const int n = CountedTextLength(characters);
+    if (n == 0) {
+        return;
+    }
+    const int rows = textRowsOf(n);
+    const int first = c.entityCount;
+    // A text is kept whole or not at all: its rows after the second go past
+    // NextRow, so they must not reach beyond the last row.
+    if (first + rows - 1 > importLimit::lastRow) {
+        ShowMessage(run.s, "Drawing to big!!. Rest Ignored.");
+        return;
+    }
+    TextLines lines =
+        textLinesOf({precise(at.start), at.height, at.width, at.rotation, oblique}, n, c.piValue);
+    // A turned-over plane runs x the other way from the start.
+    if (turnedOver) {
+        lines.end.x = 2.0 * at.start.x - lines.end.x;
+        lines.up.x = -lines.up.x;
+    }
+    const double x = at.start.x, y = at.start.y;
+    const real32 x2 = checkedReal(lines.end.x);
+    const real32 y2 = checkedReal(lines.end.y);
+    const double ux = lines.up.x, uy = lines.up.y;
+    const StoredText stored{at.start,
+                            {x2, y2},
+                            {checkedReal(x + ux), checkedReal(y + uy)},
+                            {checkedReal(x2 + ux), checkedReal(y2 + uy)},
+                            checkedReal(at.width),
+                            checkedReal(at.height),
+                            std::string(characters.substr(0, static_cast<std::size_t>(n)))};
+    writeStoredText(c.entities, first, {entityClass::text, style.level, font, style.pen, 0, 0},
+                    stored, rows);
+    // The first two rows count as rows added, so the 6000-row limit of a part applies to them.
+    NextRow(run);
+    NextRow(run);
+    c.entityCount = static_cast<int16>(first + rows);
+}
+
+} // namespace quelmar
