@@ -53,6 +53,15 @@ void ConvertEntity(ImportRun& run, DxfKeyword keyword) {
     case DxfKeyword::insert:
         ConvertInsert(run);
         break;
+    case DxfKeyword::ellipse:
+        ConvertEllipse(run);
+        break;
+    case DxfKeyword::spline:
+        ConvertSpline(run);
+        break;
+    case DxfKeyword::hatch:
+        ConvertHatch(run);
+        break;
     default:
         notePassedOver(run, keyword);
         return;

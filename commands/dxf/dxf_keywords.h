@@ -20,6 +20,9 @@ enum class DxfKeyword {
     polyline,
     lwpolyline,
     insert,
+    ellipse,
+    spline,
+    hatch,
     vertex,
     seqend,
     block,
@@ -53,6 +56,7 @@ inline DxfKeyword keywordOfWord(std::string_view line) {
         return isKeyword(line, "TRACE")   ? DxfKeyword::trace
                : isKeyword(line, "SOLID") ? DxfKeyword::solid
                : isKeyword(line, "BLOCK") ? DxfKeyword::block
+               : isKeyword(line, "HATCH") ? DxfKeyword::hatch
                                           : DxfKeyword::other;
     case 6:
         return isKeyword(line, "CIRCLE")   ? DxfKeyword::circle
@@ -63,9 +67,12 @@ inline DxfKeyword keywordOfWord(std::string_view line) {
                : isKeyword(line, "ENDBLK") ? DxfKeyword::endblk
                : isKeyword(line, "ENDSEC") ? DxfKeyword::endsec
                : isKeyword(line, "BLOCKS") ? DxfKeyword::blocks
+               : isKeyword(line, "SPLINE") ? DxfKeyword::spline
                                            : DxfKeyword::other;
     case 7:
-        return isKeyword(line, "SECTION") ? DxfKeyword::section : DxfKeyword::other;
+        return isKeyword(line, "SECTION")   ? DxfKeyword::section
+               : isKeyword(line, "ELLIPSE") ? DxfKeyword::ellipse
+                                            : DxfKeyword::other;
     case 8:
         return isKeyword(line, "POLYLINE")   ? DxfKeyword::polyline
                : isKeyword(line, "ENTITIES") ? DxfKeyword::entities
