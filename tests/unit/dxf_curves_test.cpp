@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,10 @@ struct EllipseCase {
     double start, end; // parameters
     double minorY;     // the minor axis, 20 long, along (0, minorY)
 };
+
+std::ostream& operator<<(std::ostream& out, const EllipseCase& c) {
+    return out << c.name;
+}
 
 class DxfEllipseTest : public DxfCurvesTest, public ::testing::WithParamInterface<EllipseCase> {};
 
