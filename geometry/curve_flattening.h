@@ -18,7 +18,8 @@ int ChordsWithin(double radius, double sweep, double tolerance);
 // The ellipse of centre `centre`, major axis from the centre to centre +
 // `major` and minor axis `ratio` times as long along `minorDirection` (a unit
 // vector at right angles to the major axis): the points of the parameters
-// from `start` to `end` radians (end taken past start by up to a full turn).
+// from `start` to `end` radians (end taken past start by up to a full turn;
+// ends that meet give the whole ellipse).
 struct EllipseCurve {
     PrecisePoint centre, major, minorDirection;
     double ratio = 1;

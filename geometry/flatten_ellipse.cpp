@@ -10,9 +10,13 @@ namespace quelmar {
 // circle's chord count holds for the ellipse.
 std::vector<PrecisePoint> FlattenEllipse(const EllipseCurve& e, double tolerance) {
     constexpr double fullTurn = 2 * std::numbers::pi;
+    // Ends that meet, to the rounding of the file's numbers, make the whole
+    // ellipse: files write 0 to 2 pi, and pi to 3 pi, for it.
+    constexpr double meeting = 1e-9;
     double sweep = std::fmod(e.end - e.start, fullTurn);
-    if (sweep <= 0) {
-        sweep += fullTurn;
+    sweep = sweep < 0 ? sweep + fullTurn : sweep;
+    if (sweep < meeting || sweep > fullTurn - meeting) {
+        sweep = fullTurn;
     }
     const double a = std::hypot(e.major.x, e.major.y);
     const double b = a * e.ratio;

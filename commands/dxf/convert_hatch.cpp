@@ -106,9 +106,7 @@ public:
 private:
     Point drawn(PrecisePoint p) const { return run.pointOf({p.x, p.y}, turnedOver); }
     static EllipseCurve circle(PrecisePoint centre, double radius, double a1, double a2) {
-        // An arc of 360 degrees is the whole circle, not none.
-        const double sweep = a2 - a1 == 360 ? 360 : std::fmod(a2 - a1 + 720, 360);
-        return {centre, {radius, 0}, {0, 1}, 1, a1 * degree, (a1 + sweep) * degree};
+        return {centre, {radius, 0}, {0, 1}, 1, a1 * degree, a2 * degree};
     }
     void keep(const std::vector<PrecisePoint>& points) {
         for (std::size_t i = 1; i < points.size(); ++i) {
@@ -158,7 +156,7 @@ void readEdge(HatchGroups& g, BoundaryWriter& out) {
         }
         e.minorDirection = {-e.major.y / a, e.major.x / a};
         e.start = parameter(a1);
-        e.end = a2 - a1 >= 360 ? e.start + 2 * std::numbers::pi : parameter(a2);
+        e.end = parameter(a2);
         out.chain(FlattenEllipse(e, out.tolerance()));
     } else if (type == splineEdge) {
         SplineCurve spline;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <ostream>
 #include <vector>
 
 namespace quelmar {
@@ -86,6 +87,10 @@ struct EllipseCase {
     double sweep; // what the chain must cover from ellipse.start
 };
 
+std::ostream& operator<<(std::ostream& out, const EllipseCase& c) {
+    return out << c.name;
+}
+
 class FlattenEllipseTest : public ::testing::TestWithParam<EllipseCase> {};
 
 TEST_P(FlattenEllipseTest, StaysWithinTheToleranceOfTheCurve) {
@@ -114,7 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Major axis along (3, 4), clockwise minor axis.
         EllipseCase{"turnedQuarter", {{0, 0}, {30, 40}, {0.8, -0.6}, 0.2, 0, pi / 2}, pi / 2},
         // An end before the start runs on through the full turn.
-        EllipseCase{"endBeforeStart", {{0, 0}, {20, 0}, {0, 1}, 0.9, 5, 1}, 1 - 5 + 2 * pi}),
+        EllipseCase{"endBeforeStart", {{0, 0}, {20, 0}, {0, 1}, 0.9, 5, 1}, 1 - 5 + 2 * pi},
+        // Ends a full turn apart, to the rounding of a file's numbers: the
+        // whole ellipse, not a sliver.
+        EllipseCase{"endsThatMeet", {{0, 0}, {20, 0}, {0, 1}, 0.5, pi, 3 * pi + 1e-12}, 2 * pi}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(FlattenSplineTest, AQuadraticFollowsItsParabola) {

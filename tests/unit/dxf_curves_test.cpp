@@ -117,7 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EllipseCase{"turnedOver", "41\n0\n42\n1.5707963\n230\n-1\n", 1, 0, 1.5707963,
                                   -1},
                       // An end before the start goes on past the full turn.
-                      EllipseCase{"pastTheFullTurn", "41\n6\n42\n1\n", 1, 6, 1 + 2 * pi, 1}),
+                      EllipseCase{"pastTheFullTurn", "41\n6\n42\n1\n", 1, 6, 1 + 2 * pi, 1},
+                      // A whole ellipse written from pi to 3 pi, a little past.
+                      EllipseCase{"wholeFromPi", "41\n3.141592653600453\n42\n9.424777960780041\n",
+                                  1, 3.141592653600453, 9.424777960780041, 1}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(DxfCurvesTest, ALargerScaleTakesMoreChords) {
