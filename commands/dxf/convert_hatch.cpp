@@ -177,6 +177,9 @@ void readEdge(HatchGroups& g, BoundaryWriter& out) {
         for (std::size_t i = 0, n = g.has(97) ? g.count(97) : 0; i < n && g.has(11); ++i) {
             fit.push_back(g.point(11));
         }
+        // The end tangents of the fit points shape nothing here.
+        g.point(12);
+        g.point(13);
         if (spline.controlPoints.empty()) {
             spline = SplineThroughPoints(fit, spline.degree);
         }

@@ -292,5 +292,25 @@ TEST_F(DxfCurvesTest, AHatchOfEdgesDrawsArcsAsArcsAndClipsItsPatternToThem) {
     }
 }
 
+TEST_F(DxfCurvesTest, AnEdgeAfterASplineEdgeWithEndTangentsIsStillDrawn) {
+    // A cubic from (0, 0) to (10, 0) through control points 5 above, its
+    // end tangents given, then the line back along y = 0.
+    convert("0\nHATCH\n2\nSOLID\n70\n1\n91\n1\n92\n1\n93\n2\n"
+            "72\n4\n94\n3\n73\n0\n74\n0\n95\n8\n96\n4\n"
+            "40\n0\n40\n0\n40\n0\n40\n0\n40\n1\n40\n1\n40\n1\n40\n1\n"
+            "10\n0\n20\n0\n10\n0\n20\n5\n10\n10\n20\n5\n10\n10\n20\n0\n"
+            "97\n0\n12\n0\n22\n1\n13\n0\n23\n-1\n"
+            "72\n1\n10\n10\n20\n0\n11\n0\n21\n0\n97\n0\n75\n1\n76\n1\n98\n0\n");
+    const std::vector<Segment> rows = lines();
+    ASSERT_GE(rows.size(), 5u);
+    EXPECT_TRUE(isSide(rows.back(), {10, 0, 0, 0}));
+    // The cubic's highest point, at its middle: 3/4 of 5.
+    double highest = 0;
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+        highest = std::max(highest, static_cast<double>(rows[i].y2));
+    }
+    EXPECT_NEAR(highest, 3.75, 0.01);
+}
+
 } // namespace
 } // namespace quelmar
