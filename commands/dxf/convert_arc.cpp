@@ -1,10 +1,6 @@
 #include "commands/dxf/import_convert.h"
 
 #include "commands/dxf/group_reader.h"
-#include "commands/dxf/import_rows.h"
-#include "state/entity_rows.h"
-
-#include <cmath>
 
 namespace quelmar {
 
@@ -44,20 +40,7 @@ void ConvertArc(ImportRun& run) {
     constexpr double halfTurn = 180;
     const double a1 = turnedOver ? storableDegrees(halfTurn - v.arcEnd) : v.arcStart;
     const double a2 = turnedOver ? storableDegrees(halfTurn - v.arcStart) : v.arcEnd;
-    const Point centre = run.pointOf(v.arcCentre, turnedOver);
-    const double toRadians = run.s.common.piValue / 180.0;
-    const double cx = centre.x, cy = centre.y, r = v.arcRadius;
-    const real32 sx = checkedReal(cx + r * std::cos(a1 * toRadians));
-    const real32 sy = checkedReal(cy + r * std::sin(a1 * toRadians));
-    const real32 ex = checkedReal(cx + r * std::cos(a2 * toRadians));
-    const real32 ey = checkedReal(cy + r * std::sin(a2 * toRadians));
-    const Point start{sx, sy};
-    AddRows(run, arcRows({StyleAttributes(entityClass::arc, style, 2),
-                          start,
-                          {ex, ey},
-                          {static_cast<real32>(a1), static_cast<real32>(a2)},
-                          centre,
-                          start}));
+    AddArc(run, style, run.pointOf(v.arcCentre, turnedOver), v.arcRadius, a1, a2);
 }
 
 } // namespace quelmar

@@ -70,6 +70,15 @@ void ConvertEntity(ImportRun& run, DxfKeyword keyword) {
     case DxfKeyword::point:
         ConvertPoint(run);
         break;
+    case DxfKeyword::ellipse:
+        ConvertEllipse(run);
+        break;
+    case DxfKeyword::spline:
+        ConvertSpline(run);
+        break;
+    case DxfKeyword::hatch:
+        ConvertHatch(run);
+        break;
     default:
         notePassedOver(run, keyword);
         return;

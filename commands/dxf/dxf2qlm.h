@@ -17,6 +17,9 @@ text dxfDrawingName(const text& typed);
 // its second half, the entities passed over, with the other mark.
 inline constexpr std::string_view summaryStart = "Converted:";
 inline constexpr std::string_view summaryPassedOver = " Passed over:";
+// After the count of hatches whose patterns were too many lines to draw.
+inline constexpr std::string_view summaryPatternsLeftOut =
+    "HATCH patterns of more than 2000 lines left out (boundary only).";
 
 // Before the scale question a drawing whose HEADER gives $INSUNITS is told
 // its unit ("Drawing units: inches."), followed by the scale of its true

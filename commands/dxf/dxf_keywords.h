@@ -24,6 +24,9 @@ enum class DxfKeyword {
     mtext,
     attrib,
     point,
+    ellipse,
+    spline,
+    hatch,
     vertex,
     seqend,
     block,
@@ -59,6 +62,7 @@ inline DxfKeyword keywordOfWord(std::string_view line) {
                : isKeyword(line, "MTEXT") ? DxfKeyword::mtext
                : isKeyword(line, "POINT") ? DxfKeyword::point
                : isKeyword(line, "BLOCK") ? DxfKeyword::block
+               : isKeyword(line, "HATCH") ? DxfKeyword::hatch
                                           : DxfKeyword::other;
     case 6:
         return isKeyword(line, "CIRCLE")   ? DxfKeyword::circle
@@ -70,9 +74,12 @@ inline DxfKeyword keywordOfWord(std::string_view line) {
                : isKeyword(line, "ENDBLK") ? DxfKeyword::endblk
                : isKeyword(line, "ENDSEC") ? DxfKeyword::endsec
                : isKeyword(line, "BLOCKS") ? DxfKeyword::blocks
+               : isKeyword(line, "SPLINE") ? DxfKeyword::spline
                                            : DxfKeyword::other;
     case 7:
-        return isKeyword(line, "SECTION") ? DxfKeyword::section : DxfKeyword::other;
+        return isKeyword(line, "SECTION")   ? DxfKeyword::section
+               : isKeyword(line, "ELLIPSE") ? DxfKeyword::ellipse
+                                            : DxfKeyword::other;
     case 8:
         return isKeyword(line, "POLYLINE")   ? DxfKeyword::polyline
                : isKeyword(line, "ENTITIES") ? DxfKeyword::entities

@@ -5,6 +5,7 @@
 #include "commands/dxf/dxf_keywords.h"
 #include "commands/dxf/entity_style.h"
 #include "commands/dxf/import_run.h"
+#include "geometry/curve_flattening.h"
 #include "state/point.h"
 
 #include <algorithm>
@@ -75,6 +76,9 @@ void AddText(ImportRun& run, const EntityStyle& style, int font, const TextPlace
 // The lines of an MTEXT's paragraphs, the formatting codes taken out and its
 // special characters as the system's characters.
 std::vector<text> MtextLinesOf(std::string_view content);
+void ConvertEllipse(ImportRun& run);
+void ConvertSpline(ImportRun& run);
+void ConvertHatch(ImportRun& run);
 
 // Groups 10 to 13 and 20 to 23 of SOLID, TRACE and 3DFACE into `corners`.
 void ReadCorners(ImportRun& run, std::array<Point, 4>& corners, EntityStyle& style);
@@ -90,6 +94,23 @@ void AddCornerLines(ImportRun& run, const std::array<Point, 4>& corners, const E
 // where it is 0 or too flat for the angle word. A full table is saved as a
 // part outside blocks.
 void AddBulgedSegment(ImportRun& run, const EntityStyle& style, Point from, Point to, double bulge);
+// An arc row pair about `centre` (in the drawing) from a1 to a2 degrees
+// counter-clockwise, both as storableDegrees gives them.
+void AddArc(ImportRun& run, const EntityStyle& style, Point centre, double radius, double a1,
+            double a2);
+// Curves that the table cannot hold are drawn as lines within this distance
+// of the curve on the sheet, in millimetres.
+inline constexpr double curveTolerance = 0.01;
+// The same distance in the file's units, for flattening before the scale.
+inline double fileTolerance(const ImportRun& run) {
+    return curveTolerance / run.scale;
+}
+// A line row from each point of `points` (the file's, in the entity's own
+// plane, turned over or not) to the next; a line that the rows' precision
+// cannot tell from a point is left out. A full table is saved as a part
+// outside blocks.
+void AddChain(ImportRun& run, const EntityStyle& style, const std::vector<PrecisePoint>& points,
+              bool turnedOver);
 // Angles as the angle word stores them: from 0 up to 360 degrees.
 double storableDegrees(double degrees);
 

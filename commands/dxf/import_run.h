@@ -16,6 +16,7 @@
 #include "state/table.h"
 
 #include <array>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -28,7 +29,9 @@ namespace importLimit {
 inline constexpr int blocks = 500;      // rows of blockNames and blockExtents
 inline constexpr int16 partRows = 6000; // past this row the drawing is saved as a part
 inline constexpr int16 lastRow = 6945;  // rows beyond it overwrite this one
-inline constexpr int textLength = 255;  // characters that byte 2 of a text's word can count
+inline constexpr int textLength = 255;
+inline constexpr std::size_t hatchPatternRows =
+    2000; // a hatch's pattern lines at most  // characters that byte 2 of a text's word can count
 } // namespace importLimit
 
 // A point as the file gives it, before the shift and the scale: kept so
@@ -80,6 +83,9 @@ inline bool turnsOver(std::string_view v) {
 struct EntityTally {
     std::array<int, static_cast<std::size_t>(DxfKeyword::endOfFile) + 1> converted{};
     std::map<text, int, std::less<>> passedOver;
+    // Hatches drawn as their boundaries only, their patterns being too many
+    // lines.
+    int patternsLeftOut = 0;
 };
 
 struct ImportRun {

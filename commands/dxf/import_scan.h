@@ -13,7 +13,8 @@ namespace quelmar {
 // The first pass.
 void ScanFile(ImportRun& run);
 void ScanBlock(ImportRun& run, Extents& box);
-// LINE, CIRCLE, TEXT, VERTEX, LWPOLYLINE and DIMENSION as both scans widen by them.
+// LINE, CIRCLE, TEXT, VERTEX, LWPOLYLINE, DIMENSION, ELLIPSE, SPLINE and HATCH as
+// both scans widen by them.
 void ScanEntity(ImportRun& run, DxfKeyword keyword, Extents& box);
 // Reads the rest of an entity's pairs, up to its code line "0": true when a
 // negative group 230 among them turns the entity's plane over, so that its x

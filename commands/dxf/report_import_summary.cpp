@@ -27,6 +27,9 @@ constexpr KindName convertedKinds[] = {
     {DxfKeyword::mtext, "MTEXT"},
     {DxfKeyword::attrib, "ATTRIB"},
     {DxfKeyword::point, "POINT"},
+    {DxfKeyword::ellipse, "ELLIPSE"},
+    {DxfKeyword::spline, "SPLINE"},
+    {DxfKeyword::hatch, "HATCH"},
 };
 
 void addCount(text& line, int count, const text& name) {
@@ -54,13 +57,21 @@ std::vector<text> importSummaryLines(const EntityTally& tally) {
     for (const auto& [name, count] : tally.passedOver) {
         addCount(passedOver, count, name);
     }
-    return {ended(converted), ended(passedOver)};
+    std::vector<text> lines = {ended(converted), ended(passedOver)};
+    if (tally.patternsLeftOut != 0) {
+        lines.push_back(std::to_string(tally.patternsLeftOut) + " " + text(summaryPatternsLeftOut));
+    }
+    return lines;
 }
 
 void ReportImportSummary(ImportRun& run) {
     Session& s = run.s;
     const std::vector<text> lines = importSummaryLines(run.tally);
-    ShowMessage(s, lines[0] + " " + lines[1]);
+    text message = lines[0];
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        message += " " + lines[i];
+    }
+    ShowMessage(s, message);
     std::vector<text> entry = {"IMPORTED " + run.drawingName + " at " +
                                timeText(s.os.clock.timeOfDay()) + " On " +
                                dateText(s.os.clock.today())};

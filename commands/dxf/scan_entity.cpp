@@ -2,6 +2,8 @@
 
 #include "commands/dxf/group_reader.h"
 
+#include <cmath>
+
 namespace quelmar {
 
 namespace {
@@ -61,6 +63,55 @@ void scanVertices(ImportRun& run, Extents& box) {
         box.widen(-vertices.minX, vertices.maxY);
     } else {
         box.widen(vertices);
+    }
+}
+
+// An ELLIPSE lies within its major radius of its centre.
+void scanEllipse(ImportRun& run, Extents& box) {
+    double cx = 0, cy = 0, mx = 0, my = 0;
+    if (valueOf(run, "10", cx) && valueOf(run, "20", cy) && valueOf(run, "11", mx) &&
+        valueOf(run, "21", my)) {
+        const double a = std::hypot(mx, my);
+        box.widen(cx - a, cy - a);
+        box.widen(cx + a, cy + a);
+    }
+}
+
+// A SPLINE lies within its control points; its fit points widen the box too,
+// for the spline that has only them. A HATCH widens by the points of its
+// boundary paths (groups 10 and 20 from group 91 up to the pattern's group
+// 75), in its own plane, turned over by a negative group 230.
+void scanCurvePoints(ImportRun& run, Extents& box, bool hatch) {
+    Extents points;
+    bool turnedOver = false, counting = !hatch;
+    double x = 0;
+    int xCode = 0;
+    while (run.file.next(run.line)) {
+        if (run.line == "0") {
+            run.keywordNext = true;
+            break;
+        }
+        if (!run.file.next(run.value)) {
+            break;
+        }
+        const int code = codeOf(run.line);
+        if (hatch && (code == 91 || code == 75)) {
+            counting = code == 91;
+        } else if (counting && (code == 10 || (code == 11 && !hatch))) {
+            x = realNumber(run.value);
+            xCode = code;
+        } else if (counting && code == xCode + 10 && xCode != 0) {
+            points.widen(x, realNumber(run.value));
+            xCode = 0;
+        } else if (code == extrusionZCode) {
+            turnedOver = hatch && turnsOver(run.value);
+        }
+    }
+    if (turnedOver && !points.empty) {
+        box.widen(-points.maxX, points.minY);
+        box.widen(-points.minX, points.maxY);
+    } else {
+        box.widen(points);
     }
 }
 
@@ -153,6 +204,15 @@ void ScanEntity(ImportRun& run, DxfKeyword keyword, Extents& box) {
         break;
     case DxfKeyword::dimension:
         scanDimension(run, box);
+        break;
+    case DxfKeyword::ellipse:
+        scanEllipse(run, box);
+        break;
+    case DxfKeyword::spline:
+        scanCurvePoints(run, box, false);
+        break;
+    case DxfKeyword::hatch:
+        scanCurvePoints(run, box, true);
         break;
     default:
         break;

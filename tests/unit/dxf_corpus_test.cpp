@@ -296,12 +296,29 @@ TEST(DxfCorpusTest, EveryAsciiFileImportsWithTheRowsOfItsEntities) {
         const int mostLines = fixedLines + count("VERTEX");
         EXPECT_GE(converted(entityClass::line),
                   fewestLines + lw.all - lw.bulged - lw.bulgedVertices);
-        EXPECT_LE(converted(entityClass::line), mostLines + lw.all);
         EXPECT_GE(converted(entityClass::arc), count("ARC"));
-        EXPECT_LE(converted(entityClass::arc), count("ARC") + lw.bulged + lw.bulgedVertices);
         const int linesAndArcs = converted(entityClass::line) + converted(entityClass::arc);
         EXPECT_GE(linesAndArcs, fewestLines + count("ARC") + lw.all);
-        EXPECT_LE(linesAndArcs, mostLines + count("ARC") + lw.all);
+        // Ellipses, splines and hatches take as many lines and arcs as their
+        // curves and patterns need: each is checked in the summary instead.
+        const std::string summary = d.summary();
+        int curves = 0;
+        for (const char* kind : {"ELLIPSE", "SPLINE", "HATCH"}) {
+            const int n = info["others"].value(kind, 0);
+            curves += n;
+            if (n != 0) {
+                const std::size_t passedOver = summary.find(" Passed over:");
+                ASSERT_NE(passedOver, std::string::npos) << summary;
+                EXPECT_LT(summary.find(" " + std::to_string(n) + " " + kind), passedOver)
+                    << summary;
+                EXPECT_EQ(summary.find(kind, passedOver), std::string::npos) << summary;
+            }
+        }
+        if (curves == 0) {
+            EXPECT_LE(converted(entityClass::line), mostLines + lw.all);
+            EXPECT_LE(converted(entityClass::arc), count("ARC") + lw.bulged + lw.bulgedVertices);
+            EXPECT_LE(linesAndArcs, mostLines + count("ARC") + lw.all);
+        }
         for (const auto& [written, n] : tally.entities) {
             EXPECT_TRUE(written == entityClass::line || written == entityClass::circle ||
                         written == entityClass::arc || written == entityClass::symbolInsert ||

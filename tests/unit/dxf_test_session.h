@@ -156,6 +156,17 @@ public:
         return count("selShowMessage") - count("selShowMessage \"Converted:");
     }
 
+    // The summary that ends the import, as its message shows it.
+    std::string summary() const {
+        const std::string call = "selShowMessage \"Converted:";
+        for (const std::string& line : trace.lines) {
+            if (line.rfind(call, 0) == 0) {
+                return line.substr(call.size() - 10);
+            }
+        }
+        return {};
+    }
+
     Attributes attributes(int row) const { return decodeAttributes(block.entities.word(row, 1)); }
     // Columns 2 to 5 of a row.
     std::vector<real32> values(int row) const {
