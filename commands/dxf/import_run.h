@@ -29,9 +29,8 @@ namespace importLimit {
 inline constexpr int blocks = 500;      // rows of blockNames and blockExtents
 inline constexpr int16 partRows = 6000; // past this row the drawing is saved as a part
 inline constexpr int16 lastRow = 6945;  // rows beyond it overwrite this one
-inline constexpr int textLength = 255;
-inline constexpr std::size_t hatchPatternRows =
-    2000; // a hatch's pattern lines at most  // characters that byte 2 of a text's word can count
+inline constexpr int textLength = 255;  // characters that byte 2 of a text's word can count
+inline constexpr std::size_t hatchPatternRows = 2000; // a hatch's pattern lines at most
 } // namespace importLimit
 
 // A point as the file gives it, before the shift and the scale: kept so
