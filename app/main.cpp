@@ -51,7 +51,7 @@ constexpr const char* usageText =
       must be a regular file or nothing, and none that the package keeps in the
       data root (a drawing directory, a lock, a drawing or symbol file, a log,
       the saved session); exit status 1 otherwise.
-  quelmar import FILE.DXF [--scale S|true] [--root DIR] [--job NAME]
+  quelmar import FILE.DXF [--scale S|true] [--layers names] [--root DIR] [--job NAME]
       Imports a DXF file without questions, at the calculated scale unless S
       is given (true: the drawing's true size by its $INSUNITS, when it fits
       the sheet), into the session's job (or job NAME, which the session keeps),
@@ -79,6 +79,7 @@ Options:
   --mono         plot every pen in black
   --plot         a PNG as a plot of the sheet rather than of the screen
   --dxf FILE     the DXF file to write
+  --layers names named layers get levels of their own, most entities first
   --scale S      millimetres of the drawing for a unit of the DXF file; true for
                  the true size of a drawing whose units are known, when it fits
   --job NAME     the job folder of the user that the import writes into: one
@@ -100,6 +101,7 @@ struct Arguments {
     std::string dxf;
     std::string paper;
     std::string scale;
+    std::string layers;
     std::string job;
     bool landscape = false;
     bool mono = false;
@@ -126,19 +128,21 @@ bool parseArguments(int argc, char** argv, Arguments& args, std::string& error) 
         };
         if (word == "--root" || word == "--dump" || word == "--trace" || word == "--clock" ||
             word == "--png" || word == "--svg" || word == "--pdf" || word == "--size" ||
-            word == "--dxf" || word == "--paper" || word == "--scale" || word == "--job") {
-            std::string& target = word == "--root"    ? args.root
-                                  : word == "--dump"  ? args.dump
-                                  : word == "--trace" ? args.trace
-                                  : word == "--clock" ? args.clock
-                                  : word == "--png"   ? args.png
-                                  : word == "--svg"   ? args.svg
-                                  : word == "--pdf"   ? args.pdf
-                                  : word == "--dxf"   ? args.dxf
-                                  : word == "--paper" ? args.paper
-                                  : word == "--scale" ? args.scale
-                                  : word == "--job"   ? args.job
-                                                      : args.size;
+            word == "--dxf" || word == "--paper" || word == "--scale" || word == "--job" ||
+            word == "--layers") {
+            std::string& target = word == "--root"     ? args.root
+                                  : word == "--dump"   ? args.dump
+                                  : word == "--trace"  ? args.trace
+                                  : word == "--clock"  ? args.clock
+                                  : word == "--png"    ? args.png
+                                  : word == "--svg"    ? args.svg
+                                  : word == "--pdf"    ? args.pdf
+                                  : word == "--dxf"    ? args.dxf
+                                  : word == "--paper"  ? args.paper
+                                  : word == "--scale"  ? args.scale
+                                  : word == "--job"    ? args.job
+                                  : word == "--layers" ? args.layers
+                                                       : args.size;
             if (!value(target)) {
                 return false;
             }
@@ -274,6 +278,11 @@ int runImport(const Arguments& args) {
             return usageError("--scale takes a number above 0 or true, not \"" + args.scale + "\"");
         }
         options.scale = scale;
+    }
+    if (args.layers == "names") {
+        options.layerLevels = true;
+    } else if (!args.layers.empty()) {
+        return usageError("--layers takes names, not \"" + args.layers + "\"");
     }
     const quelmar::BatchImportOutcome outcome = quelmar::runBatchImport(options);
     for (const std::string& message : outcome.messages) {

@@ -40,8 +40,9 @@ bool keptByPackage(const std::filesystem::path& dataRoot, const std::filesystem:
     const std::array<std::string, 4> exact{"DIRECT.DAT", capitals(lockFileName), state,
                                            capitals(settingsFileName)};
     return std::find(exact.begin(), exact.end(), name) != exact.end() ||
-           startsWith(name, state + ".") || endsWith(name, ".DRW") || endsWith(name, ".SEG") ||
-           endsWith(name, ".TMP") || (startsWith(name, "USER") && endsWith(name, ".LOG")) ||
+           startsWith(name, state + ".") || endsWith(name, ".DRW") || endsWith(name, ".LAY") ||
+           endsWith(name, ".SEG") || endsWith(name, ".TMP") ||
+           (startsWith(name, "USER") && endsWith(name, ".LOG")) ||
            (startsWith(name, "SYSERR") && endsWith(name, ".DAT"));
 }
 

@@ -25,7 +25,8 @@ namespace quelmar {
     F(int16,  mirrorKeepsOriginals, 0) \
     F(int16,  copiesTakeCurrent, 0)    \
     F(int16,  runningSnaps,      0)    \
-    F(int16,  runningSnapOn,     0)
+    F(int16,  runningSnapOn,     0)    \
+    F(int16,  layerLevels,       0)
 // clang-format on
 
 // The values of textJustification, as DXF's group 72 numbers them: the text

@@ -33,7 +33,7 @@ void ConvertArc(ImportRun& run) {
             turnedOver = turnsOver(run.value);
             break;
         default:
-            ApplyStyleGroup(code, run.value, style);
+            ApplyStyleGroup(code, run.value, style, run.layerLevels);
             break;
         }
     }

@@ -28,7 +28,7 @@ void ConvertCircle(ImportRun& run) {
             turnedOver = turnsOver(run.value);
             break;
         default:
-            ApplyStyleGroup(code, run.value, style);
+            ApplyStyleGroup(code, run.value, style, run.layerLevels);
             break;
         }
     }

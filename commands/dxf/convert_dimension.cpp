@@ -19,7 +19,7 @@ bool ConvertDimension(ImportRun& run) {
     while (NextGroup(run, code)) {
         switch (code) {
         case 8:
-            ApplyStyleGroup(code, run.value, style);
+            ApplyStyleGroup(code, run.value, style, run.layerLevels);
             break;
         case 2:
             block = run.value;

@@ -46,7 +46,7 @@ void ConvertEllipse(ImportRun& run) {
             turnedOver = turnsOver(run.value);
             break;
         default:
-            ApplyStyleGroup(code, run.value, style);
+            ApplyStyleGroup(code, run.value, style, run.layerLevels);
             break;
         }
     }

@@ -350,7 +350,7 @@ void ConvertHatch(ImportRun& run) {
             } else if (code == extrusionZCode) {
                 turnedOver = turnsOver(run.value);
             } else {
-                ApplyStyleGroup(code, run.value, style);
+                ApplyStyleGroup(code, run.value, style, run.layerLevels);
             }
         } else {
             g.groups.emplace_back(code, realNumber(run.value));

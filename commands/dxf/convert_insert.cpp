@@ -46,7 +46,7 @@ void ConvertInsert(ImportRun& run) {
     while (NextGroup(run, code)) {
         switch (code) {
         case 8:
-            ApplyStyleGroup(code, run.value, style);
+            ApplyStyleGroup(code, run.value, style, run.layerLevels);
             break;
         case 2:
             v.insertName = run.value;

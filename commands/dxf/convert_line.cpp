@@ -25,7 +25,7 @@ void ConvertLine(ImportRun& run) {
             end.y = run.pointY(run.value);
             break;
         default:
-            ApplyStyleGroup(code, run.value, style);
+            ApplyStyleGroup(code, run.value, style, run.layerLevels);
             break;
         }
     }

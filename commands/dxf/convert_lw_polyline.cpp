@@ -56,7 +56,7 @@ void ConvertLwPolyline(ImportRun& run) {
         } else if (code == extrusionZCode) {
             turnedOver = turnsOver(run.value);
         } else if (!readVertexGroup(run, code, vertices)) {
-            ApplyStyleGroup(code, run.value, style);
+            ApplyStyleGroup(code, run.value, style, run.layerLevels);
         }
     }
     if (vertices.size() < 2) {

@@ -67,7 +67,7 @@ void readMtextGroups(ImportRun& run, MtextGroups& g) {
             g.turnedOver = turnsOver(run.value);
             break;
         default:
-            ApplyStyleGroup(code, run.value, g.style);
+            ApplyStyleGroup(code, run.value, g.style, run.layerLevels);
             break;
         }
     }

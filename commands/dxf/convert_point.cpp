@@ -24,7 +24,7 @@ void ConvertPoint(ImportRun& run) {
             turnedOver = turnsOver(run.value);
             break;
         default:
-            ApplyStyleGroup(code, run.value, style);
+            ApplyStyleGroup(code, run.value, style, run.layerLevels);
             break;
         }
     }

@@ -24,7 +24,7 @@ double readVertex(ImportRun& run, EntityStyle& style) {
         } else if (code == bulgeCode) {
             bulge = realNumber(run.value);
         } else {
-            ApplyStyleGroup(code, run.value, style);
+            ApplyStyleGroup(code, run.value, style, run.layerLevels);
         }
     }
     return bulge;

@@ -44,7 +44,7 @@ void ConvertSpline(ImportRun& run) {
             }
             break;
         default:
-            ApplyStyleGroup(code, run.value, style);
+            ApplyStyleGroup(code, run.value, style, run.layerLevels);
             break;
         }
     }

@@ -96,7 +96,7 @@ void readTextGroups(ImportRun& run, TextGroups& g, TextKind kind) {
             if (code == verticalCode) {
                 g.verticalJustification = wholeNumber(run.value, 0, 255, -1);
             } else {
-                ApplyStyleGroup(code, run.value, g.style);
+                ApplyStyleGroup(code, run.value, g.style, run.layerLevels);
             }
             break;
         }

@@ -8,7 +8,9 @@
 #include "state/pen_colours.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace quelmar {
 
@@ -19,15 +21,37 @@ struct EntityStyle {
     int pen = 1;
 };
 
+// A named layer (one whose name is not a number 1 to 15) that the import
+// gives a level of its own.
+struct NamedLevel {
+    std::string name;
+    int level = 1;
+};
+// At most fourteen: a short list searched in order.
+using LayerLevels = std::vector<NamedLevel>;
+// The level of a named layer: its own, else level 1.
+inline int LevelOfLayerName(std::string_view name, const LayerLevels& layers) {
+    for (const NamedLevel& layer : layers) {
+        if (layer.name == name) {
+            return layer.level;
+        }
+    }
+    return 1;
+}
+
 // The pen of a layer named by a colour word, else `otherwise`.
 int ColourOfLayerName(std::string_view name, int otherwise);
-// Groups 8, 62 and 6; false for any other code. Inline, since nearly every
-// entity has two or three of them.
-inline bool ApplyStyleGroup(int code, std::string_view value, EntityStyle& style) {
+// Groups 8, 62 and 6 (a named layer's level from `layers`); false for any other code. Inline, since
+// nearly every entity has two or three of them.
+inline bool ApplyStyleGroup(int code, std::string_view value, EntityStyle& style,
+                            const LayerLevels& layers) {
     constexpr int lastLevel = 15;
     switch (code) {
     case 8:
-        style.level = wholeNumber(value, 1, lastLevel, 1);
+        style.level = wholeNumber(value, 1, lastLevel, 0);
+        if (style.level == 0) {
+            style.level = LevelOfLayerName(value, layers);
+        }
         // Most layers are numbers: only a name can be a colour word.
         if (!value.empty() && value[0] >= 'A') {
             style.pen = ColourOfLayerName(value, style.pen);

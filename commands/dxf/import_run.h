@@ -5,6 +5,7 @@
 // on it; they are internal to DXF2QLM.
 
 #include "commands/dxf/dxf_keywords.h"
+#include "commands/dxf/entity_style.h"
 #include "library/drawing_files.h"
 #include "library/session.h"
 #include "runtime/dxf_reader.h"
@@ -153,6 +154,10 @@ struct ImportRun {
     // $DWGCODEPAGE; empty when it names none).
     int insUnits = -1;
     text textCodePage;
+
+    // Named layers with levels of their own (the setting layerLevels), as
+    // the scan chose them; empty: every named layer is level 1.
+    LayerLevels layerLevels;
 
     // Why the run stopped, for a failure whose number alone does not say it.
     text stopCause;

@@ -6,6 +6,8 @@
 #include "commands/dxf/import_run.h"
 #include "state/extents.h"
 
+#include <array>
+#include <map>
 #include <string_view>
 
 namespace quelmar {
@@ -32,6 +34,20 @@ int FindBlock(const ImportRun& run, std::string_view name, std::string_view& sym
 // another; a drawing whose $INSUNITS names a unit is told its unit first, and
 // its true size when that fits the sheet.
 void ComputeScale(ImportRun& run);
+
+// The entities of each named layer and the numbered layers in use, as one
+// read of the file counts them; taken only when named layers are to get
+// levels of their own, so that the import without it reads the file as
+// before.
+struct LayerCounts {
+    std::map<text, int, std::less<>> named;
+    std::array<bool, 16> numbered{}; // by level, 1 to 15
+};
+LayerCounts CountLayerEntities(ImportRun& run);
+// The levels of the most used named layers, most entities first (equal
+// counts by name): the levels 2 to 15 that no numbered layer takes, in
+// order. Level 1 stays where the other named layers go.
+LayerLevels ChooseLayerLevels(const LayerCounts& counts);
 
 // A unit of $INSUNITS: its name and its length in millimetres (0 for none).
 struct DrawingUnit {

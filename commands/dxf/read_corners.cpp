@@ -13,7 +13,7 @@ void ReadCorners(ImportRun& run, std::array<Point, 4>& corners, EntityStyle& sty
         } else if (code >= 20 && code <= 23) {
             corners[static_cast<std::size_t>(code - 20)].y = run.pointY(run.value);
         } else {
-            ApplyStyleGroup(code, run.value, style);
+            ApplyStyleGroup(code, run.value, style, run.layerLevels);
         }
     }
 }

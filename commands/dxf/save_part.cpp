@@ -2,6 +2,7 @@
 
 #include "commands/dxf/import_journal.h"
 #include "library/drawing_files.h"
+#include "library/layer_names.h"
 #include "library/library.h"
 #include "runtime/number_forms.h"
 
@@ -19,6 +20,11 @@ void SaveCurrentPart(ImportRun& run) {
     const text title = "PART" + integerText(run.partNumber);
     const int16 slot = run.directory->slotFor(run.drawingName, title);
     SaveDrawingAt(run.s, *run.directory, slot, run.drawingName, title);
+    LevelNames names;
+    for (const NamedLevel& layer : run.layerLevels) {
+        names[layer.level] = layer.name;
+    }
+    WriteLayerNames(run.directory->drawingFile(slot), names);
     NoteInJournal(run, "PART " + std::to_string(run.partNumber) + " " + std::to_string(slot));
 }
 

@@ -86,6 +86,9 @@ void ScanFile(ImportRun& run) {
     run.file.checkUnchanged();
     run.scanned = run.file.identity();
     run.file.close();
+    if (run.s.drafting.layerLevels != 0) {
+        run.layerLevels = ChooseLayerLevels(CountLayerEntities(run));
+    }
 }
 
 } // namespace quelmar

@@ -5,6 +5,7 @@
 
 #include "commands/dxf_export/dxf_export.h"
 #include "commands/dxf_export/dxf_writer.h"
+#include "library/layer_names.h"
 #include "state/attribute_word.h"
 #include "state/entity_rows.h"
 #include "state/extents.h"
@@ -34,7 +35,13 @@ struct DxfExportRun {
     std::vector<text> blockOrder;           // symbols in the order the BLOCKS section writes them
     std::set<std::pair<text, text>> cycles; // (symbol, the symbol it refers to back)
     std::bitset<16> levels;                 // by number, 1 to 15
-    Extents extents;                        // of the ENTITIES section
+    // The names an import gave levels; the others are named by number.
+    LevelNames levelNames;
+    std::string layerName(int level) const {
+        const auto named = levelNames.find(level);
+        return named != levelNames.end() ? named->second : std::to_string(level);
+    }
+    Extents extents; // of the ENTITIES section
     DxfExportSummary summary;
 };
 

@@ -10,6 +10,7 @@ constexpr std::size_t bytesPerRow = 96;
 std::string dxfOfDrawing(const CommonBlock& c, const std::filesystem::path& dataRoot,
                          DxfExportSummary& summary) {
     DxfExportRun run(c, dataRoot);
+    run.levelNames = LevelNamesOfDrawing(c, dataRoot);
     collectSymbols(run);
     std::string out;
     DxfWriter w(out);

@@ -16,10 +16,10 @@ namespace {
 constexpr double degreesPerRadian = 180 / std::numbers::pi;
 constexpr int fullTurnTenths = 3600;
 
-// Layer, line type and colour: the level by its number, line type 1 as the
+// Layer, line type and colour: the level by its number (or its name), line type 1 as the
 // layer's (continuous), the pen as the colour number of its look.
-void writeStyle(DxfWriter& w, int level, int lineType, int pen) {
-    w.integer(8, level);
+void writeStyle(DxfWriter& w, const DxfExportRun& run, int level, int lineType, int pen) {
+    w.text(8, run.layerName(level));
     const int type = forcedIntoPenRange(lineType);
     if (type != solidLineType) {
         w.text(6, lineTypeName(type));
@@ -27,10 +27,11 @@ void writeStyle(DxfWriter& w, int level, int lineType, int pen) {
     w.integer(62, dxfColourOfPen(pen));
 }
 
-void writeLine(DxfWriter& w, const LineEntity& line, DxfEntityCounts& counts) {
+void writeLine(DxfWriter& w, const DxfExportRun& run, const LineEntity& line,
+               DxfEntityCounts& counts) {
     const Attributes& a = line.attributes;
     w.text(0, "LINE");
-    writeStyle(w, a.level, a.lineType, a.pen);
+    writeStyle(w, run, a.level, a.lineType, a.pen);
     w.real(10, line.from.x);
     w.real(20, line.from.y);
     w.real(11, line.to.x);
@@ -58,11 +59,12 @@ double angleOf(Point p, Point centre, double storedDegrees) {
 }
 
 // A circle (class 2) as CIRCLE; an arc as ARC from its start to its end point.
-void writeArc(DxfWriter& w, const ArcEntity& arc, DxfEntityCounts& counts) {
+void writeArc(DxfWriter& w, const DxfExportRun& run, const ArcEntity& arc,
+              DxfEntityCounts& counts) {
     const Attributes& a = arc.attributes;
     const bool circle = a.entityClass == entityClass::circle;
     w.text(0, circle ? "CIRCLE" : "ARC");
-    writeStyle(w, a.level, a.lineType, a.pen);
+    writeStyle(w, run, a.level, a.lineType, a.pen);
     w.real(10, arc.centre.x);
     w.real(20, arc.centre.y);
     w.real(40, arcRadius(arc));
@@ -91,8 +93,8 @@ std::string writableCharacters(std::string characters) {
 // slant's sign is reversed in group 51. The import reads the same rows back.
 // The string comes before the insertion point, so that a scan for the point
 // passes over it.
-void writeText(DxfWriter& w, const EntityTable& table, int row, const Attributes& a,
-               DxfEntityCounts& counts) {
+void writeText(DxfWriter& w, const DxfExportRun& run, const EntityTable& table, int row,
+               const Attributes& a, DxfEntityCounts& counts) {
     constexpr int fitted = 5;
     const StoredText t = readStoredText(table, row, a.byte2, a.size);
     if (t.characters.empty()) {
@@ -102,7 +104,7 @@ void writeText(DxfWriter& w, const EntityTable& table, int row, const Attributes
     double rotation = std::atan2(d.sine, d.cosine) * degreesPerRadian;
     rotation = rotation < 0 ? rotation + 360 : rotation;
     w.text(0, "TEXT");
-    w.integer(8, a.level);
+    w.text(8, run.layerName(a.level));
     w.integer(62, dxfColourOfPen(a.pen));
     w.text(1, writableCharacters(t.characters));
     w.real(10, t.start.x);
@@ -122,9 +124,10 @@ void writeText(DxfWriter& w, const EntityTable& table, int row, const Attributes
     ++counts.texts;
 }
 
-void writeInsert(DxfWriter& w, const SymbolReference& symbol, DxfEntityCounts& counts) {
+void writeInsert(DxfWriter& w, const DxfExportRun& run, const SymbolReference& symbol,
+                 DxfEntityCounts& counts) {
     w.text(0, "INSERT");
-    w.integer(8, symbol.level);
+    w.text(8, run.layerName(symbol.level));
     w.text(2, symbol.name);
     w.real(10, symbol.insertion.x);
     w.real(20, symbol.insertion.y);
@@ -167,29 +170,29 @@ void writeEntity(DxfWriter& w, const DxfExportRun& run, const EntityTable& table
                  const Attributes& a, const text& within, DxfEntityCounts& counts) {
     switch (a.entityClass) {
     case entityClass::line:
-        writeLine(w, readLine(table, row), counts);
+        writeLine(w, run, readLine(table, row), counts);
         break;
     case entityClass::circle:
     case entityClass::arc3:
     case entityClass::arc:
-        writeArc(w, readArc(table, row), counts);
+        writeArc(w, run, readArc(table, row), counts);
         break;
     case entityClass::text:
         if (a.size >= textRowsAtLeast) {
-            writeText(w, table, row, a, counts);
+            writeText(w, run, table, row, a, counts);
         }
         break;
     case entityClass::symbolInsert: {
         const SymbolReference symbol = readSymbolReference(table, row);
         if (!symbol.name.empty() && run.cycles.count({within, symbol.name}) == 0) {
-            writeInsert(w, symbol, counts);
+            writeInsert(w, run, symbol, counts);
         }
         break;
     }
     case entityClass::dimensionLine:
-        writeLine(w, readLine(table, row), counts);
+        writeLine(w, run, readLine(table, row), counts);
         if (const auto t = dimensionTextOf(table, row, a)) {
-            writeText(w, table, row + 1, *t, counts);
+            writeText(w, run, table, row + 1, *t, counts);
         }
         // Within a symbol a dimension line has no arrows of its own, as the
         // drawing shows it.

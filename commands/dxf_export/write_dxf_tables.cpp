@@ -46,7 +46,8 @@ void writeLayer(DxfWriter& w, const std::string& name, bool on) {
 } // namespace
 
 // Layer 0, which DXF requires and the block definitions stand on, and one
-// layer for each level in use, named by its number.
+// layer for each level in use, named by its number or by the name an
+// import gave it.
 void writeDxfTables(DxfWriter& w, const DxfExportRun& run) {
     w.text(0, "SECTION");
     w.text(2, "TABLES");
@@ -59,7 +60,7 @@ void writeDxfTables(DxfWriter& w, const DxfExportRun& run) {
     writeLayer(w, "0", true);
     for (int level = 1; level < static_cast<int>(run.levels.size()); ++level) {
         if (run.levels.test(static_cast<std::size_t>(level))) {
-            writeLayer(w, std::to_string(level), levelSwitchedOn(run.c, level));
+            writeLayer(w, run.layerName(level), levelSwitchedOn(run.c, level));
         }
     }
     w.text(0, "ENDTAB");

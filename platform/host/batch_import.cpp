@@ -193,6 +193,9 @@ BatchImportOutcome runBatchImport(const BatchImportOptions& options) {
                       trace, options.dataRoot, loadInstallationSettings(options.dataRoot)};
     Session session(block, engine, platform);
     session.drafting = loaded.drafting;
+    if (options.layerLevels) {
+        session.drafting.layerLevels = 1;
+    }
 
     // The installation's folders, the job's among them, are made on first use;
     // a folder that cannot be made (a link planted in the data root) ends the
@@ -248,8 +251,10 @@ BatchImportOutcome runBatchImport(const BatchImportOptions& options) {
     }
     if (outcome.status == 0) {
         try {
-            writeStateFile(stateFilePath(options.dataRoot), block, engine.visibleWindow(),
-                           session.drafting);
+            // The option is for this import: the session keeps its setting.
+            DraftingSettings kept = session.drafting;
+            kept.layerLevels = loaded.drafting.layerLevels;
+            writeStateFile(stateFilePath(options.dataRoot), block, engine.visibleWindow(), kept);
         } catch (const StateFileError& failed) {
             outcome.notes.push_back(std::string("the session could not be saved: ") +
                                     failed.what());

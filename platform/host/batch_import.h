@@ -24,6 +24,9 @@ struct BatchImportOptions {
     // The true size of a drawing whose units are known, when it fits the
     // sheet; else the calculated scale, and a note says why.
     bool trueSize = false;
+    // Named layers get levels of their own for this import (--layers names);
+    // false: as the session's setting layerLevels says.
+    bool layerLevels = false;
 };
 
 struct ImportedDrawing {
