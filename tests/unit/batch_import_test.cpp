@@ -2,10 +2,13 @@
 // answered from the options, the drawings it wrote and the scale it took
 // told, the session saved after it; and each way it can end without drawings.
 
+#include "commands/dxf_export/dxf_export.h"
+#include "library/layer_names.h"
 #include "platform/host/batch_import.h"
 #include "platform/host/installation.h"
 #include "platform/host/state_file.h"
 #include "runtime/lock_file.h"
+#include "state/attribute_word.h"
 #include "tests/support/temp_root.h"
 #include "tests/unit/dxf_test_session.h"
 
@@ -143,6 +146,46 @@ TEST_F(BatchImportTest, AJobThatAnotherProgramWritesIsToldWhy) {
     EXPECT_EQ(
         outcome.messages,
         std::vector<std::string>{"Job JOB1 is being written by another program. Try again later."});
+}
+
+// With named layers given levels of their own: WALLS (two lines) takes the
+// first level that no numbered layer uses (3, as layer 2 is numbered), DOORS
+// (one line) the next; the names are kept beside the drawing file and the
+// export writes them back as the layers' names. Without the option every
+// named layer is level 1, as ever.
+TEST_F(BatchImportTest, NamedLayersTakeLevelsOfTheirOwnKeptBesideTheDrawing) {
+    const std::string groups = "0\nLINE\n8\nWALLS\n10\n0\n20\n0\n11\n100\n21\n0\n"
+                               "0\nLINE\n8\nWALLS\n10\n0\n20\n10\n11\n100\n21\n10\n"
+                               "0\nLINE\n8\nDOORS\n10\n0\n20\n20\n11\n100\n21\n20\n"
+                               "0\nLINE\n8\n2\n10\n0\n20\n30\n11\n100\n21\n30\n";
+    const fs::path file = dxf("LAYERS.DXF", entitiesSection(groups));
+    for (const bool named : {false, true}) {
+        BatchImportOptions options{temp.root / "data", file, 1.0f, "", false, named};
+        const BatchImportOutcome outcome = runBatchImport(options);
+        ASSERT_EQ(outcome.status, 0) << outcome.message;
+        const CommonBlock block = saved();
+        std::vector<int> levels;
+        for (int row = 10; row < block.entityCount; ++row) {
+            levels.push_back(decodeAttributes(block.entities.word(row, 1)).level);
+        }
+        EXPECT_EQ(levels, named ? (std::vector<int>{3, 3, 4, 2}) : (std::vector<int>{1, 1, 1, 2}));
+        const fs::path names = jobFolder() / "2.LAY";
+        EXPECT_EQ(fs::exists(names), named);
+        if (named) {
+            EXPECT_EQ(LevelNamesOfDrawing(block, temp.root / "data"),
+                      (LevelNames{{3, "WALLS"}, {4, "DOORS"}}));
+            DxfExportSummary summary;
+            const std::string exported = dxfOfDrawing(block, temp.root / "data", summary);
+            for (const char* name : {"WALLS", "DOORS"}) {
+                // The export's lines end in CR LF.
+                const std::string layer = std::string("\r\n") + name + "\r\n";
+                EXPECT_NE(exported.find("  2" + layer), std::string::npos)
+                    << name << " in the table";
+                EXPECT_NE(exported.find("  8" + layer), std::string::npos)
+                    << name << " on entities";
+            }
+        }
+    }
 }
 
 TEST_F(BatchImportTest, AGivenScaleIsTheImportsAnswer) {
