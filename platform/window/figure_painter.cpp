@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <numbers>
+#include <unordered_map>
 #include <vector>
 
 namespace quelmar {
@@ -74,6 +75,12 @@ std::size_t styleIndex(const Figure& f) {
     const int pen = f.pen >= 1 && f.pen <= 8 ? f.pen : 0;
     const int type = f.lineType >= 1 && f.lineType <= 8 ? f.lineType : 0;
     return static_cast<std::size_t>(pen * 9 + type);
+}
+
+// Fonts other than 2 and 3 are font 1's: slots 1 to 3 of `fontSlots`.
+constexpr std::size_t fontSlots = 4;
+std::size_t fontSlot(int16 font) {
+    return static_cast<std::size_t>(font == 2 || font == 3 ? font : 1);
 }
 
 void selectFont(cairo_t* cr, int16 font) {
@@ -217,8 +224,21 @@ struct TextReach {
     double from = 0, to = 0;
 };
 
+// Measured once for each font and characters: a rubber figure's texts are
+// measured again at every move, the same texts each time.
 TextReach textReach(int16 font, const text& characters) {
     constexpr double measuringSize = 100;
+    // Enough for the texts of any drawing shown at once; past it all are
+    // forgotten and measured afresh.
+    constexpr std::size_t mostKept = 16384;
+    static std::array<std::unordered_map<text, TextReach>, fontSlots> measured;
+    std::unordered_map<text, TextReach>& ofFont = measured[fontSlot(font)];
+    if (const auto known = ofFont.find(characters); known != ofFont.end()) {
+        return known->second;
+    }
+    if (ofFont.size() >= mostKept) {
+        ofFont.clear();
+    }
     // A context only for measuring, kept for the life of the program.
     static cairo_t* const measuring = [] {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
@@ -234,8 +254,10 @@ TextReach textReach(int16 font, const text& characters) {
     selectFont(measuring, font);
     cairo_text_extents_t e;
     cairo_text_extents(measuring, utf8OfScreenText(characters).c_str(), &e);
-    return {std::min(0.0, e.x_bearing) / measuringSize,
-            std::max(e.x_advance, e.x_bearing + e.width) / measuringSize};
+    const TextReach reach{std::min(0.0, e.x_bearing) / measuringSize,
+                          std::max(e.x_advance, e.x_bearing + e.width) / measuringSize};
+    ofFont.emplace(characters, reach);
+    return reach;
 }
 } // namespace
 
@@ -349,12 +371,10 @@ void FigurePainter::paintAll(cairo_t* cr, std::span<const Figure* const> figures
     // Lines and arcs by pen and line type, so that each style is set once;
     // texts by font, after them.
     std::array<std::vector<const Figure*>, styleCount> strokes;
-    std::array<std::vector<const Figure*>, 4> texts;
+    std::array<std::vector<const Figure*>, fontSlots> texts;
     for (const Figure* f : figures) {
         if (f->kind == FigureKind::lettering) {
-            texts[static_cast<std::size_t>(f->style.font == 2 || f->style.font == 3 ? f->style.font
-                                                                                    : 1)]
-                .push_back(f);
+            texts[fontSlot(f->style.font)].push_back(f);
         } else {
             strokes[styleIndex(*f)].push_back(f);
         }

@@ -90,6 +90,21 @@ Region ChangedTiles::region() const {
     return Region(runs);
 }
 
+ChangedTiles::Reach ChangedTiles::reach(const cairo_rectangle_int_t& r) const {
+    const int left = std::max(0, r.x), top = std::max(0, r.y);
+    const int right = std::min(width, r.x + r.width), bottom = std::min(height, r.y + r.height);
+    if (right <= left || bottom <= top) {
+        return Reach::none;
+    }
+    bool in = false, out = false;
+    for (int row = top / tileSide; row <= (bottom - 1) / tileSide; ++row) {
+        for (int column = left / tileSide; column <= (right - 1) / tileSide; ++column) {
+            (touched[static_cast<std::size_t>(row * columns + column)] ? in : out) = true;
+        }
+    }
+    return !in ? Reach::none : out ? Reach::part : Reach::whole;
+}
+
 void ChangedTiles::clear() {
     std::fill(touched.begin(), touched.end(), false);
     count = 0;
@@ -378,22 +393,62 @@ void Scene::addCoverage(const Figure& figure) {
                                  [this](const cairo_rectangle_int_t& r) { changed.add(r); });
 }
 
+ChangedTiles::Reach Scene::changedReach(const Figure& figure) const {
+    bool in = false, out = false;
+    painter().forEachCoverageBox(figure, [&](const cairo_rectangle_int_t& r) {
+        const ChangedTiles::Reach reach = changed.reach(r);
+        in = in || reach != ChangedTiles::Reach::none;
+        out = out || reach != ChangedTiles::Reach::whole;
+    });
+    using enum ChangedTiles::Reach;
+    return !in ? none : out ? part : whole;
+}
+
+// Every stroke clipped to the changed tiles pays for each of their
+// rectangles, so a temporary figure whose coverage lies wholly in them is
+// painted clipped only to the area, which leaves it the same pixels; one
+// wholly outside them is passed over. Those partly in them, and the cursor
+// and the mark, which are painted over themselves elsewhere, keep to the
+// tiles.
 std::vector<cairo_rectangle_int_t> Scene::composeChanges(cairo_t* target) {
     if (changed.empty()) {
         return {};
     }
     const Region area = changed.region();
     cairo_save(target);
+    cairo_rectangle(target, 0, 0, transform.width, transform.height);
+    cairo_clip(target);
+    cairo_set_operator(target, CAIRO_OPERATOR_OVER);
+    cairo_save(target);
     clipTo(target, area);
+    bool clippedToTiles = true;
+    const auto keepToTiles = [&](bool toTiles) {
+        if (toTiles == clippedToTiles) {
+            return;
+        }
+        if (toTiles) {
+            cairo_save(target);
+            clipTo(target, area);
+        } else {
+            cairo_restore(target);
+        }
+        clippedToTiles = toTiles;
+    };
     cairo_set_source_surface(target, permanent, 0, 0);
     cairo_set_operator(target, CAIRO_OPERATOR_SOURCE);
     cairo_paint(target);
     cairo_set_operator(target, CAIRO_OPERATOR_OVER);
     const FigurePainter p = painter();
     for (const Figure& f : temporaries) {
-        p.paint(target, f);
+        const ChangedTiles::Reach reach = changedReach(f);
+        if (reach != ChangedTiles::Reach::none) {
+            keepToTiles(reach == ChangedTiles::Reach::part);
+            p.paint(target, f);
+        }
     }
+    keepToTiles(true);
     paintOverlays(target);
+    cairo_restore(target);
     cairo_restore(target);
     changed.clear();
     return area.rectangles();

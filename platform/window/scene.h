@@ -69,6 +69,9 @@ public:
     // The tiles touched, cut at the surface's edges.
     Region region() const;
     void clear();
+    // How much of the rectangle lies in the tiles touched.
+    enum class Reach { none, part, whole };
+    Reach reach(const cairo_rectangle_int_t& r) const;
 
 private:
     int width = 0, height = 0, columns = 0, rows = 0;
@@ -137,6 +140,8 @@ private:
     void addCursorCoverage();
     void addCoverage(const Figure& figure);
     void paintOverlays(cairo_t* cr) const;
+    // How much of the figure's coverage lies in the tiles touched.
+    ChangedTiles::Reach changedReach(const Figure& figure) const;
     FigurePainter painter() const { return FigurePainter(transform, Edges::crisp); }
     // The last entry of the figure's shape that is not an erase, or noEntry.
     std::size_t findInDrawing(const Figure& figure);

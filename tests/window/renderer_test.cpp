@@ -507,6 +507,67 @@ TEST(SceneChangesTest, AMovingRubberOfManyPiecesLeavesWhatAWholeComposeShows) {
     EXPECT_EQ(scene.temporaryCount(), rubber.size());
 }
 
+// Temporary figures that cross each other, runs of one pen and line type
+// among them broken by other pens and by texts, composed as painting each in
+// turn shows them.
+TEST(SceneChangesTest, ARubberFigureShowsWhatPaintingEachPieceInTurnShows) {
+    constexpr int side = 300;
+    const EngineWindow window{0, 0, 3000, 3000};
+    std::vector<Figure> rubber;
+    for (int16 i = 0; i < 96; ++i) {
+        const auto x = static_cast<int16>(150 + 97 * (i % 24)),
+                   y = static_cast<int16>(300 + 613 * (i / 24));
+        Figure f = line(x, y, static_cast<int16>(x + 400 - 37 * (i % 7)),
+                        static_cast<int16>(y + 700 - 211 * (i % 5)),
+                        static_cast<int16>(1 + (i / 6) % 4), static_cast<int16>(1 + (i / 12) % 3));
+        switch (i % 5) {
+        case 1:
+            f.y2 = f.y1; // along a row
+            break;
+        case 2:
+            f.kind = FigureKind::box;
+            break;
+        case 3:
+            f.kind = i % 2 == 0 ? FigureKind::circle : FigureKind::arc;
+            f.cx = x;
+            f.cy = y;
+            f.r = static_cast<int16>(150 + 20 * (i % 9));
+            f.x1 = static_cast<int16>(x + f.r);
+            f.y1 = y;
+            f.x2 = x;
+            f.y2 = static_cast<int16>(y + f.r);
+            break;
+        default:
+            break;
+        }
+        rubber.push_back(f);
+        if (i % 11 == 10) {
+            Figure t = lettering("RUN", x, y, 11585, 30274);
+            t.pen = static_cast<int16>(1 + i % 8);
+            rubber.push_back(t);
+        }
+    }
+    const auto eachInTurn = [&](const std::vector<Figure>& figures) {
+        Image image(side);
+        cairo_t* cr = cairo_create(image.get());
+        const FigurePainter painter(ViewTransform{window, side, side}, Edges::crisp);
+        for (const Figure& f : figures) {
+            painter.paint(cr, f);
+        }
+        cairo_destroy(cr);
+        return image.bytes();
+    };
+    Scene scene(side, side, window);
+    for (const Figure& f : rubber) {
+        scene.draw(f, drawMode::temporary);
+    }
+    Image shown(side);
+    cairo_t* cr = cairo_create(shown.get());
+    scene.composeChanges(cr);
+    cairo_destroy(cr);
+    EXPECT_TRUE(shown.bytes() == eachInTurn(rubber));
+}
+
 TEST(PenStyleTest, EightPensAreClearlyDifferentFromEachOtherAndFromTheBackground) {
     for (int16 a = 1; a <= 8; ++a) {
         EXPECT_GT(distance(penColour(a), drawingBackground), 0.5) << a;
