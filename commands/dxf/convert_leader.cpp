@@ -42,7 +42,7 @@ void addArrowhead(ImportRun& run, const EntityStyle& style,
 void ConvertLeader(ImportRun& run) {
     EntityStyle style;
     std::vector<PrecisePoint> points;
-    bool arrowhead = false;
+    bool arrowhead = true; // without group 71, as other readers draw it
     int code = 0;
     while (NextGroup(run, code)) {
         if (code == 10) {
@@ -52,7 +52,7 @@ void ConvertLeader(ImportRun& run) {
                 points.back().y = realNumber(run.value);
             }
         } else if (code == 71) {
-            arrowhead = wholeNumber(run.value, 0, 1, 0) == 1;
+            arrowhead = wholeNumber(run.value, 0, 1, 1) == 1;
         } else {
             ApplyStyleGroup(code, run.value, style);
         }

@@ -966,8 +966,8 @@ INSTANTIATE_TEST_SUITE_P(
             "71\n1\n10\n0\n20\n0\n10\n10\n20\n0\n10\n10\n20\n5\n",
             1,
             {{0, 0, 10, 0}, {10, 0, 10, 5}, {0, 0, 2.5f, 0.41667f}, {0, 0, 2.5f, -0.41667f}}},
-        LeaderCase{"arrowheadKeepsItsSizeAtAnyScale",
-                   "71\n1\n10\n0\n20\n0\n10\n10\n20\n0\n",
+        LeaderCase{"arrowheadWithoutGroup71KeepsItsSizeAtAnyScale",
+                   "10\n0\n20\n0\n10\n10\n20\n0\n",
                    2,
                    {{0, 0, 20, 0}, {0, 0, 2.5f, 0.41667f}, {0, 0, 2.5f, -0.41667f}}},
         // Along (0.6, 0.8): 1.5 and 2 back, 0.41667 times (-0.8, 0.6) aside.
