@@ -2,7 +2,7 @@
 """Checks with an outside DXF reader, python3-ezdxf, that the import draws
 leaders and multileaders where ezdxf does.
 
-Usage: ezdxf_leader_check.py QUELMAR
+Usage: ezdxf_leader_check.py QUELMAR [CORPUS_FILE...]
 
 ezdxf writes an R2000 file: a LEADER of three vertices on layer 2, its
 arrowhead as ezdxf's defaults give it, and a MULTILEADER of one leader line
@@ -12,19 +12,25 @@ the import leaves in viewMinX and viewMinY. The LEADER's lines are ezdxf's,
 its arrowhead the two long sides of ezdxf's arrow; every line ezdxf draws
 for the MULTILEADER lies on its lines, and the first line of its text
 starts one character height below ezdxf's text place, the next 1.667
-heights lower, each that height high. Each within 0.01 mm.
+heights lower, each that height high. Each within 0.01 mm. Each corpus file named (one that is missing is
+passed over with a line that says so) is imported whole the same way, and
+every multileader in its model space is checked against ezdxf's drawing of
+it so (the file must fit one drawing part, as the check reads the rows of
+the last): its lines, and its texts' heights and base lines, not where they
+start along them, which ezdxf takes from the widths of its own fonts.
 
 Exit status 0 when every check passes, 1 otherwise, 77 (skipped) when this
 Python has no ezdxf.
 """
 import math
 import os
+import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 # Skips with its own line when ezdxf is missing.
 from ezdxf_curves_check import distance_to_chain  # noqa: E402
-from ezdxf_look_check import IMPORT, LINE, TEXT, Session, entities, text_rows  # noqa: E402
+from ezdxf_look_check import IMPORT, LINE, Session, entities, text_row_list  # noqa: E402
 
 import ezdxf  # noqa: E402
 from ezdxf.math import Vec2  # noqa: E402
@@ -73,48 +79,96 @@ def check_leader(leader, lines, problems):
             problems.append("the leader: ezdxf's line %s-%s is not drawn" % (a, b))
 
 
-def check_multileader(multileader, lines, texts, problems):
-    drawn = list(multileader.virtual_entities())
+def wanted_texts(drawn):
+    """(characters, start, height) of each line of text ezdxf draws: an MTEXT
+    laid out from its top left, or the TEXTs it lays out itself."""
+    wanted = []
     for v in drawn:
-        if v.dxftype() != "LINE":
-            continue
-        for p in (xy(v.dxf.start), xy(v.dxf.end)):
-            if distance_to_chain(p, lines) > CLOSE:
-                problems.append("the multileader: ezdxf's point %s is not drawn" % (p,))
-    mtext = [v for v in drawn if v.dxftype() == "MTEXT"][0]
-    h = mtext.dxf.char_height
-    x, y = xy(mtext.dxf.insert)
-    if mtext.dxf.attachment_point != 1:
-        problems.append("the multileader: ezdxf's text is not at its top left")
-    for i, characters in enumerate(mtext.plain_text().split("\n")):
-        start = (x, y - h - i * SPACING * h)
-        found = texts.get(characters)
-        if found is None:
-            problems.append("the multileader: the text %r is missing" % characters)
-        elif not near(found[0], start) or abs(found[1] - h) > CLOSE:
-            problems.append("the multileader: %r at %s, %s high; ezdxf's %s, %s high"
-                            % (characters, found[0], found[1], start, h))
+        if v.dxftype() == "TEXT":
+            wanted.append((v.dxf.text, xy(v.dxf.insert), v.dxf.height))
+        elif v.dxftype() == "MTEXT":
+            h = v.dxf.char_height
+            x, y = xy(v.dxf.insert)
+            if v.dxf.attachment_point != 1:
+                raise RuntimeError("ezdxf's text is not at its top left")
+            wanted += [(characters, (x, y - h - i * SPACING * h), h)
+                       for i, characters in enumerate(v.plain_text().split("\n"))]
+    return wanted
 
 
-def check(quelmar):
+def check_multileader(multileader, lines, texts, problems, across=True):
+    """Each point of ezdxf's leader lines on the lines, each of its texts
+    there, that high, its base line at ezdxf's and, when `across`, from the
+    same x: ezdxf places texts across by the widths of its own fonts."""
+    drawn = list(multileader.virtual_entities())
+    points = []
+    for v in drawn:
+        if v.dxftype() == "LINE":
+            points += [xy(v.dxf.start), xy(v.dxf.end)]
+        elif v.dxftype() == "POLYLINE":
+            points += [xy(p) for p in v.points()]
+    if not points:
+        problems.append("the multileader: ezdxf draws no leader")
+    for p in points:
+        if distance_to_chain(p, lines) > CLOSE:
+            problems.append("the multileader: ezdxf's point %s is not drawn" % (p,))
+    wanted = wanted_texts(drawn)
+    if not wanted:
+        problems.append("the multileader: ezdxf draws no text")
+    for characters, start, h in wanted:
+        found = texts.get(characters, [])
+        if not any(abs(at[1] - start[1]) <= CLOSE and abs(height - h) <= CLOSE
+                   and (not across or abs(at[0] - start[0]) <= CLOSE) for at, height in found):
+            problems.append("the multileader: %r is not at %s, %s high (drawn: %s)"
+                            % (characters, start, h, found))
+
+
+def imported(session):
+    """The lines by level and the texts (characters to start and height) of
+    the import of T.DXF, in the file's coordinates."""
+    dump = session.run(IMPORT)
+    sx, sy = dump["common"]["viewMinX"], dump["common"]["viewMinY"]
+    by_level = {}
+    for _, entry, _ in entities(dump):
+        if entry["class"] == LINE:
+            x1, y1, x2, y2 = entry["values"]
+            by_level.setdefault(entry["level"], []).append(((x1 + sx, y1 + sy),
+                                                            (x2 + sx, y2 + sy)))
+    # Imported texts are as wide as they are high.
+    texts = {}
+    for characters, width, _, (x, y) in text_row_list(dump):
+        texts.setdefault(characters, []).append(((x + sx, y + sy), width))
+    return by_level, texts
+
+
+def check_corpus_file(quelmar, path, problems):
     session = Session(quelmar)
+    try:
+        shutil.copyfile(path, session.dxf("T.DXF"))
+        by_level, texts = imported(session)
+        lines = [line for level in by_level.values() for line in level]
+        multileaders = ezdxf.readfile(path).modelspace().query("MULTILEADER")
+        if not multileaders:
+            problems.append("%s: no multileader in its model space" % path)
+        for multileader in multileaders:
+            found = []
+            check_multileader(multileader, lines, texts, found, across=False)
+            problems += ["%s: %s" % (path, problem) for problem in found]
+    finally:
+        session.close()
+
+
+def check(quelmar, corpus_files):
     problems = []
+    for path in corpus_files:
+        if os.path.exists(path):
+            check_corpus_file(quelmar, path, problems)
+        else:
+            print("SKIP: %s is not there, so no corpus file is checked" % path)
+    session = Session(quelmar)
     try:
         doc = fixture(session.dxf("T.DXF"))
-        dump = session.run(IMPORT)
-        sx, sy = dump["common"]["viewMinX"], dump["common"]["viewMinY"]
-        by_level = {}
-        starts = []
-        for _, entry, _ in entities(dump):
-            x1, y1, x2, y2 = entry["values"]
-            if entry["class"] == LINE:
-                by_level.setdefault(entry["level"], []).append(((x1 + sx, y1 + sy),
-                                                                (x2 + sx, y2 + sy)))
-            elif entry["class"] == TEXT:
-                starts.append((x1 + sx, y1 + sy))
-        # Texts are as wide as they are high here; their order is the rows'.
-        texts = {characters: (start, width)
-                 for (characters, (width, _)), start in zip(text_rows(dump).items(), starts)}
+        by_level, texts = imported(session)
         msp = doc.modelspace()
         check_leader(msp.query("LEADER")[0], by_level.get(2, []), problems)
         check_multileader(msp.query("MULTILEADER")[0], by_level.get(3, []), texts, problems)
@@ -124,10 +178,10 @@ def check(quelmar):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) < 2:
         print(__doc__)
         return 2
-    problems = check(sys.argv[1])
+    problems = check(sys.argv[1], sys.argv[2:])
     for problem in problems:
         print(problem)
     return 1 if problems else 0
