@@ -2,7 +2,6 @@
 #include "library/system_characters.h"
 
 #include "commands/dxf/group_reader.h"
-#include "commands/dxf/import_rows.h"
 
 #include <cmath>
 #include <vector>
