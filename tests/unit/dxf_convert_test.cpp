@@ -2,8 +2,9 @@
 // shift, scale 1 unless a case says otherwise): the rows of each converter,
 // the level, line type and pen from groups 8, 62 and 6, values carried over
 // from the previous entity of the same kind, blocks to symbols, the 6945-row
-// limit, the LWPOLYLINE with its bulges, and the mended cases (single-vertex
-// polyline, long text, polyline without SEQEND, angles outside 0..360).
+// limit, the LWPOLYLINE with its bulges, leaders and multileaders, and the
+// mended cases (single-vertex polyline, long text, polyline without SEQEND,
+// angles outside 0..360).
 
 #include "commands/dxf/import_convert.h"
 #include "commands/dxf/import_scan.h"
