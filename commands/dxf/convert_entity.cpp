@@ -79,6 +79,12 @@ void ConvertEntity(ImportRun& run, DxfKeyword keyword) {
     case DxfKeyword::hatch:
         ConvertHatch(run);
         break;
+    case DxfKeyword::leader:
+        ConvertLeader(run);
+        break;
+    case DxfKeyword::multileader:
+        ConvertMultileader(run);
+        break;
     default:
         notePassedOver(run, keyword);
         return;

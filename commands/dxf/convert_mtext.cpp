@@ -11,9 +11,6 @@ namespace quelmar {
 namespace {
 constexpr int textLevel = 5;
 constexpr double standardHeight = 2.5; // of a text without group 40, in the file's units
-// Base lines are 5/3 of the height apart at the spacing factor 1, as other
-// readers lay the lines out (1.667 as they round it).
-constexpr double lineSpacing = 1.667;
 
 struct MtextGroups {
     EntityStyle style;
@@ -83,25 +80,8 @@ void ConvertMtext(ImportRun& run) {
     const double degrees = g.hasXAxis && (g.xAxis.x != 0 || g.xAxis.y != 0)
                                ? std::atan2(g.xAxis.y, g.xAxis.x) * 180 / pi
                                : g.rotation;
-    const double rho = degrees * pi / 180;
-    const double cosine = std::cos(rho), sine = std::sin(rho);
-    const std::vector<text> lines = MtextLinesOf(g.content);
-    // In the text's own plane and the file's units: each line is placed by
-    // its own length in the column, the block of lines by its height.
-    const double h = g.height, lead = lineSpacing * h * g.spacingFactor;
-    const int row = (g.attachment - 1) / 3, column = (g.attachment - 1) % 3;
-    const double block = h + lead * static_cast<double>(lines.size() - 1);
-    const double firstBase = row == 0 ? -h : row == 1 ? block / 2 - h : block - h;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int n = CountedTextLength(lines[i]);
-        const double along = -0.5 * column * n * h;
-        const double up = firstBase - lead * static_cast<double>(i);
-        const FilePoint start{g.insertion.x + along * cosine - up * sine,
-                              g.insertion.y + along * sine + up * cosine};
-        AddText(run, g.style, 1,
-                {run.pointOf(start, g.turnedOver), degrees, h * run.scale, h * run.scale}, 0,
-                g.turnedOver, lines[i]);
-    }
+    AddMtextLines(run, g.style, g.content,
+                  {g.insertion, degrees, g.height, g.spacingFactor, g.attachment, g.turnedOver});
 }
 
 } // namespace quelmar

@@ -27,6 +27,8 @@ enum class DxfKeyword {
     ellipse,
     spline,
     hatch,
+    leader,
+    multileader,
     vertex,
     seqend,
     block,
@@ -42,7 +44,7 @@ enum class DxfKeyword {
 template <std::size_t n> bool isKeyword(std::string_view line, const char (&keyword)[n]) {
     return std::memcmp(line.data(), keyword, n - 1) == 0;
 }
-// keywordOf for a line of 3 to 10 characters that starts with a capital or 3.
+// keywordOf for a line of 3 to 11 characters that starts with a capital or 3.
 // A line is a keyword only as the value of a group code 0: a value line that
 // reads LINE or SOLID (a layer, a hatch pattern) starts no entity. Inline, as
 // every entity's keyword is read with it.
@@ -75,6 +77,7 @@ inline DxfKeyword keywordOfWord(std::string_view line) {
                : isKeyword(line, "ENDSEC") ? DxfKeyword::endsec
                : isKeyword(line, "BLOCKS") ? DxfKeyword::blocks
                : isKeyword(line, "SPLINE") ? DxfKeyword::spline
+               : isKeyword(line, "LEADER") ? DxfKeyword::leader
                                            : DxfKeyword::other;
     case 7:
         return isKeyword(line, "SECTION")   ? DxfKeyword::section
@@ -88,6 +91,8 @@ inline DxfKeyword keywordOfWord(std::string_view line) {
         return isKeyword(line, "DIMENSION") ? DxfKeyword::dimension : DxfKeyword::other;
     case 10:
         return isKeyword(line, "LWPOLYLINE") ? DxfKeyword::lwpolyline : DxfKeyword::other;
+    case 11:
+        return isKeyword(line, "MULTILEADER") ? DxfKeyword::multileader : DxfKeyword::other;
     default:
         return DxfKeyword::other;
     }
@@ -96,7 +101,8 @@ inline DxfKeyword keywordOfWord(std::string_view line) {
 inline DxfKeyword keywordOf(std::string_view line) {
     // Most lines are codes and numbers: the length and the first character
     // turn them away before any comparison.
-    if (line.size() < 3 || line.size() > 10 ||
+    constexpr std::size_t shortest = 3, longest = 11; // EOF, MULTILEADER
+    if (line.size() < shortest || line.size() > longest ||
         (line[0] != '3' && (line[0] < 'A' || line[0] > 'Z'))) {
         return DxfKeyword::other;
     }

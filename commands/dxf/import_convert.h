@@ -76,9 +76,27 @@ void AddText(ImportRun& run, const EntityStyle& style, int font, const TextPlace
 // The lines of an MTEXT's paragraphs, the formatting codes taken out and its
 // special characters as the system's characters.
 std::vector<text> MtextLinesOf(std::string_view content);
+// Where an MTEXT's block of lines goes, in the file's units: its attachment
+// point, direction in degrees, character height, line spacing factor and
+// attachment (group 71: 1 to 9, top, middle, bottom by left, centre, right).
+struct MtextPlacement {
+    FilePoint point;
+    double degrees = 0, height = 0, spacingFactor = 1;
+    int attachment = 1;
+    bool turnedOver = false;
+};
+// A text for each line of `content` (in the system's characters), laid out
+// as the attachment puts the block.
+void AddMtextLines(ImportRun& run, const EntityStyle& style, std::string_view content,
+                   const MtextPlacement& at);
 void ConvertEllipse(ImportRun& run);
 void ConvertSpline(ImportRun& run);
 void ConvertHatch(ImportRun& run);
+// LEADER: a line from each vertex to the next, and an arrowhead of two short
+// lines at the first when group 71 is set.
+void ConvertLeader(ImportRun& run);
+// MULTILEADER: the lines of each leader of its context data, and its text.
+void ConvertMultileader(ImportRun& run);
 
 // Groups 10 to 13 and 20 to 23 of SOLID, TRACE and 3DFACE into `corners`.
 void ReadCorners(ImportRun& run, std::array<Point, 4>& corners, EntityStyle& style);

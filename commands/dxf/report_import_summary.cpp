@@ -30,6 +30,8 @@ constexpr KindName convertedKinds[] = {
     {DxfKeyword::ellipse, "ELLIPSE"},
     {DxfKeyword::spline, "SPLINE"},
     {DxfKeyword::hatch, "HATCH"},
+    {DxfKeyword::leader, "LEADER"},
+    {DxfKeyword::multileader, "MULTILEADER"},
 };
 
 void addCount(text& line, int count, const text& name) {

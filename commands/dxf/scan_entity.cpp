@@ -77,10 +77,10 @@ void scanEllipse(ImportRun& run, Extents& box) {
     }
 }
 
-// A SPLINE lies within its control points; its fit points widen the box too,
-// for the spline that has only them. A HATCH widens by the points of its
-// boundary paths (groups 10 and 20 from group 91 up to the pattern's group
-// 75), in its own plane, turned over by a negative group 230.
+// A SPLINE lies within its control points, a LEADER within its vertices; its fit points widen the
+// box too, for the spline that has only them. A HATCH widens by the points of its boundary paths
+// (groups 10 and 20 from group 91 up to the pattern's group 75), in its own plane, turned over by a
+// negative group 230.
 void scanCurvePoints(ImportRun& run, Extents& box, bool hatch) {
     Extents points;
     bool turnedOver = false, counting = !hatch;
@@ -112,6 +112,34 @@ void scanCurvePoints(ImportRun& run, Extents& box, bool hatch) {
         box.widen(-points.minX, points.maxY);
     } else {
         box.widen(points);
+    }
+}
+
+// A MULTILEADER widens by the points of its context data (groups 10 and 20,
+// 12 and 22, from its group 300 to its group 301): its leaders' vertices
+// and landings, its content's and its text's places. They are the world's.
+void scanMultileader(ImportRun& run, Extents& box) {
+    bool counting = false;
+    double x = 0;
+    int xCode = 0;
+    while (run.file.next(run.line)) {
+        if (run.line == "0") {
+            run.keywordNext = true;
+            break;
+        }
+        if (!run.file.next(run.value)) {
+            break;
+        }
+        const int code = codeOf(run.line);
+        if (code == 300 || code == 301) {
+            counting = code == 300;
+        } else if (counting && (code == 10 || code == 12)) {
+            x = realNumber(run.value);
+            xCode = code;
+        } else if (counting && code == xCode + 10 && xCode != 0) {
+            box.widen(x, realNumber(run.value));
+            xCode = 0;
+        }
     }
 }
 
@@ -213,6 +241,12 @@ void ScanEntity(ImportRun& run, DxfKeyword keyword, Extents& box) {
         break;
     case DxfKeyword::hatch:
         scanCurvePoints(run, box, true);
+        break;
+    case DxfKeyword::leader:
+        scanCurvePoints(run, box, false);
+        break;
+    case DxfKeyword::multileader:
+        scanMultileader(run, box);
         break;
     default:
         break;

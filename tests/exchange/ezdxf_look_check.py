@@ -118,7 +118,13 @@ def entities(dump):
 
 def text_rows(dump):
     """Each text's characters to its character width and base line length."""
-    texts = {}
+    return {characters: (width, length) for characters, width, length, _ in text_row_list(dump)}
+
+
+def text_row_list(dump):
+    """(characters, character width, base line length, start) of each text in
+    the rows' order."""
+    texts = []
     for row, entry, rows in entities(dump):
         if entry["class"] != TEXT:
             continue
@@ -131,7 +137,8 @@ def text_rows(dump):
             characters += bytes.fromhex(hex_text[8 * column:8 * column + 8]).decode("latin-1")
             slot += 1
         x1, y1, x2, y2 = entry["values"]
-        texts[characters[:n]] = (-rows[row + 1]["c1"], math.hypot(x2 - x1, y2 - y1))
+        texts.append((characters[:n], -rows[row + 1]["c1"], math.hypot(x2 - x1, y2 - y1),
+                      (x1, y1)))
     return texts
 
 

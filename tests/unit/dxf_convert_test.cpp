@@ -2,11 +2,13 @@
 // shift, scale 1 unless a case says otherwise): the rows of each converter,
 // the level, line type and pen from groups 8, 62 and 6, values carried over
 // from the previous entity of the same kind, blocks to symbols, the 6945-row
-// limit, the LWPOLYLINE with its bulges, and the mended cases (single-vertex
-// polyline, long text, polyline without SEQEND, angles outside 0..360).
+// limit, the LWPOLYLINE with its bulges, leaders and multileaders, and the
+// mended cases (single-vertex polyline, long text, polyline without SEQEND,
+// angles outside 0..360).
 
 #include "commands/dxf/import_convert.h"
 #include "commands/dxf/import_scan.h"
+#include "commands/dxf/import_summary.h"
 #include "frame/symbol_reference_entities.h"
 #include "library/library.h"
 #include "state/stored_text.h"
@@ -921,6 +923,120 @@ TEST_F(DxfConvertTest, APointIsALineOfNoLengthThatTheNodeSnapFinds) {
     SnapToNode(d.block.entities, d.block.entityCount, radius, x, y, nodeX, nodeY);
     EXPECT_EQ(x, 3.0f);
     EXPECT_EQ(y, 4.0f);
+}
+
+TEST(DxfKeywordTest, TheLeadersAreKeywordsAndLongerLinesAreNot) {
+    EXPECT_EQ(keywordOf("LEADER"), DxfKeyword::leader);
+    EXPECT_EQ(keywordOf("MULTILEADER"), DxfKeyword::multileader);
+    EXPECT_EQ(keywordOf("MULTILEADERS"), DxfKeyword::other);
+    EXPECT_EQ(keywordOf("LWPOLYLINE"), DxfKeyword::lwpolyline);
+    EXPECT_EQ(keywordOf("MLEADERSTYL"), DxfKeyword::other);
+}
+
+struct LeaderCase {
+    const char* name;
+    std::string groups;
+    double scale;
+    std::vector<std::array<float, 4>> lines; // in the rows' order
+};
+
+class DxfLeaderTest : public DxfConvertTest, public ::testing::WithParamInterface<LeaderCase> {};
+
+TEST_P(DxfLeaderTest, DrawsItsVerticesAndItsArrowheadOfTwoAndAHalfMillimetres) {
+    convertEntities("0\nLEADER\n8\n4\n62\n1\n" + GetParam().groups, GetParam().scale);
+    ASSERT_EQ(rowsWritten(), static_cast<int>(GetParam().lines.size()));
+    for (std::size_t i = 0; i < GetParam().lines.size(); ++i) {
+        const int row = 10 + static_cast<int>(i);
+        EXPECT_EQ(d.attributes(row).entityClass, entityClass::line);
+        EXPECT_EQ(d.attributes(row).level, 4);
+        const auto& l = GetParam().lines[i];
+        expectValues(row, {l[0], l[1], l[2], l[3]});
+    }
+}
+
+// The arrowhead's half width is a sixth of its 2.5: 0.41667.
+INSTANTIATE_TEST_SUITE_P(
+    Leaders, DxfLeaderTest,
+    ::testing::Values(
+        LeaderCase{"noArrowhead",
+                   "71\n0\n10\n0\n20\n0\n10\n10\n20\n0\n10\n10\n20\n5\n",
+                   1,
+                   {{0, 0, 10, 0}, {10, 0, 10, 5}}},
+        LeaderCase{
+            "arrowhead",
+            "71\n1\n10\n0\n20\n0\n10\n10\n20\n0\n10\n10\n20\n5\n",
+            1,
+            {{0, 0, 10, 0}, {10, 0, 10, 5}, {0, 0, 2.5f, 0.41667f}, {0, 0, 2.5f, -0.41667f}}},
+        LeaderCase{"arrowheadWithoutGroup71KeepsItsSizeAtAnyScale",
+                   "10\n0\n20\n0\n10\n10\n20\n0\n",
+                   2,
+                   {{0, 0, 20, 0}, {0, 0, 2.5f, 0.41667f}, {0, 0, 2.5f, -0.41667f}}},
+        // Along (0.6, 0.8): 1.5 and 2 back, 0.41667 times (-0.8, 0.6) aside.
+        LeaderCase{"slantedAfterARepeatedVertex",
+                   "71\n1\n10\n0\n20\n0\n10\n0\n20\n0\n10\n3\n20\n4\n",
+                   1,
+                   {{0, 0, 3, 4}, {0, 0, 1.16667f, 2.25f}, {0, 0, 1.83333f, 1.75f}}},
+        LeaderCase{"oneVertexDrawsNothing", "71\n1\n10\n3\n20\n4\n", 1, {}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// A leader of two lines ending at (10, 10), a dogleg of 4 along x, and a
+// text of two lines at (14.5, 11), top left, 2 high. The entity's own groups
+// (after the context data) come in after: the codes 40, 41 and 10 there are
+// the dogleg's, the arrow's and the block's, none of the text's.
+std::string multileader(const std::string& entityGroups) {
+    return "0\nMULTILEADER\n8\n6\n100\nAcDbMLeader\n300\nCONTEXT_DATA{\n40\n1.0\n10\n14\n20\n10\n"
+           "41\n2\n140\n3\n290\n1\n304\nAB\\PC\n12\n14.5\n22\n11\n13\n1\n23\n0\n171\n1\n"
+           "302\nLEADER{\n290\n1\n10\n10\n20\n10\n11\n1\n21\n0\n90\n0\n40\n4\n"
+           "304\nLEADER_LINE{\n10\n0\n20\n0\n10\n5\n20\n5\n91\n0\n305\n}\n303\n}\n301\n}\n" +
+           entityGroups + "41\n9\n42\n3\n10\n1\n20\n1\n";
+}
+
+struct MultileaderCase {
+    const char* name;
+    std::string entityGroups;
+    std::vector<std::array<float, 4>> lines;
+};
+
+class DxfMultileaderTest : public DxfConvertTest,
+                           public ::testing::WithParamInterface<MultileaderCase> {};
+
+TEST_P(DxfMultileaderTest, DrawsItsLeaderLinesAndItsTextAtItsLocation) {
+    convertEntities(multileader(GetParam().entityGroups));
+    const int lines = static_cast<int>(GetParam().lines.size());
+    ASSERT_EQ(rowsWritten(), lines + 6);
+    for (int i = 0; i < lines; ++i) {
+        EXPECT_EQ(d.attributes(10 + i).entityClass, entityClass::line);
+        EXPECT_EQ(d.attributes(10 + i).level, 6);
+        const auto& l = GetParam().lines[static_cast<std::size_t>(i)];
+        expectValues(10 + i, {l[0], l[1], l[2], l[3]});
+    }
+    // Top left: the first base line one height below the location, the next
+    // 1.667 heights below that.
+    const StoredText first = readStoredText(d.block.entities, 10 + lines, 2, 3);
+    const StoredText second = readStoredText(d.block.entities, 13 + lines, 1, 3);
+    EXPECT_EQ(d.attributes(10 + lines).level, 6);
+    EXPECT_EQ(first.characters.substr(0, 2), "AB");
+    EXPECT_EQ(second.characters.substr(0, 1), "C");
+    EXPECT_NEAR(first.start.x, 14.5f, closeEnough);
+    EXPECT_NEAR(first.start.y, 9, closeEnough);
+    EXPECT_NEAR(second.start.y, 5.666f, closeEnough);
+    EXPECT_NEAR(first.height, 2, closeEnough);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Multileaders, DxfMultileaderTest,
+    ::testing::Values(
+        MultileaderCase{
+            "withDogleg", "170\n1\n291\n1\n", {{0, 0, 5, 5}, {5, 5, 10, 10}, {10, 10, 14, 10}}},
+        MultileaderCase{"withoutDogleg", "170\n1\n291\n0\n", {{0, 0, 5, 5}, {5, 5, 10, 10}}},
+        MultileaderCase{"invisibleLeader", "170\n0\n291\n1\n", {}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(DxfConvertTest, BothLeadersShowAsConvertedInTheSummary) {
+    convertEntities("0\nLEADER\n10\n0\n20\n0\n10\n1\n20\n1\n" + multileader("") +
+                    "0\nMULTILEADER\n8\n1\n");
+    EXPECT_EQ(importSummaryLines(run.tally)[0], "Converted: 1 LEADER, 2 MULTILEADER.");
+    EXPECT_EQ(importSummaryLines(run.tally)[1], "Passed over: none.");
 }
 
 } // namespace

@@ -281,9 +281,10 @@ TEST(DxfCorpusTest, EveryAsciiFileImportsWithTheRowsOfItsEntities) {
         const std::string bytes = readAll(corpus / path);
         EXPECT_EQ(converted(entityClass::symbolInsert),
                   count("INSERT") + dimensionsWithBlocks(bytes));
-        // An ATTRIB gives a text unless invisible or blank, an MTEXT one for each of its lines.
+        // An ATTRIB gives a text unless invisible or blank, an MTEXT and a
+        // MULTILEADER one for each of its lines.
         EXPECT_GE(converted(entityClass::text), count("TEXT") - deviation.emptyTexts);
-        if (count("MTEXT") == 0) {
+        if (count("MTEXT") == 0 && count("MULTILEADER") == 0) {
             EXPECT_LE(converted(entityClass::text), count("TEXT") + count("ATTRIB"));
         } else {
             EXPECT_GE(converted(entityClass::text),
@@ -300,10 +301,11 @@ TEST(DxfCorpusTest, EveryAsciiFileImportsWithTheRowsOfItsEntities) {
         const int linesAndArcs = converted(entityClass::line) + converted(entityClass::arc);
         EXPECT_GE(linesAndArcs, fewestLines + count("ARC") + lw.all);
         // Ellipses, splines and hatches take as many lines and arcs as their
-        // curves and patterns need: each is checked in the summary instead.
+        // curves and patterns need, leaders as many lines as their vertices:
+        // each is checked in the summary instead.
         const std::string summary = d.summary();
         int curves = 0;
-        for (const char* kind : {"ELLIPSE", "SPLINE", "HATCH"}) {
+        for (const char* kind : {"ELLIPSE", "SPLINE", "HATCH", "LEADER", "MULTILEADER"}) {
             const int n = info["others"].value(kind, 0);
             curves += n;
             if (n != 0) {

@@ -1,6 +1,6 @@
 // The first pass and the scale: the extents that LINE, CIRCLE, TEXT, VERTEX,
-// LWPOLYLINE, INSERT and DIMENSION widen, read pair by pair until each code; the default sheet;
-// blocks and their boxes; the calculated scale and the reply to its question;
+// LWPOLYLINE, INSERT, DIMENSION, LEADER and MULTILEADER widen, read pair by pair until each code;
+// the default sheet; blocks and their boxes; the calculated scale and the reply to its question;
 // and how a drawing point follows from them.
 
 #include "tests/unit/dxf_test_session.h"
@@ -117,6 +117,27 @@ TEST_F(DxfScanTest, TheVerticesOfAnLwPolylineWidenTheExtents) {
     EXPECT_EQ(d.block.viewMaxX, 1560);
     EXPECT_EQ(d.block.viewMaxY, 100);
 }
+
+// A LEADER widens by its vertices, a MULTILEADER by the points of its
+// context data only: its point (-900, -900) before the context data and its
+// block scale (1, 1) after it are no points, nor are the text's direction
+// and the dogleg's (13 and 11).
+class DxfLeaderScanTest : public DxfScanTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DxfLeaderScanTest, TheVerticesOfTheLeadersWidenTheExtents) {
+    ASSERT_EQ(d.import(entitiesSection(GetParam() + line(10, 0, 20, 0))), redraw);
+    EXPECT_TRUE(asked(" .5"));
+    EXPECT_EQ(d.block.viewMaxX, 1560);
+    EXPECT_EQ(d.block.viewMaxY, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leaders, DxfLeaderScanTest,
+    ::testing::Values("0\nLEADER\n71\n1\n10\n0\n20\n50\n10\n1560\n20\n100\n",
+                      "0\nMULTILEADER\n10\n-900\n20\n-900\n300\nCONTEXT_DATA{\n10\n0\n20\n50\n"
+                      "13\n-5000\n23\n-5000\n12\n1000\n22\n60\n302\nLEADER{\n11\n-3000\n21\n0\n"
+                      "304\nLEADER_LINE{\n10\n1560\n20\n100\n305\n}\n303\n}\n301\n}\n10\n1\n20\n"
+                      "1\n"));
 
 TEST_F(DxfScanTest, ElevationGroupsBetweenTheCoordinatesArePassedOver) {
     ASSERT_EQ(d.import(entitiesSection("0\nLINE\n10\n0\n20\n0\n30\n9999\n11\n100\n31\n9999\n"
