@@ -54,7 +54,7 @@ void ConvertLeader(ImportRun& run) {
         } else if (code == 71) {
             arrowhead = wholeNumber(run.value, 0, 1, 1) == 1;
         } else {
-            ApplyStyleGroup(code, run.value, style);
+            ApplyStyleGroup(code, run.value, style, run.layerLevels);
         }
     }
     if (points.size() < 2) {

@@ -90,13 +90,13 @@ void readLineGroup(int code, std::string_view value, std::vector<PrecisePoint>& 
 
 // Outside the context data: the style, the leader type (group 170, 0 for
 // leaders not drawn) and whether the dogleg is drawn (group 291).
-void readEntityGroup(int code, std::string_view value, MultileaderGroups& g) {
+void readEntityGroup(int code, std::string_view value, const ImportRun& run, MultileaderGroups& g) {
     if (code == 170) {
         g.visibleLeaders = wholeNumber(value, 0, 2, 1) != 0;
     } else if (code == 291) {
         g.dogleg = wholeNumber(value, 0, 1, 1) == 1;
     } else {
-        ApplyStyleGroup(code, value, g.style);
+        ApplyStyleGroup(code, value, g.style, run.layerLevels);
     }
 }
 
@@ -126,7 +126,7 @@ void readMultileaderGroups(ImportRun& run, MultileaderGroups& g) {
         } else if (within == Within::context) {
             readContextGroup(code, value, run, g);
         } else {
-            readEntityGroup(code, value, g);
+            readEntityGroup(code, value, run, g);
         }
     }
 }
