@@ -151,6 +151,13 @@ bool unicodeEscape(std::string_view t, std::size_t at, char32_t& point) {
 } // namespace
 
 text textInSystemCharacters(std::string_view characters, std::string_view codePage) {
+    // Most texts are ASCII without escapes, the same in every code page: they
+    // come in as they are, without looking the code page up.
+    if (std::ranges::none_of(characters, [](char c) {
+            return static_cast<unsigned char>(c) >= 0x80 || c == '\\';
+        })) {
+        return text(characters);
+    }
     const bool utf8 = sameName(codePage, utf8CodePage);
     const CodePage* page = utf8 ? nullptr : codePageNamed(codePage);
     text out;

@@ -31,10 +31,9 @@ const PenColour& penColourOf(int pen) {
     return pens[static_cast<std::size_t>(pen >= 1 && pen <= lastPen ? pen - 1 : 0)];
 }
 
-std::optional<int> penOfDxfColour(int colour) {
-    if (colour <= dxfColourByBlock || colour >= dxfColourByLayer) {
-        return std::nullopt;
-    }
+namespace {
+// The rules of penOfDxfColour for a colour number of 1 to 255.
+constexpr int penByLook(int colour) {
     if (colour == lastNamedColour || (colour > lastHueColour && colour != brightWhite)) {
         colour = dxfGrey;
     } else if (colour == brightWhite) {
@@ -42,7 +41,7 @@ std::optional<int> penOfDxfColour(int colour) {
     }
     if (colour < firstHueColour) {
         for (int pen = 1; pen <= lastPen; ++pen) {
-            if (penColourOf(pen).dxfColour == colour) {
+            if (pens[static_cast<std::size_t>(pen - 1)].dxfColour == colour) {
                 return pen;
             }
         }
@@ -53,6 +52,16 @@ std::optional<int> penOfDxfColour(int colour) {
     const int sector = (step + huesPerPen / 2) / huesPerPen % static_cast<int>(huePens.size());
     return huePens[static_cast<std::size_t>(sector)];
 }
+} // namespace
+
+// Worked out once, when the program is compiled.
+constexpr std::array<unsigned char, dxfColourByLayer> dxfColourPens = [] {
+    std::array<unsigned char, dxfColourByLayer> table{};
+    for (int colour = dxfColourByBlock + 1; colour < dxfColourByLayer; ++colour) {
+        table[static_cast<std::size_t>(colour)] = static_cast<unsigned char>(penByLook(colour));
+    }
+    return table;
+}();
 
 int dxfColourOfPen(int pen) {
     return penColourOf(pen).dxfColour;

@@ -8,6 +8,7 @@
 // the colour number of its look, so that a drawing keeps its colours through
 // both and in every other program.
 
+#include <array>
 #include <optional>
 
 namespace quelmar {
@@ -38,8 +39,15 @@ const PenColour& penColourOf(int pen);
 // (4), 30-69 yellow (6), 70-109 green (2), 110-149 cyan (3), 150-189 blue (1),
 // 190-229 magenta (5); the greys 250-254 as 8 and 255 white as 7. Nothing for
 // 0 (by block), 256 (by layer) and numbers outside 0..256: the pen stays as
-// the layer gave it.
-std::optional<int> penOfDxfColour(int colour);
+// the layer gave it. Inline, from a table of the pens of colours 1 to 255,
+// since the import reads a colour for nearly every entity.
+extern const std::array<unsigned char, dxfColourByLayer> dxfColourPens;
+inline std::optional<int> penOfDxfColour(int colour) {
+    if (colour <= dxfColourByBlock || colour >= dxfColourByLayer) {
+        return std::nullopt;
+    }
+    return dxfColourPens[static_cast<std::size_t>(colour)];
+}
 
 // The DXF colour number that draws like the pen: pen 1 as 5 (blue), 2 as 3, 3
 // as 4, 4 as 1, 5 as 6, 6 as 2, 7 as 7, 8 as 8; a pen outside 1..8 as pen 1.

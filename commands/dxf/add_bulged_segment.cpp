@@ -25,10 +25,14 @@ double degreesOf(double dy, double dx) {
 // bulge's arc tangent, counter-clockwise from p to q for a positive bulge and
 // from q to p for a negative one; nothing where the segment is drawn straight.
 std::optional<ArcEntity> arcOfBulge(const EntityStyle& style, Point p, Point q, double bulge) {
+    // Most segments have no bulge: they are told apart before any geometry.
+    if (bulge == 0) {
+        return std::nullopt;
+    }
     const double dx = static_cast<double>(q.x) - p.x, dy = static_cast<double>(q.y) - p.y;
     const double chord = std::hypot(dx, dy);
     const double sweep = 4 * std::atan(std::fabs(bulge)) * 180 / std::numbers::pi;
-    if (bulge == 0 || chord == 0 || sweep < flattestSweep) {
+    if (chord == 0 || sweep < flattestSweep) {
         return std::nullopt;
     }
     // From the chord's middle along its left normal: the centre lies to the

@@ -5,7 +5,9 @@
 namespace quelmar {
 
 namespace {
-void countPassedOver(ImportRun& run, const text& name) {
+// Out of line, so that the converted kinds, nearly every entity, pass through
+// ConvertEntity without the frame that the counting by name needs.
+[[gnu::noinline]] void countPassedOver(ImportRun& run, const text& name) {
     const auto found = run.tally.passedOver.find(name);
     if (found != run.tally.passedOver.end()) {
         ++found->second;
@@ -15,7 +17,7 @@ void countPassedOver(ImportRun& run, const text& name) {
 }
 // A kind that no converter takes is counted by its name, as the file gives it;
 // the ends of sequences, blocks and sections are no entities.
-void notePassedOver(ImportRun& run, DxfKeyword keyword) {
+[[gnu::noinline]] void notePassedOver(ImportRun& run, DxfKeyword keyword) {
     if (keyword != DxfKeyword::other || !(run.inBlock || run.amongEntities)) {
         return;
     }
