@@ -68,6 +68,20 @@ inline bool ReadPairsUntil(ImportRun& run, std::string_view code) {
     return false;
 }
 
+// The next pair of an entity as the scan reads it, its value taken whatever
+// its code: false at a code line "0", which leaves the keyword after it for
+// NextKeyword, and at the end of the file.
+inline bool NextScanPair(ImportRun& run) {
+    if (!run.file.next(run.line)) {
+        return false;
+    }
+    if (run.line == "0") {
+        run.keywordNext = true;
+        return false;
+    }
+    return run.file.next(run.value);
+}
+
 // The next (code, value) pair of an entity: false at a code line "0", which
 // leaves the keyword after it for NextKeyword, and at the end of the file.
 inline bool NextGroup(ImportRun& run, int& code) {

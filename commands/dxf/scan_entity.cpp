@@ -42,14 +42,7 @@ void scanVertices(ImportRun& run, Extents& box) {
     Extents vertices;
     bool turnedOver = false;
     double x = 0;
-    while (run.file.next(run.line)) {
-        if (run.line == "0") {
-            run.keywordNext = true;
-            break;
-        }
-        if (!run.file.next(run.value)) {
-            break;
-        }
+    while (NextScanPair(run)) {
         if (run.line == "10") {
             x = realNumber(run.value);
         } else if (run.line == "20") {
@@ -86,14 +79,7 @@ void scanCurvePoints(ImportRun& run, Extents& box, bool hatch) {
     bool turnedOver = false, counting = !hatch;
     double x = 0;
     int xCode = 0;
-    while (run.file.next(run.line)) {
-        if (run.line == "0") {
-            run.keywordNext = true;
-            break;
-        }
-        if (!run.file.next(run.value)) {
-            break;
-        }
+    while (NextScanPair(run)) {
         const int code = codeOf(run.line);
         if (hatch && (code == 91 || code == 75)) {
             counting = code == 91;
@@ -122,14 +108,7 @@ void scanMultileader(ImportRun& run, Extents& box) {
     bool counting = false;
     double x = 0;
     int xCode = 0;
-    while (run.file.next(run.line)) {
-        if (run.line == "0") {
-            run.keywordNext = true;
-            break;
-        }
-        if (!run.file.next(run.value)) {
-            break;
-        }
+    while (NextScanPair(run)) {
         const int code = codeOf(run.line);
         if (code == 300 || code == 301) {
             counting = code == 300;
