@@ -31,7 +31,7 @@ namespace {
 
 constexpr const char* usageText =
     R"(Usage:
-  quelmar [window] [--root DIR] [--no-sound] [--trace OUT.trace]
+  quelmar [window] [--root DIR] [--no-sound] [--trace OUT.trace] [--ui-scale F]
       Opens the window session, which goes on from the session saved in the data
       root. Without a display it says so and runs the demo session instead.
   quelmar script FILE [--root DIR] [--dump OUT.json] [--trace OUT.trace] [--clock "YYYY-MM-DD HH:MM:SS"]
@@ -85,6 +85,8 @@ Options:
   --job NAME     the job folder of the user that the import writes into: one
                  folder's name, without / \ or :, and neither . nor ..
   --no-sound     the window session plays no sound cues
+  --ui-scale F   the window's texts, panels and lines F times their size, 0.5 to 4
+                 (else from the display's density, 96 dots an inch for 1)
 )";
 
 struct Arguments {
@@ -103,6 +105,7 @@ struct Arguments {
     std::string scale;
     std::string layers;
     std::string job;
+    std::string uiScale;
     bool landscape = false;
     bool mono = false;
     bool plot = false;
@@ -129,20 +132,21 @@ bool parseArguments(int argc, char** argv, Arguments& args, std::string& error) 
         if (word == "--root" || word == "--dump" || word == "--trace" || word == "--clock" ||
             word == "--png" || word == "--svg" || word == "--pdf" || word == "--size" ||
             word == "--dxf" || word == "--paper" || word == "--scale" || word == "--job" ||
-            word == "--layers") {
-            std::string& target = word == "--root"     ? args.root
-                                  : word == "--dump"   ? args.dump
-                                  : word == "--trace"  ? args.trace
-                                  : word == "--clock"  ? args.clock
-                                  : word == "--png"    ? args.png
-                                  : word == "--svg"    ? args.svg
-                                  : word == "--pdf"    ? args.pdf
-                                  : word == "--dxf"    ? args.dxf
-                                  : word == "--paper"  ? args.paper
-                                  : word == "--scale"  ? args.scale
-                                  : word == "--job"    ? args.job
-                                  : word == "--layers" ? args.layers
-                                                       : args.size;
+            word == "--layers" || word == "--ui-scale") {
+            std::string& target = word == "--root"       ? args.root
+                                  : word == "--dump"     ? args.dump
+                                  : word == "--trace"    ? args.trace
+                                  : word == "--clock"    ? args.clock
+                                  : word == "--png"      ? args.png
+                                  : word == "--svg"      ? args.svg
+                                  : word == "--pdf"      ? args.pdf
+                                  : word == "--dxf"      ? args.dxf
+                                  : word == "--paper"    ? args.paper
+                                  : word == "--scale"    ? args.scale
+                                  : word == "--job"      ? args.job
+                                  : word == "--layers"   ? args.layers
+                                  : word == "--ui-scale" ? args.uiScale
+                                                         : args.size;
             if (!value(target)) {
                 return false;
             }
@@ -335,6 +339,16 @@ int runWindow(const Arguments& args) {
     options.dataRoot = quelmar::chooseDataRoot(args.root);
     options.sound = !args.noSound;
     options.traceFile = args.trace;
+    if (!args.uiScale.empty()) {
+        double scale = 0;
+        const char* end = args.uiScale.data() + args.uiScale.size();
+        const auto read = std::from_chars(args.uiScale.data(), end, scale);
+        if (read.ec != std::errc() || read.ptr != end || !(scale >= 0.5 && scale <= 4)) {
+            return usageError("--ui-scale takes a number from 0.5 to 4, not \"" + args.uiScale +
+                              "\"");
+        }
+        options.window.uiScale = scale;
+    }
     std::optional<quelmar::WindowSession> session;
     try {
         session.emplace(options);

@@ -254,7 +254,8 @@ BatchImportOutcome runBatchImport(const BatchImportOptions& options) {
             // The option is for this import: the session keeps its setting.
             DraftingSettings kept = session.drafting;
             kept.layerLevels = loaded.drafting.layerLevels;
-            writeStateFile(stateFilePath(options.dataRoot), block, engine.visibleWindow(), kept);
+            writeStateFile(stateFilePath(options.dataRoot), block, engine.visibleWindow(), kept,
+                           loaded.place);
         } catch (const StateFileError& failed) {
             outcome.notes.push_back(std::string("the session could not be saved: ") +
                                     failed.what());

@@ -35,6 +35,14 @@ enum class Tag : std::uint8_t {
     window,
 };
 
+// The window's place after the drafting settings, by name as they are.
+template <class Place, class Visitor> void visitPlace(Place& p, Visitor&& v) {
+    v("windowLeft", p.x);
+    v("windowTop", p.y);
+    v("windowWidth", p.width);
+    v("windowHeight", p.height);
+}
+
 // FNV-1a over the whole file before the checksum: any changed byte shows.
 std::uint64_t checksumOf(std::string_view bytes) {
     std::uint64_t hash = 14695981039346656037ull;
@@ -144,9 +152,9 @@ public:
                                  "\" has another type in the state file");
         }
     }
-    // One drafting setting by its name; a setting of a later version that this
-    // one does not have is passed over.
-    void setting(DraftingSettings& settings) {
+    // One drafting setting or part of the window's place by its name; a
+    // setting of a later version that this one does not have is passed over.
+    void setting(DraftingSettings& settings, WindowPlace& place) {
         const std::string_view name = take(number<std::uint8_t>());
         const auto tag = static_cast<Tag>(number<std::uint8_t>());
         if (tag != Tag::int16Field && tag != Tag::real32Field) {
@@ -155,6 +163,20 @@ public:
         }
         const int16 whole = tag == Tag::int16Field ? int16Value() : int16{0};
         const real32 real = tag == Tag::real32Field ? real32Value() : real32{0};
+        bool ofPlace = false;
+        visitPlace(place, [&](const char* known, int16& field) {
+            if (name == known) {
+                if (tag != Tag::int16Field) {
+                    throw StateFileError("the window's \"" + std::string(name) +
+                                         "\" has another type in the state file");
+                }
+                field = whole;
+                ofPlace = true;
+            }
+        });
+        if (ofPlace) {
+            return;
+        }
         visitSettings(settings, [&](const char* known, auto& field) {
             using Field = std::decay_t<decltype(field)>;
             if (name != known) {
@@ -276,7 +298,7 @@ fs::path stateFilePath(const fs::path& dataRoot) {
 }
 
 void writeStateFile(const fs::path& file, const CommonBlock& common, EngineWindow window,
-                    const DraftingSettings& drafting) {
+                    const DraftingSettings& drafting, const WindowPlace& place) {
     Writer w;
     w.bytes(magic.data(), magic.size());
     w.number(formatVersion);
@@ -286,6 +308,9 @@ void writeStateFile(const fs::path& file, const CommonBlock& common, EngineWindo
         w.int16Value(value);
     }
     visitSettings(drafting, [&w](const char* name, const auto& field) { w.field(name, field); });
+    if (place.width > 0 && place.height > 0) {
+        visitPlace(place, [&w](const char* name, const int16& field) { w.field(name, field); });
+    }
     w.number(checksumOf(w.out));
 
     std::error_code error;
@@ -304,7 +329,7 @@ void writeStateFile(const fs::path& file, const CommonBlock& common, EngineWindo
 }
 
 void readStateFile(const fs::path& file, CommonBlock& common, EngineWindow& window,
-                   DraftingSettings& drafting) {
+                   DraftingSettings& drafting, WindowPlace* place) {
     const std::string content = fileContent(file);
     constexpr std::size_t checksumSize = sizeof(std::uint64_t);
     if (content.size() < magic.size() + checksumSize ||
@@ -331,8 +356,9 @@ void readStateFile(const fs::path& file, CommonBlock& common, EngineWindow& wind
     w.xMax = r.int16Value();
     w.yMax = r.int16Value();
     DraftingSettings settings = drafting;
+    WindowPlace placeRead = place != nullptr ? *place : WindowPlace{};
     while (!r.atEnd()) {
-        r.setting(settings);
+        r.setting(settings, placeRead);
     }
     // The checksum is anyone's to recompute: paths that would take the
     // programs' writes out of the data root make the file unreadable.
@@ -351,10 +377,13 @@ void readStateFile(const fs::path& file, CommonBlock& common, EngineWindow& wind
     common = std::move(read);
     window = w;
     drafting = settings;
+    if (place != nullptr) {
+        *place = placeRead;
+    }
 }
 
 LoadedState loadSessionState(const fs::path& dataRoot) {
-    LoadedState state{newInstallationBlock(), {}, {}, {}, {}};
+    LoadedState state{newInstallationBlock(), {}, {}, {}, {}, {}};
     state.window = startWindow(state.common);
     const fs::path file = stateFilePath(dataRoot);
     std::error_code error;
@@ -362,7 +391,7 @@ LoadedState loadSessionState(const fs::path& dataRoot) {
         return state;
     }
     try {
-        readStateFile(file, state.common, state.window, state.drafting);
+        readStateFile(file, state.common, state.window, state.drafting, &state.place);
     } catch (const StateFileError& unreadable) {
         state.problem = unreadable.what();
         state.keptAside = asideName(file);

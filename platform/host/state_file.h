@@ -22,26 +22,37 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The window's place on the screen and its size, in pixels, kept beside the
+// block so that the next window session opens where the last one was. No
+// size: none is kept.
+struct WindowPlace {
+    int16 x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const WindowPlace&) const = default;
+};
+
 std::filesystem::path stateFilePath(const std::filesystem::path& dataRoot);
 
 // Throws StateFileError when the file cannot be written.
 void writeStateFile(const std::filesystem::path& file, const CommonBlock& common,
-                    EngineWindow window, const DraftingSettings& drafting);
+                    EngineWindow window, const DraftingSettings& drafting,
+                    const WindowPlace& place = {});
 
 // Fills `common`, `window` and `drafting` from the file. `common` comes in with
 // the shape of a fresh block; a file whose tables have another shape is
 // refused, because the programs rely on those shapes. A file written before the
 // drafting settings were kept, or without some of them, leaves those at their
 // first values, and one it holds that this version has no setting for is
-// passed over. Throws StateFileError and leaves all three untouched when the
+// passed over; so is the window's place, which a file without one leaves as
+// it was. Throws StateFileError and leaves all of them untouched when the
 // file cannot be read.
 void readStateFile(const std::filesystem::path& file, CommonBlock& common, EngineWindow& window,
-                   DraftingSettings& drafting);
+                   DraftingSettings& drafting, WindowPlace* place = nullptr);
 
 struct LoadedState {
     CommonBlock common;
     EngineWindow window;
     DraftingSettings drafting;
+    WindowPlace place;
     // Empty when the state was read or no state file was there; otherwise why
     // the file could not be read.
     std::string problem;

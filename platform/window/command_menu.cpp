@@ -59,6 +59,7 @@ constexpr auto entries = std::to_array<CommandEntry>({
     {"Whole sheet", "", 0, HostAction::wholeSheet, "Home"},
     {"Keys", "", 0, HostAction::keys, "F1"},
     {"Snaps", "", 0, HostAction::snaps, "F11"},
+    {"Levels", "", 0, HostAction::levels, "Ctrl+L"},
     {"Quit", "", 0, HostAction::quit, "Ctrl+Q"},
 });
 } // namespace

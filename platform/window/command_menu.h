@@ -25,6 +25,7 @@ enum class HostAction {
     wholeSheet,
     keys,
     snaps,
+    levels,
     quit,
     exportDxf,
     plotPdf

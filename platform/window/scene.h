@@ -109,6 +109,7 @@ public:
     void draw(const Figure& figure, int16 mode);
 
     void setCursor(std::optional<EnginePoint> at);
+    std::optional<EnginePoint> cursorAt() const { return cursor; }
     void setMark(std::optional<EnginePoint> at, int16 style);
 
     // Paints into `target` (whose origin is the area's top left) what changed

@@ -1,6 +1,7 @@
 #include "platform/window/screen_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quelmar {
 
@@ -20,28 +21,38 @@ constexpr int dialogPadding = 16;
 constexpr int buttonWidth = 90;
 } // namespace
 
-ScreenLayout layoutScreen(int width, int height, std::size_t menuEntries) {
+int scaledPixels(double size, double scale) {
+    return static_cast<int>(std::lround(size * scale));
+}
+
+ScreenLayout layoutScreen(int width, int height, std::size_t menuEntries, double scale) {
     ScreenLayout l;
+    l.scale = scale;
+    const auto scaled = [scale](double size) { return scaledPixels(size, scale); };
+    const int titleHeight = scaled(menuTitleHeight), bottomGap = scaled(menuBottomGap);
+    const int smallestEntry = scaled(smallestEntryHeight), line = scaled(lineHeight);
+    const int padding = scaled(stripPadding);
     const int entries = std::max(1, static_cast<int>(menuEntries));
-    const int menuHeight = height - menuTitleHeight - menuBottomGap;
-    const int fittingRows = std::max(1, menuHeight / smallestEntryHeight);
+    const int menuHeight = height - titleHeight - bottomGap;
+    const int fittingRows = std::max(1, menuHeight / smallestEntry);
     const int columns = (entries + fittingRows - 1) / fittingRows;
     l.menuColumns = columns;
     l.menuRows = (entries + columns - 1) / columns;
-    const int menu = columns == 1 ? std::min(menuWidth, width / 3)
-                                  : std::min(columns * menuColumnWidth, width / 2);
-    const int strip = 3 * lineHeight + stripPadding;
+    const int menu = columns == 1 ? std::min(scaled(menuWidth), width / 3)
+                                  : std::min(columns * scaled(menuColumnWidth), width / 2);
+    const int strip = 3 * line + padding;
     const int drawingWidth = std::max(1, width - menu);
     const int drawingHeight = std::max(1, height - strip);
     l.drawing = {0, 0, drawingWidth, drawingHeight};
     l.menuPanel = {drawingWidth, 0, width - drawingWidth, height};
-    const int stripTop = drawingHeight + stripPadding / 2;
-    l.promptLine = {0, stripTop, drawingWidth, lineHeight};
-    l.statusLine = {0, stripTop + lineHeight, drawingWidth, lineHeight};
-    l.functionBar = {0, stripTop + 2 * lineHeight, drawingWidth, lineHeight};
-    l.menuTop = menuTitleHeight;
-    l.menuEntryHeight = std::clamp(menuHeight / l.menuRows, smallestEntryHeight, entryHeight);
-    l.textSize = std::min(largestTextSize, drawingWidth / (promptColumns * monospaceAdvance));
+    const int stripTop = drawingHeight + padding / 2;
+    l.promptLine = {0, stripTop, drawingWidth, line};
+    l.statusLine = {0, stripTop + line, drawingWidth, line};
+    l.functionBar = {0, stripTop + 2 * line, drawingWidth, line};
+    l.menuTop = titleHeight;
+    l.menuEntryHeight = std::clamp(menuHeight / l.menuRows, smallestEntry, scaled(entryHeight));
+    l.textSize =
+        std::min(largestTextSize * scale, drawingWidth / (promptColumns * monospaceAdvance));
     return l;
 }
 
@@ -115,10 +126,12 @@ DialogLayout layoutDialog(const PixelRect& area, const std::string& message, boo
     return d;
 }
 
-SnapsPanelLayout layoutSnapsPanel(const PixelRect& area) {
-    constexpr int rowHeight = 26, width = 340, padding = 16;
+SnapsPanelLayout layoutSnapsPanel(const PixelRect& area, double scale) {
+    const auto scaled = [scale](double size) { return scaledPixels(size, scale); };
+    const int rowHeight = scaled(26), width = scaled(340), padding = scaled(16), gap = scaled(8);
+    const int button = scaled(buttonWidth);
     const int rows = static_cast<int>(snapLetters.size()) + 3; // title, switch, button
-    const int height = 2 * padding + rows * rowHeight + 2 * 8;
+    const int height = 2 * padding + rows * rowHeight + 2 * gap;
     SnapsPanelLayout p;
     p.box = {area.x + (area.w - width) / 2, area.y + std::max(0, (area.h - height) / 2), width,
              height};
@@ -132,10 +145,10 @@ SnapsPanelLayout layoutSnapsPanel(const PixelRect& area) {
         snap = row(top);
         top += rowHeight;
     }
-    top += 8;
+    top += gap;
     p.onOff = row(top);
-    top += rowHeight + 8;
-    p.close = {p.box.x + width - padding - buttonWidth, top, buttonWidth, rowHeight};
+    top += rowHeight + gap;
+    p.close = {p.box.x + width - padding - button, top, button, rowHeight};
     return p;
 }
 

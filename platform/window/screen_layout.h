@@ -25,6 +25,9 @@ struct ScreenLayout {
     int menuRows = 1; // entries a column; a menu too long for one column takes more
     int menuColumns = 1;
     double textSize = 0; // of the prompt, status and menu texts
+    // The interface scale: 1 for a display of 96 dots an inch, 2 for twice
+    // that; sizes, texts and panel lines follow it.
+    double scale = 1;
 
     PixelRect menuEntry(std::size_t index) const;
     PixelRect functionSlot(int slot) const; // 0 for F1 .. 9 for F10
@@ -32,10 +35,13 @@ struct ScreenLayout {
     std::optional<int> functionSlotAt(int x, int y) const;
 };
 
+// A size in pixels at the interface scale, rounded to whole pixels.
+int scaledPixels(double size, double scale);
+
 // The command menu's entries share its height, each at most a comfortable line;
 // a menu whose entries would be too small to read in one column takes more
 // columns, side by side.
-ScreenLayout layoutScreen(int width, int height, std::size_t menuEntries);
+ScreenLayout layoutScreen(int width, int height, std::size_t menuEntries, double scale = 1);
 
 // The message box or question: the text broken into lines, its box, and for a
 // question the two buttons.
@@ -56,6 +62,6 @@ struct SnapsPanelLayout {
     PixelRect onOff, close;
 };
 
-SnapsPanelLayout layoutSnapsPanel(const PixelRect& area);
+SnapsPanelLayout layoutSnapsPanel(const PixelRect& area, double scale = 1);
 
 } // namespace quelmar

@@ -2,6 +2,7 @@
 
 #include "library/library.h"
 
+#include "platform/window/panel_paint.h"
 #include "platform/window/pen_style.h"
 #include "platform/window/screen_text.h"
 #include "state/snap_set.h"
@@ -12,41 +13,10 @@
 namespace quelmar {
 
 namespace {
-constexpr Rgb panelText{0.86, 0.87, 0.89};
-constexpr Rgb dimText{0.45, 0.47, 0.52};
-constexpr Rgb accent{0.24, 0.40, 0.66};
-constexpr Rgb runningMark{0.97, 0.90, 0.22};
 constexpr Rgb noteBackground{0.55, 0.16, 0.12};
 constexpr Rgb keyText{0.62, 0.78, 1.0};
 constexpr Rgb noteText{1.0, 0.95, 0.85};
-constexpr const char* monospace = "DejaVu Sans Mono";
-constexpr const char* proportional = "DejaVu Sans";
 constexpr int slotWidth = 8;
-
-void setColour(cairo_t* cr, const Rgb& c) {
-    cairo_set_source_rgb(cr, c.r, c.g, c.b);
-}
-
-void fillRect(cairo_t* cr, const PixelRect& r, const Rgb& c) {
-    setColour(cr, c);
-    cairo_rectangle(cr, r.x, r.y, r.w, r.h);
-    cairo_fill(cr);
-}
-
-void useFont(cairo_t* cr, const char* family, double size, bool bold = false) {
-    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
-}
-
-// UTF-8 text with its base line placed so that it sits in the middle of `r`.
-void showIn(cairo_t* cr, const PixelRect& r, double x, const std::string& utf8) {
-    cairo_font_extents_t font;
-    cairo_font_extents(cr, &font);
-    const double baseline = r.y + (r.h + font.ascent - font.descent) / 2;
-    cairo_move_to(cr, x, baseline);
-    cairo_show_text(cr, utf8.c_str());
-}
 
 // A program's text, in the PC's code page.
 void showScreenTextIn(cairo_t* cr, const PixelRect& r, double x, const std::string& characters) {
@@ -118,39 +88,55 @@ void paintPromptLine(cairo_t* cr, const ScreenLayout& layout, const ScreenTexts&
 
 void paintStatusLine(cairo_t* cr, const ScreenLayout& layout, const ScreenTexts& texts) {
     const PixelRect& r = layout.statusLine;
+    const double gap = 16 * layout.scale;
     fillRect(cr, r, panelBackground);
-    useFont(cr, monospace, layout.textSize);
-    if (!texts.note.empty()) {
-        fillRect(cr, r, noteBackground);
-        setColour(cr, noteText);
-        showIn(cr, r, r.x + 4, texts.note);
-        return;
-    }
-    // The fields come named and padded: "Xd=" and ten characters each.
-    const std::string fields = texts.coordinates[0] + texts.coordinates[1] + texts.coordinates[2] +
-                               texts.coordinates[3] + texts.length + texts.angle;
-    // The running snap at the right end; where the line is too short for both,
-    // the fields' text shrinks to leave it room.
-    double snapWidth = 0;
+    // At the right end the cursor's position, then the running snap; where the
+    // line is too short for all, the fields' text shrinks to leave them room.
+    const auto widthOf = [cr](const std::string& utf8) {
+        cairo_text_extents_t extents;
+        cairo_text_extents(cr, utf8.c_str(), &extents);
+        return extents.x_advance;
+    };
+    double snapWidth = 0, positionWidth = 0;
     if (!texts.runningSnap.empty()) {
         useFont(cr, proportional, layout.textSize * 0.9, true);
-        cairo_text_extents_t snap;
-        cairo_text_extents(cr, texts.runningSnap.c_str(), &snap);
-        snapWidth = snap.x_advance + 16;
+        snapWidth = widthOf(texts.runningSnap) + gap;
+    }
+    useFont(cr, monospace, layout.textSize);
+    if (!texts.cursorPosition.empty()) {
+        positionWidth = widthOf(texts.cursorPosition) + gap;
+    }
+    const double rightWidth = snapWidth + positionWidth;
+    if (!texts.note.empty()) {
+        fillRect(cr, {r.x, r.y, std::max(0, r.w - static_cast<int>(rightWidth)), r.h},
+                 noteBackground);
+        setColour(cr, noteText);
+        showIn(cr, r, r.x + 4, texts.note);
+    } else {
+        // The fields come named and padded: "Xd=" and ten characters each.
+        const std::string fields = texts.coordinates[0] + texts.coordinates[1] +
+                                   texts.coordinates[2] + texts.coordinates[3] + texts.length +
+                                   texts.angle;
+        const double fieldsWidth = widthOf(utf8OfScreenText(fields)) + 8;
+        if (fieldsWidth + rightWidth > r.w) {
+            useFont(cr, monospace,
+                    layout.textSize * std::max(0.5, (r.w - rightWidth) / fieldsWidth));
+        }
+        setColour(cr, panelText);
+        showScreenTextIn(cr, r, r.x + 4, fields);
+    }
+    if (positionWidth > 0) {
+        fillRect(cr,
+                 {r.x + r.w - static_cast<int>(rightWidth), r.y, static_cast<int>(rightWidth), r.h},
+                 panelBackground);
         useFont(cr, monospace, layout.textSize);
+        setColour(cr, panelText);
+        showIn(cr, r, r.x + r.w - rightWidth + gap / 2, texts.cursorPosition);
     }
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, utf8OfScreenText(fields).c_str(), &extents);
-    const double fieldsWidth = extents.x_advance + 8;
-    if (fieldsWidth + snapWidth > r.w) {
-        useFont(cr, monospace, layout.textSize * std::max(0.5, (r.w - snapWidth) / fieldsWidth));
-    }
-    setColour(cr, panelText);
-    showScreenTextIn(cr, r, r.x + 4, fields);
     if (snapWidth > 0) {
         useFont(cr, proportional, layout.textSize * 0.9, true);
         setColour(cr, runningMark);
-        showIn(cr, r, r.x + r.w - snapWidth + 8, texts.runningSnap);
+        showIn(cr, r, r.x + r.w - snapWidth + gap / 2, texts.runningSnap);
     }
 }
 
@@ -183,25 +169,30 @@ void paintCommandMenu(cairo_t* cr, const ScreenLayout& layout, const CommandMenu
                       std::optional<std::size_t> running, bool focused) {
     const PixelRect& r = layout.menuPanel;
     fillRect(cr, r, panelBackground);
-    useFont(cr, proportional, 14, true);
+    const double scale = layout.scale;
+    const int margin = scaledPixels(10, scale);
+    useFont(cr, proportional, 14 * scale, true);
     setColour(cr, focused ? runningMark : panelText);
-    showIn(cr, {r.x + 10, 4, r.w - 20, layout.menuTop - 8}, r.x + 10,
-           focused ? "Commands (arrows, Enter)" : "Commands (F12)");
-    useFont(cr, proportional, std::min(14.0, layout.menuEntryHeight * 0.6));
+    showIn(cr,
+           {r.x + margin, scaledPixels(4, scale), r.w - 2 * margin,
+            layout.menuTop - scaledPixels(8, scale)},
+           r.x + margin, focused ? "Commands (arrows, Enter)" : "Commands (F12)");
+    useFont(cr, proportional, std::min(14 * scale, layout.menuEntryHeight * 0.6));
     for (std::size_t i = 0; i < menu.size(); ++i) {
         const PixelRect e = layout.menuEntry(i);
         if (menu.highlighted() == i) {
             fillRect(cr, e, accent);
         }
         if (running == i) {
-            fillRect(cr, {e.x, e.y + 3, 4, e.h - 6}, runningMark);
+            const int inset = scaledPixels(3, scale);
+            fillRect(cr, {e.x, e.y + inset, 2 * inset, e.h - 2 * inset}, runningMark);
         }
         const CommandEntry& entry = menu.entry(i);
         // A line parts the commands from the host's actions.
         if (i > 0 && entry.action != HostAction::none &&
             menu.entry(i - 1).action == HostAction::none) {
             setColour(cr, dimText);
-            cairo_rectangle(cr, e.x, e.y, e.w, 1);
+            cairo_rectangle(cr, e.x, e.y, e.w, std::max(1, scaledPixels(1, scale)));
             cairo_fill(cr);
         }
         setColour(cr, menu.enabled(i) ? panelText : dimText);
@@ -287,19 +278,20 @@ std::pair<double, double> widestKeyAndMeaning(cairo_t* cr, std::span<const KeyHe
 }
 } // namespace
 
-void paintKeysPanel(cairo_t* cr, const PixelRect& area, std::span<const KeyHelp> keys) {
-    constexpr int padding = 16;
-    constexpr double gap = 12, largest = 14;
+void paintKeysPanel(cairo_t* cr, const PixelRect& area, std::span<const KeyHelp> keys,
+                    double scale) {
+    const int padding = scaledPixels(16, scale);
+    const double gap = 12 * scale, largest = 14 * scale;
     const PixelRect box{area.x + padding, area.y + padding, area.w - 2 * padding,
                         area.h - 2 * padding};
-    fillRect(cr, box, {0.12, 0.13, 0.17});
+    fillRect(cr, box, overlayBackground);
     setColour(cr, accent);
-    cairo_set_line_width(cr, 2);
-    cairo_rectangle(cr, box.x + 1, box.y + 1, box.w - 2, box.h - 2);
+    cairo_set_line_width(cr, 2 * scale);
+    cairo_rectangle(cr, box.x + scale, box.y + scale, box.w - 2 * scale, box.h - 2 * scale);
     cairo_stroke(cr);
     const std::size_t perColumn = (keys.size() + 1) / 2;
     const double lineHeight =
-        std::min(22.0, (box.h - 3.0 * padding) / static_cast<double>(perColumn + 2));
+        std::min(22 * scale, (box.h - 3.0 * padding) / static_cast<double>(perColumn + 2));
     const double columnWidth = (box.w - 2.0 * padding) / 2;
     // The largest text whose widest key and meaning fit a column side by side.
     useFont(cr, proportional, largest);
@@ -332,51 +324,25 @@ void paintKeysPanel(cairo_t* cr, const PixelRect& area, std::span<const KeyHelp>
     }
 }
 
-namespace {
-// A check box at the left of `row`, ticked or not, and its label beside it.
-void checkBoxRow(cairo_t* cr, const PixelRect& row, bool ticked, const std::string& label) {
-    const double side = row.h - 10;
-    const double x = row.x + 2, y = row.y + 5;
-    cairo_set_line_width(cr, 1.5);
-    setColour(cr, panelText);
-    cairo_rectangle(cr, x + 0.5, y + 0.5, side, side);
-    cairo_stroke(cr);
-    if (ticked) {
-        setColour(cr, runningMark);
-        cairo_set_line_width(cr, 2.5);
-        cairo_move_to(cr, x + side * 0.2, y + side * 0.55);
-        cairo_line_to(cr, x + side * 0.45, y + side * 0.8);
-        cairo_line_to(cr, x + side * 0.85, y + side * 0.2);
-        cairo_stroke(cr);
-    }
-    setColour(cr, panelText);
-    showIn(cr, row, x + side + 12, label);
-}
-} // namespace
-
-void paintSnapsPanel(cairo_t* cr, const PixelRect& area, const DraftingSettings& settings) {
-    const SnapsPanelLayout p = layoutSnapsPanel(area);
-    fillRect(cr, {p.box.x + 4, p.box.y + 4, p.box.w, p.box.h}, {0.02, 0.02, 0.03});
-    fillRect(cr, p.box, {0.12, 0.13, 0.17});
-    setColour(cr, accent);
-    cairo_set_line_width(cr, 2);
-    cairo_rectangle(cr, p.box.x + 1, p.box.y + 1, p.box.w - 2, p.box.h - 2);
-    cairo_stroke(cr);
-    useFont(cr, proportional, 14, true);
+void paintSnapsPanel(cairo_t* cr, const PixelRect& area, const DraftingSettings& settings,
+                     double scale) {
+    const SnapsPanelLayout p = layoutSnapsPanel(area, scale);
+    paintPanelBox(cr, p.box, scale);
+    useFont(cr, proportional, 14 * scale, true);
     setColour(cr, panelText);
     showIn(cr, p.title, p.title.x, "Snaps");
-    useFont(cr, proportional, 13);
+    useFont(cr, proportional, 13 * scale);
     setColour(cr, dimText);
-    showIn(cr, p.title, p.title.x + 70, "click, or the snap's letter");
+    showIn(cr, p.title, p.title.x + 70 * scale, "click, or the snap's letter");
     for (std::size_t i = 0; i < snapLetters.size(); ++i) {
         const bool inSet = (settings.runningSnaps & (1 << i)) != 0;
         checkBoxRow(cr, p.snaps[i], inSet,
-                    std::string(1, snapLetters[i]) + "   " + std::string(snapNames[i]));
+                    std::string(1, snapLetters[i]) + "   " + std::string(snapNames[i]), scale);
     }
-    checkBoxRow(cr, p.onOff, settings.runningSnapOn != 0, "Q   running snap on");
+    checkBoxRow(cr, p.onOff, settings.runningSnapOn != 0, "Q   running snap on", scale);
     fillRect(cr, p.close, accent);
     setColour(cr, panelText);
-    showIn(cr, p.close, p.close.x + 14, "Close (Esc)");
+    showIn(cr, p.close, p.close.x + 14 * scale, "Close (Esc)");
 }
 
 } // namespace quelmar

@@ -43,6 +43,9 @@ struct ScreenTexts {
     std::string note;
     // The running snap while it is on ("SNAP E X"), at the status line's right end.
     std::string runningSnap;
+    // Where the cursor is, in the drawing's units from the datum ("X 12.5000
+    // Y 40.0000"), always shown, left of the running snap.
+    std::string cursorPosition;
 };
 
 enum class DialogKind { message, question };
@@ -62,11 +65,13 @@ void paintCommandMenu(cairo_t* cr, const ScreenLayout& layout, const CommandMenu
 void paintTextWindow(cairo_t* cr, const PixelRect& area, const TextWindow& window);
 void paintDialog(cairo_t* cr, const PixelRect& area, const Dialog& dialog);
 // The Keys panel over the drawing: every key in two columns, its groups headed.
-void paintKeysPanel(cairo_t* cr, const PixelRect& area, std::span<const KeyHelp> keys);
+void paintKeysPanel(cairo_t* cr, const PixelRect& area, std::span<const KeyHelp> keys,
+                    double scale = 1);
 
 // The Snaps panel over the drawing: a check box a snap, the running snap's
 // switch, and the button that closes it.
-void paintSnapsPanel(cairo_t* cr, const PixelRect& area, const DraftingSettings& settings);
+void paintSnapsPanel(cairo_t* cr, const PixelRect& area, const DraftingSettings& settings,
+                     double scale = 1);
 
 // What the status line shows of the running snap: "SNAP" and the set's
 // letters while it is on, nothing while it is off.

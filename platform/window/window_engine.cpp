@@ -22,9 +22,8 @@ bool displayNamed() {
 } // namespace
 
 WindowEngine::WindowEngine(const CommonBlock& block, EngineWindow start,
-                           const WindowEngineOptions& options,
-                           const std::filesystem::path& dataRoot)
-    : common(block), symbols(dataRoot),
+                           const WindowEngineOptions& options, const std::filesystem::path& root)
+    : common(block), dataRoot(root), symbols(root),
       layout(layoutScreen(options.width, options.height, commandEntries().size())),
       scene(layout.drawing.w, layout.drawing.h, start),
       menu(commandEntries(),
@@ -46,6 +45,15 @@ WindowEngine::WindowEngine(const CommonBlock& block, EngineWindow start,
         throw DisplayUnavailable("no window can be opened: " + why);
     }
     SDL_StartTextInput();
+    uiScale = options.uiScale;
+    if (uiScale <= 0) {
+        float dotsPerInch = 0;
+        const int display = SDL_GetWindowDisplayIndex(window);
+        uiScale = interfaceScaleOfDensity(
+            display >= 0 && SDL_GetDisplayDPI(display, nullptr, &dotsPerInch, nullptr) == 0
+                ? dotsPerInch
+                : 0);
+    }
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
     relayout(width, height);
@@ -60,8 +68,15 @@ WindowEngine::~WindowEngine() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+double interfaceScaleOfDensity(double dotsPerInch) {
+    if (!(dotsPerInch > 0)) {
+        return 1;
+    }
+    return std::clamp(std::round(dotsPerInch / 96 * 4) / 4, 1.0, 4.0);
+}
+
 void WindowEngine::relayout(int width, int height) {
-    layout = layoutScreen(width, height, menu.size());
+    layout = layoutScreen(width, height, menu.size(), uiScale);
     SDL_FreeSurface(frameSdl);
     cairo_destroy(frameCr);
     cairo_surface_destroy(frame);
@@ -84,11 +99,13 @@ void WindowEngine::present() {
         shownTitle = std::move(title);
     }
     showRunningSnap();
+    showCursorPosition();
     std::vector<SDL_Rect> changed;
     cairo_save(frameCr);
     cairo_translate(frameCr, layout.drawing.x, layout.drawing.y);
     const std::vector<cairo_rectangle_int_t> drawn = scene.composeChanges(frameCr);
-    if (!drawn.empty() && (dialog || keysPanel || snapsPanel || !textWindow.empty())) {
+    if (!drawn.empty() &&
+        (dialog || keysPanel || snapsPanel || levelsPanel || !textWindow.empty())) {
         for (const cairo_rectangle_int_t& r : drawn) {
             cairo_rectangle(frameCr, r.x, r.y, r.width, r.height);
         }
@@ -99,10 +116,13 @@ void WindowEngine::present() {
             paintDialog(frameCr, area, *dialog);
         }
         if (keysPanel) {
-            paintKeysPanel(frameCr, area, keyTable());
+            paintKeysPanel(frameCr, area, keyTable(), layout.scale);
         }
         if (snapsPanel && drafting != nullptr) {
-            paintSnapsPanel(frameCr, area, *drafting);
+            paintSnapsPanel(frameCr, area, *drafting, layout.scale);
+        }
+        if (levelsPanel) {
+            paintLevelsPanel(frameCr, area, levelsNow(), layout.scale);
         }
     }
     cairo_restore(frameCr);
@@ -167,6 +187,37 @@ std::optional<SDL_Point> WindowEngine::windowPointOfCommand(const std::string& l
 SDL_Point WindowEngine::windowPointOfFunctionKey(int slot) const {
     const PixelRect r = layout.functionSlot(slot);
     return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+WindowPlace WindowEngine::windowPlace() const {
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &width, &height);
+    const auto kept = [](int pixels) {
+        return static_cast<int16>(std::clamp(pixels, -32768, 32767));
+    };
+    return {kept(x), kept(y), kept(width), kept(height)};
+}
+
+// A place off every display (a display taken away since) is not kept: the
+// window opens where the system puts it, at the size remembered.
+void WindowEngine::placeWindow(const WindowPlace& place) {
+    if (place.width <= 0 || place.height <= 0) {
+        return;
+    }
+    SDL_SetWindowSize(window, place.width, place.height);
+    const SDL_Point corner{place.x, place.y};
+    for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(d, &bounds) == 0 && SDL_PointInRect(&corner, &bounds)) {
+            SDL_SetWindowPosition(window, place.x, place.y);
+            break;
+        }
+    }
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    relayout(width, height);
+    scene.markAllChanged();
 }
 
 void WindowEngine::saveScreen(const std::filesystem::path& png) {

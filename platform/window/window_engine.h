@@ -12,9 +12,12 @@
 // while a program waits for input ends that wait with the hand-over event, and
 // the hand-over call then names the chosen program and its function.
 
+#include "library/layer_names.h"
 #include "library/symbol_shelf.h"
+#include "platform/host/state_file.h"
 #include "platform/window/command_menu.h"
 #include "platform/window/figure.h"
+#include "platform/window/levels_panel.h"
 #include "platform/window/scene.h"
 #include "platform/window/screen_layout.h"
 #include "platform/window/screen_painter.h"
@@ -35,7 +38,14 @@ namespace quelmar {
 
 struct WindowEngineOptions {
     int width = 1280, height = 800;
+    // The interface scale; 0 takes it from the display's density (96 dots an
+    // inch for 1).
+    double uiScale = 0;
 };
+
+// The interface scale of a display of `dotsPerInch`: 1 at 96, in quarters,
+// never below 1 nor above 4; 1 when the density is unknown (0 or less).
+double interfaceScaleOfDensity(double dotsPerInch);
 
 // No display to open a window on.
 class DisplayUnavailable : public std::runtime_error {
@@ -80,6 +90,15 @@ public:
     // The session's drafting settings, whose running snap the Snaps panel sets
     // and the status line shows.
     void useDraftingSettings(DraftingSettings& settings) { drafting = &settings; }
+    // The session's block, whose levels the Levels panel switches on and off
+    // and makes current.
+    void useLevels(CommonBlock& block) { levelsBlock = &block; }
+    // The window's size and place on the screen, as the next session opens it.
+    WindowPlace windowPlace() const;
+    // A place remembered from the last session; one that is not known (no
+    // size) leaves the window as it opened.
+    void placeWindow(const WindowPlace& place);
+    double interfaceScale() const { return layout.scale; }
     // Called when the window refuses a key between programs, for its sound.
     void setRefusalHook(std::function<void()> hook) { refusalHook = std::move(hook); }
     bool closing() const { return closeRequested; }
@@ -104,6 +123,10 @@ public:
     // The Snaps panel's rows and button, where they are in the window.
     SnapsPanelLayout snapsPanelShape() const;
     const std::string& runningSnapShown() const { return texts.runningSnap; }
+    const std::string& cursorPositionShown() const { return texts.cursorPosition; }
+    bool levelsShown() const { return levelsPanel; }
+    // The Levels panel's rows, marks and button, where they are in the window.
+    LevelsPanelLayout levelsPanelShape() const;
     const std::string& noteShown() const { return texts.note; }
     const ScreenLayout& screenLayout() const { return layout; }
     std::string windowTitle() const { return SDL_GetWindowTitle(window); }
@@ -145,6 +168,14 @@ private:
     void switchRunningSnap();
     void showRunningSnap();
 
+    // The Levels panel (window_engine_levels.cpp).
+    void showLevels(bool shown);
+    void levelsPanelEvent(const SDL_Event& e);
+    void switchLevel(std::size_t index);
+    LevelsShown levelsNow() const;
+    // The cursor's place on the status line, in the drawing's units.
+    void showCursorPosition();
+
     // The dialogs (window_engine_dialogs.cpp).
     void flushTypedText();
     text inputLine(const text& prompt, const text& initial);
@@ -157,12 +188,14 @@ private:
     Figure figureOfPoints(FigureKind kind, const EngineArgs& args) const;
 
     const CommonBlock& common;
+    std::filesystem::path dataRoot;
     // Kept for the whole session, so that a redraw reads no symbol file that
     // has not changed since the last.
     SymbolShelf symbols;
     ScreenLayout layout;
     Scene scene;
     SDL_Window* window = nullptr;
+    double uiScale = 1;
     cairo_surface_t* frame = nullptr;
     cairo_t* frameCr = nullptr;
     SDL_Surface* frameSdl = nullptr;
@@ -175,6 +208,11 @@ private:
     bool keysPanel = false;
     bool snapsPanel = false;
     DraftingSettings* drafting = nullptr;
+    bool levelsPanel = false;
+    CommonBlock* levelsBlock = nullptr;
+    // Read when the panel opens: the names beside the drawing's file, the counts.
+    LevelNames levelNames;
+    LevelEntityCounts levelCounts{};
     CommandMenu menu;
     std::optional<std::size_t> running;
     bool hostWaiting = false;

@@ -28,7 +28,12 @@ bool WindowEngine::commonEvent(const SDL_Event& e) {
         flushTypedText();
         return true;
     }
-    // The Snaps panel takes every key and button until it closes.
+    // The Snaps and Levels panels take every key and button until they close.
+    if (levelsPanel && (e.type == SDL_KEYDOWN || e.type == SDL_TEXTINPUT ||
+                        e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)) {
+        levelsPanelEvent(e);
+        return true;
+    }
     if (snapsPanel && (e.type == SDL_KEYDOWN || e.type == SDL_TEXTINPUT ||
                        e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)) {
         snapsPanelEvent(e);
@@ -133,6 +138,9 @@ void WindowEngine::choose(const CommandEntry& entry) {
         break;
     case HostAction::snaps:
         showSnaps(true);
+        break;
+    case HostAction::levels:
+        showLevels(true);
         break;
     case HostAction::quit:
         // As the window's close button: a running program is led out first.

@@ -16,7 +16,7 @@ void WindowEngine::showSnaps(bool shown) {
 }
 
 SnapsPanelLayout WindowEngine::snapsPanelShape() const {
-    return layoutSnapsPanel(layout.drawing);
+    return layoutSnapsPanel(layout.drawing, layout.scale);
 }
 
 // A click on a row or a snap's letter changes the set, Q or a click on the

@@ -91,6 +91,7 @@ WindowSession::WindowSession(const WindowSessionOptions& opts)
     session = std::make_unique<Session>(block, *windowEngine, *platform);
     windowEngine->setRefusalHook([this] { playSound(*session, Sound::refuse); });
     windowEngine->useDraftingSettings(session->drafting);
+    windowEngine->useLevels(block);
 }
 
 WindowSession::~WindowSession() = default;
@@ -104,7 +105,7 @@ void WindowSession::tell(const std::string& message) {
 void WindowSession::save() {
     try {
         writeStateFile(stateFilePath(options.dataRoot), block, windowEngine->visibleWindow(),
-                       session->drafting);
+                       session->drafting, windowEngine->windowPlace());
         saveFailed = false;
     } catch (const StateFileError& failed) {
         saveFailed = true;
@@ -167,6 +168,7 @@ void WindowSession::hostAction(HostAction action) {
     case HostAction::wholeSheet: // the engine does these at once
     case HostAction::keys:
     case HostAction::snaps:
+    case HostAction::levels:
     case HostAction::quit:
     case HostAction::none:
         break;
@@ -225,6 +227,7 @@ int WindowSession::run() {
     block = std::move(loaded.common);
     session->drafting = loaded.drafting;
     provideHostFields(block);
+    windowEngine->placeWindow(loaded.place);
     windowEngine->showDrawing(loaded.window);
     try {
         if (prepareInstallation(options.dataRoot, block)) {
