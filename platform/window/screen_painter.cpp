@@ -125,10 +125,13 @@ void paintStatusLine(cairo_t* cr, const ScreenLayout& layout, const ScreenTexts&
         setColour(cr, panelText);
         showScreenTextIn(cr, r, r.x + 4, fields);
     }
-    if (positionWidth > 0) {
+    if (rightWidth > 0) {
+        // Over the end of a note too long to leave them room.
         fillRect(cr,
                  {r.x + r.w - static_cast<int>(rightWidth), r.y, static_cast<int>(rightWidth), r.h},
                  panelBackground);
+    }
+    if (positionWidth > 0) {
         useFont(cr, monospace, layout.textSize);
         setColour(cr, panelText);
         showIn(cr, r, r.x + r.w - rightWidth + gap / 2, texts.cursorPosition);
