@@ -171,20 +171,29 @@ void Scene::paintDrawing(cairo_t* cr, std::span<const cairo_rectangle_int_t> cli
                          const DeviceBox* reach) {
     const FigurePainter p = painter();
     const PixelArea pixels{permanent, clip};
+    const PixelArea* thinLines = lineWidth > 1 ? nullptr : &pixels;
     std::vector<const Figure*> run;
     for (const Entry& e : drawing) {
         if (e.hidden || e.removed || (reach != nullptr && !p.bounds(e.figure).meets(*reach))) {
             continue;
         }
         if (e.erase) {
-            p.paintAll(cr, run, &pixels);
+            p.paintAll(cr, run, thinLines);
             run.clear();
             p.paintErase(cr, e.figure);
         } else {
             run.push_back(&e.figure);
         }
     }
-    p.paintAll(cr, run, &pixels);
+    p.paintAll(cr, run, thinLines);
+}
+
+void Scene::setLineWidth(int pixels) {
+    const double width = std::clamp(pixels, 1, 2);
+    if (width != lineWidth) {
+        lineWidth = width;
+        paintEverything();
+    }
 }
 
 void Scene::paintSheetEdge(cairo_t* cr) const {

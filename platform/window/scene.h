@@ -108,6 +108,11 @@ public:
     void resize(int width, int height);
     void draw(const Figure& figure, int16 mode);
 
+    // The width of the drawing's lines in pixels, 1 or 2 (a wider one is 2),
+    // painted afresh. Lines of one pixel are set straight into the pixels;
+    // those of two are stroked, which costs several times as much. Wider
+    // strokes would not match where a part is painted again.
+    void setLineWidth(int pixels);
     void setCursor(std::optional<EnginePoint> at);
     std::optional<EnginePoint> cursorAt() const { return cursor; }
     void setMark(std::optional<EnginePoint> at, int16 style);
@@ -143,12 +148,16 @@ private:
     void paintOverlays(cairo_t* cr) const;
     // How much of the figure's coverage lies in the tiles touched.
     ChangedTiles::Reach changedReach(const Figure& figure) const;
-    FigurePainter painter() const { return FigurePainter(transform, Edges::crisp); }
+    FigurePainter painter() const {
+        return FigurePainter(transform, Edges::crisp,
+                             {.dashUnit = lineWidth, .lineWidth = lineWidth});
+    }
     // The last entry of the figure's shape that is not an erase, or noEntry.
     std::size_t findInDrawing(const Figure& figure);
     void indexEntry(std::size_t entry);
 
     ViewTransform transform;
+    double lineWidth = 1;
     cairo_surface_t* permanent = nullptr;
     std::vector<Entry> drawing;
     // A rubber figure of a few hundred pieces is drawn again and drawn anew at

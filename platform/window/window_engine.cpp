@@ -54,6 +54,7 @@ WindowEngine::WindowEngine(const CommonBlock& block, EngineWindow start,
                 ? dotsPerInch
                 : 0);
     }
+    scene.setLineWidth(static_cast<int>(std::lround(uiScale)));
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
     relayout(width, height);

@@ -5,6 +5,7 @@
 #include "platform/window/panel_paint.h"
 #include "tests/window/window_session_fixture.h"
 
+#include <memory>
 #include <sstream>
 
 namespace quelmar::window_testing {
@@ -149,9 +150,11 @@ TEST_F(LevelsPanelTest, ShowsTheNamesThatTheImportKeptBesideTheDrawing) {
     EXPECT_GT(named, unnamed + 30) << named << " against " << unnamed;
 }
 
-// The menu's title, measured in pixel rows of text, at the scale of 1 and of 2.
+// The menu's title, measured in pixel rows of text, and the drawing's line
+// at y = 100 mm, in pixels across it, at the scale of 1 and of 2.
 TEST_F(LevelsPanelTest, AtADoubledScaleTheMenusTextIsTwiceAsTall) {
-    std::array<int, 2> rows{};
+    saveTwoLevels();
+    std::array<int, 2> rows{}, lineWidths{};
     std::array<double, 2> scales{};
     for (const int doubled : {0, 1}) {
         WindowSessionOptions o = options();
@@ -175,10 +178,90 @@ TEST_F(LevelsPanelTest, AtADoubledScaleTheMenusTextIsTwiceAsTall) {
         }
         ASSERT_GE(first, 0) << "no title at the scale of " << (doubled != 0 ? 2 : 1);
         rows[static_cast<std::size_t>(doubled)] = last - first + 1;
+        const SDL_Point onLine = engine.windowPointOf(6000, 4000);
+        for (int y = onLine.y - 6; y <= onLine.y + 6; ++y) {
+            lineWidths[static_cast<std::size_t>(doubled)] +=
+                distanceTo(picture.at({onLine.x, y}), penColour(1)) < 0.15 ? 1 : 0;
+        }
     }
+    EXPECT_EQ(lineWidths, (std::array<int, 2>{1, 2}));
     EXPECT_EQ(scales, (std::array<double, 2>{1.0, 2.0}));
     const double ratio = static_cast<double>(rows[1]) / rows[0];
     EXPECT_NEAR(ratio, 2.0, 0.15) << rows[0] << " rows, then " << rows[1];
+}
+
+// Lines of two pixels are stroked rather than set into the pixels: a figure
+// taken off by a temporary draw and put back, or erased, leaves what painting
+// the drawing afresh shows.
+class WideLinesTest : public ::testing::Test {
+protected:
+    static constexpr int side = 240;
+
+    static Figure lineFigure(int16 x1, int16 y1, int16 x2, int16 y2, int16 pen, int16 type) {
+        Figure f;
+        f.x1 = x1;
+        f.y1 = y1;
+        f.x2 = x2;
+        f.y2 = y2;
+        f.pen = pen;
+        f.lineType = type;
+        return f;
+    }
+
+    static std::vector<Figure> crossingFigures() {
+        std::vector<Figure> figures;
+        for (int i = 0; i < 12; ++i) {
+            const auto pen = static_cast<int16>(1 + i % 8);
+            const auto type = static_cast<int16>(1 + (i * 3) % 8);
+            const auto at = static_cast<int16>(100 + 190 * i);
+            figures.push_back(lineFigure(at, 100, static_cast<int16>(2300 - at), 2300, pen, type));
+            Figure circle = lineFigure(0, 0, 0, 0, pen, type);
+            circle.kind = FigureKind::circle;
+            circle.cx = 1200;
+            circle.cy = 1200;
+            circle.r = static_cast<int16>(150 + 80 * i);
+            figures.push_back(circle);
+        }
+        return figures;
+    }
+
+    static std::string shown(Scene& scene) {
+        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, side, side);
+        cairo_t* cr = cairo_create(image);
+        scene.markAllChanged();
+        scene.composeChanges(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(image);
+        const std::string bytes(
+            reinterpret_cast<const char*>(cairo_image_surface_get_data(image)),
+            static_cast<std::size_t>(cairo_image_surface_get_stride(image) * side));
+        cairo_surface_destroy(image);
+        return bytes;
+    }
+
+    static std::unique_ptr<Scene> sceneOf(const std::vector<Figure>& figures) {
+        auto scene = std::make_unique<Scene>(side, side, EngineWindow{0, 0, 2400, 2400});
+        scene->setLineWidth(2);
+        scene->replaceDrawing(figures);
+        return scene;
+    }
+};
+
+TEST_F(WideLinesTest, APartPaintedAgainMatchesTheDrawingPaintedAfresh) {
+    const std::vector<Figure> figures = crossingFigures();
+    const std::string afresh = shown(*sceneOf(figures));
+    for (std::size_t taken = 0; taken < figures.size(); ++taken) {
+        SCOPED_TRACE(testing::Message() << "figure " << taken);
+        const auto scene = sceneOf(figures);
+        scene->draw(figures[taken], drawMode::temporary);
+        EXPECT_NE(shown(*scene), afresh) << "taken off";
+        scene->draw(figures[taken], drawMode::temporary);
+        EXPECT_EQ(shown(*scene), afresh) << "put back";
+        scene->draw(figures[taken], drawMode::erase);
+        std::vector<Figure> rest = figures;
+        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(taken));
+        EXPECT_EQ(shown(*scene), shown(*sceneOf(rest))) << "erased";
+    }
 }
 
 TEST(InterfaceScale, FollowsTheDisplaysDensityInQuarters) {
