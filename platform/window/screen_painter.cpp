@@ -2,6 +2,7 @@
 
 #include "library/library.h"
 
+#include "platform/window/panel_paint.h"
 #include "platform/window/pen_style.h"
 #include "platform/window/screen_text.h"
 #include "state/snap_set.h"
@@ -12,41 +13,11 @@
 namespace quelmar {
 
 namespace {
-constexpr Rgb panelText{0.86, 0.87, 0.89};
-constexpr Rgb dimText{0.45, 0.47, 0.52};
-constexpr Rgb accent{0.24, 0.40, 0.66};
 constexpr Rgb runningMark{0.97, 0.90, 0.22};
 constexpr Rgb noteBackground{0.55, 0.16, 0.12};
 constexpr Rgb keyText{0.62, 0.78, 1.0};
 constexpr Rgb noteText{1.0, 0.95, 0.85};
-constexpr const char* monospace = "DejaVu Sans Mono";
-constexpr const char* proportional = "DejaVu Sans";
 constexpr int slotWidth = 8;
-
-void setColour(cairo_t* cr, const Rgb& c) {
-    cairo_set_source_rgb(cr, c.r, c.g, c.b);
-}
-
-void fillRect(cairo_t* cr, const PixelRect& r, const Rgb& c) {
-    setColour(cr, c);
-    cairo_rectangle(cr, r.x, r.y, r.w, r.h);
-    cairo_fill(cr);
-}
-
-void useFont(cairo_t* cr, const char* family, double size, bool bold = false) {
-    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
-}
-
-// UTF-8 text with its base line placed so that it sits in the middle of `r`.
-void showIn(cairo_t* cr, const PixelRect& r, double x, const std::string& utf8) {
-    cairo_font_extents_t font;
-    cairo_font_extents(cr, &font);
-    const double baseline = r.y + (r.h + font.ascent - font.descent) / 2;
-    cairo_move_to(cr, x, baseline);
-    cairo_show_text(cr, utf8.c_str());
-}
 
 // A program's text, in the PC's code page.
 void showScreenTextIn(cairo_t* cr, const PixelRect& r, double x, const std::string& characters) {
