@@ -67,7 +67,10 @@ std::optional<WindowEngine::ChosenFile> WindowEngine::chooseFile(const FileReque
         }
         step = chooserEvent(e, request, name);
         if (chooser) {
-            chooser->list.keepSelectionShown(layoutFileChooser(layout.drawing).rows);
+            // The wheel scrolls away from the selection; everything else brings it back.
+            if (e.type != SDL_MOUSEWHEEL) {
+                chooser->list.keepSelectionShown(layoutFileChooser(layout.drawing).rows);
+            }
             chooser->name =
                 PromptEdit{"File name:", name.line(), name.cursor(), name.selectedLength()};
         }
