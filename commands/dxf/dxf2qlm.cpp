@@ -21,37 +21,32 @@ namespace quelmar {
 namespace {
 constexpr std::size_t nameField = 8, pathField = 60;
 
-text askFor(Session& s, const char* question, std::size_t field) {
-    return askPromptLine(s, question, field, {}).value_or(text());
+text folderWithSeparator(text folder) {
+    if (folder.empty() || folder.back() != '\\') {
+        folder += '\\';
+    }
+    return folder;
 }
 
-bool canOpen(const Session& s, const text& dosPath) {
-    try {
-        return DxfReader::canOpen(mapTypedPath(s.os.dataRoot, dosPath));
-    } catch (const RunFailure&) {
-        return false; // nor can a path that leaves the data root or holds a control character
-    }
+text askFor(Session& s, std::string_view question, std::size_t field) {
+    return askPromptLine(s, text(question), field, {}).value_or(text());
 }
 
 // Asks for the file until one can be opened; an empty answer goes back to the host.
 void askForFile(ImportRun& run) {
     Session& s = run.s;
     while (true) {
-        const text typed = askFor(s, "Enter DXF File name ", nameField);
+        const text typed = askFor(s, dxfNameQuestion, nameField);
         if (typed.empty()) {
             leaveToHost(s);
         }
-        const text name = dxfDrawingName(typed);
-        text path = askFor(s, "Enter Path where to find DXF File. ", pathField);
+        const text path = askFor(s, dxfPathQuestion, pathField);
         if (path.empty()) {
             leaveToHost(s);
         }
-        if (path.back() != '\\') {
-            path += '\\';
-        }
-        if (canOpen(s, path + name)) {
-            run.drawingName = name;
-            run.dxfFile = path + name;
+        if (DxfReader::canOpen(dxfFileOfAnswers(s.os.dataRoot, typed, path))) {
+            run.drawingName = dxfDrawingName(typed);
+            run.dxfFile = folderWithSeparator(path) + run.drawingName;
             return;
         }
     }
@@ -130,6 +125,15 @@ void reportEarlyEnd(ImportRun& run, int partsWritten) {
     leaveToHost(s);
 }
 } // namespace
+
+std::filesystem::path dxfFileOfAnswers(const std::filesystem::path& dataRoot, const text& name,
+                                       const text& folder) {
+    try {
+        return mapTypedPath(dataRoot, folderWithSeparator(folder) + dxfDrawingName(name));
+    } catch (const RunFailure&) {
+        return {};
+    }
+}
 
 text dxfDrawingName(const text& typed) {
     const bool extension = typed.find(".DXF") != text::npos || typed.find(".dxf") != text::npos;

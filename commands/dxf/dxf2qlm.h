@@ -5,6 +5,7 @@
 
 #include "library/session.h"
 
+#include <filesystem>
 #include <string_view>
 
 namespace quelmar {
@@ -12,6 +13,17 @@ namespace quelmar {
 // The drawing name of a typed file name: the name with ".DXF" added when it
 // holds neither ".DXF" nor ".dxf" anywhere.
 text dxfDrawingName(const text& typed);
+
+// The import's two questions for the file it reads, its name and then its
+// folder, as they start.
+inline constexpr std::string_view dxfNameQuestion = "Enter DXF File name ";
+inline constexpr std::string_view dxfPathQuestion = "Enter Path where to find DXF File. ";
+
+// The file that the import opens for the answers to those questions, as typed
+// (the name before dxfDrawingName); empty for a path that leaves the data root
+// or holds a control character.
+std::filesystem::path dxfFileOfAnswers(const std::filesystem::path& dataRoot, const text& name,
+                                       const text& folder);
 
 // The message that ends every import starts with the entities converted, and
 // its second half, the entities passed over, with the other mark.

@@ -15,8 +15,6 @@
 namespace quelmar {
 
 namespace {
-constexpr std::string_view nameQuestion = "Enter DXF File name";
-constexpr std::string_view pathQuestion = "Enter Path where to find DXF File.";
 constexpr std::string_view scaleQuestion = "Calculated SCALE=";
 constexpr std::string_view scaleQuestionEnd = " Enter new scale if required.";
 constexpr std::string_view savingPrompt = "Saving drawing - ";
@@ -107,11 +105,11 @@ private:
         saving = static_cast<int16>(record);
     }
     text answer(const text& question) {
-        if (startsWith(question, nameQuestion)) {
+        if (startsWith(question, dxfNameQuestion)) {
             nameAskedAgain = namesGiven++ > 0;
             return nameAskedAgain ? text() : name;
         }
-        if (startsWith(question, pathQuestion)) {
+        if (startsWith(question, dxfPathQuestion)) {
             return path;
         }
         if (startsWith(question, scaleQuestion)) {

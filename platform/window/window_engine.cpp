@@ -106,13 +106,16 @@ void WindowEngine::present() {
     cairo_translate(frameCr, layout.drawing.x, layout.drawing.y);
     const std::vector<cairo_rectangle_int_t> drawn = scene.composeChanges(frameCr);
     if (!drawn.empty() &&
-        (dialog || keysPanel || snapsPanel || levelsPanel || !textWindow.empty())) {
+        (dialog || chooser || keysPanel || snapsPanel || levelsPanel || !textWindow.empty())) {
         for (const cairo_rectangle_int_t& r : drawn) {
             cairo_rectangle(frameCr, r.x, r.y, r.width, r.height);
         }
         cairo_clip(frameCr);
         const PixelRect area{0, 0, layout.drawing.w, layout.drawing.h};
         paintTextWindow(frameCr, area, textWindow);
+        if (chooser) {
+            paintFileChooser(frameCr, area, *chooser);
+        }
         if (dialog) {
             paintDialog(frameCr, area, *dialog);
         }

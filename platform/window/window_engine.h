@@ -17,7 +17,9 @@
 #include "platform/host/state_file.h"
 #include "platform/window/command_menu.h"
 #include "platform/window/figure.h"
+#include "platform/window/file_chooser_panel.h"
 #include "platform/window/levels_panel.h"
+#include "platform/window/prompt_line_editor.h"
 #include "platform/window/scene.h"
 #include "platform/window/screen_layout.h"
 #include "platform/window/screen_painter.h"
@@ -131,6 +133,49 @@ public:
     const ScreenLayout& screenLayout() const { return layout; }
     std::string windowTitle() const { return SDL_GetWindowTitle(window); }
 
+    // The file chooser over the drawing (window_engine_chooser.cpp).
+    struct FileRequest {
+        std::filesystem::path dataRoot;
+        std::string title;
+        std::string takeLabel; // "Open", "Save"
+        ChooserFilter filter = ChooserFilter::allFiles;
+        std::string startFolder; // a DOS path
+        std::string offeredName;
+        // A file taken from the listing must open for reading, else the
+        // chooser says why and stays.
+        bool reading = true;
+    };
+    struct ChosenFile {
+        std::string folder; // the DOS path of the folder listed
+        std::string name;
+        bool typed = false; // typed in the name field, not an entry of the listing
+        // The name in the folder; a typed name with a drive is a whole DOS path.
+        std::string dosPath() const;
+    };
+    // Nothing when cancelled.
+    std::optional<ChosenFile> chooseFile(const FileRequest& request);
+    // A program's two questions for the file it reads, its name and then its
+    // folder, answered through the chooser: a file taken from the listing
+    // answers both; a typed name answers the first, and the second is asked
+    // on the prompt line with the chooser's folder offered.
+    struct FileQuestions {
+        std::filesystem::path dataRoot;
+        std::string title;
+        std::string namePrompt, pathPrompt; // how the questions start
+        std::function<std::string()> startFolder;
+        // The file that the program opens for these answers.
+        std::function<std::filesystem::path(const std::string& name, const std::string& folder)>
+            fileOf;
+        // Once the file is known and opens, before the program reads it.
+        std::function<void()> chosen;
+    };
+    void answerFileQuestions(FileQuestions questions) { fileQuestions = std::move(questions); }
+    // A yes/no question of the host's own; Enter gives `byDefault`.
+    bool askHostQuestion(const std::string& question, bool byDefault);
+    const std::optional<FileChooserScreen>& chooserShown() const { return chooser; }
+    // The middle of the entry's row, while it is shown.
+    std::optional<SDL_Point> windowPointOfChooserEntry(const std::string& name) const;
+
 private:
     struct Pen {
         int16 mode = drawMode::permanent, lineType = 1, colour = 1;
@@ -180,7 +225,16 @@ private:
     void flushTypedText();
     text inputLine(const text& prompt, const text& initial);
     void showMessage(const text& message);
-    int16 askYesNo(const text& question);
+    int16 askYesNo(const text& question, std::optional<int16> onEnter = std::nullopt);
+
+    // The file chooser (window_engine_chooser.cpp).
+    enum class ChooserStep { stay, take, cancel };
+    ChooserStep chooserEvent(const SDL_Event& e, const FileRequest& request,
+                             PromptLineEditor& name);
+    ChooserStep chooserEnter(const FileRequest& request, PromptLineEditor& name);
+    ChooserStep activateEntry(std::size_t index, const FileRequest& request,
+                              PromptLineEditor& name);
+    std::optional<text> fileQuestionAnswer(const text& prompt, const text& initial);
 
     // The engine calls (window_engine_calls.cpp).
     void draw(Figure figure);
@@ -206,6 +260,15 @@ private:
     TextWindow textWindow;
     std::optional<Dialog> dialog;
     bool keysPanel = false;
+    std::optional<FileChooserScreen> chooser;
+    std::optional<ChosenFile> chooserTook;
+    std::optional<FileQuestions> fileQuestions;
+    // Between the two file questions: the folder that answers the second, or
+    // the one it offers after a typed name; the file of typed answers, told
+    // why it did not open when the program asks again.
+    std::optional<std::string> folderAnswer, folderOffer;
+    std::string typedName;
+    std::optional<std::pair<std::string, std::filesystem::path>> typedFile;
     bool snapsPanel = false;
     DraftingSettings* drafting = nullptr;
     bool levelsPanel = false;

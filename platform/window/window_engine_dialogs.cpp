@@ -25,6 +25,9 @@ void WindowEngine::flushTypedText() {
 }
 
 text WindowEngine::inputLine(const text& prompt, const text& initial) {
+    if (const auto answered = fileQuestionAnswer(prompt, initial)) {
+        return *answered;
+    }
     if (closeRequested) {
         closingWait();
         return {};
@@ -87,7 +90,7 @@ void WindowEngine::showMessage(const text& message) {
     scene.markAllChanged();
 }
 
-int16 WindowEngine::askYesNo(const text& question) {
+int16 WindowEngine::askYesNo(const text& question, std::optional<int16> onEnter) {
     if (closeRequested) {
         closingWait();
         return yesNoAnswer::no;
@@ -106,6 +109,10 @@ int16 WindowEngine::askYesNo(const text& question) {
             const SDL_Keycode key = e.key.keysym.sym;
             if (key == SDLK_y || key == SDLK_n || key == SDLK_ESCAPE) {
                 answer = key == SDLK_y ? yesNoAnswer::yes : yesNoAnswer::no;
+                break;
+            }
+            if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && onEnter) {
+                answer = *onEnter;
                 break;
             }
         } else if (e.type == SDL_MOUSEBUTTONDOWN) {

@@ -1,5 +1,6 @@
 #include "platform/window/window_session.h"
 
+#include "commands/dxf/dxf2qlm.h"
 #include "commands/dxf_export/dxf_export.h"
 #include "frame/frame.h"
 #include "library/library.h"
@@ -92,6 +93,27 @@ WindowSession::WindowSession(const WindowSessionOptions& opts)
     windowEngine->setRefusalHook([this] { playSound(*session, Sound::refuse); });
     windowEngine->useDraftingSettings(session->drafting);
     windowEngine->useLevels(block);
+    answerImportQuestions();
+}
+
+// The import's file questions come to the chooser, which starts in the DXF
+// folder; once the file is known, the question of the named layers follows,
+// its answer kept as the setting for the next import.
+void WindowSession::answerImportQuestions() {
+    windowEngine->answerFileQuestions(
+        {options.dataRoot, "Import a DXF file", std::string(dxfNameQuestion),
+         std::string(dxfPathQuestion), [this] { return dxfFolder(block); },
+         [this](const std::string& name, const std::string& folder) {
+             return dxfFileOfAnswers(options.dataRoot, name, folder);
+         },
+         [this] {
+             const bool named = session->drafting.layerLevels != 0;
+             const bool answer = windowEngine->askHostQuestion(
+                 std::string("Give the named layers levels of their own? (Enter: ") +
+                     (named ? "Yes" : "No") + ")",
+                 named);
+             session->drafting.layerLevels = answer ? 1 : 0;
+         }});
 }
 
 WindowSession::~WindowSession() = default;
@@ -196,27 +218,31 @@ void WindowSession::runChosen(const std::string& program) {
     }
 }
 
-// Export DXF and Plot to PDF name their file on the prompt line, a DOS path,
-// so that the write stays in the data root: offered, EXPORT.DXF in the folder
-// of DXF files, where the import finds it, and PLOT.PDF in the installation's.
-// An empty answer writes nothing.
+// Export DXF and Plot to PDF name their file in the chooser, which keeps to
+// the data root, so that the write stays there: offered, EXPORT.DXF in the
+// folder of DXF files, where the import finds it, and PLOT.PDF in the
+// installation's. A typed name with a drive is a whole DOS path; any other
+// is in the folder shown. Cancelled, nothing is written.
 void WindowSession::writeDrawingFile(HostAction action) {
     const bool dxf = action == HostAction::exportDxf;
-    const auto file = askPromptLine(
-        *session, dxf ? "Export the drawing to the DXF file " : "Plot the drawing to the PDF file ",
-        60, dxf ? dxfFolder(block) + "\\EXPORT.DXF" : installationPath(block) + "\\PLOT.PDF", {});
-    if (!file) {
+    const auto chosen = windowEngine->chooseFile(
+        {options.dataRoot,
+         dxf ? "Export the drawing to a DXF file" : "Plot the drawing to a PDF file", "Save",
+         ChooserFilter::allFiles, dxf ? dxfFolder(block) : installationPath(block),
+         dxf ? "EXPORT.DXF" : "PLOT.PDF", false});
+    if (!chosen) {
         return;
     }
+    const std::string file = chosen->dosPath();
     const std::string done = dxf ? "exported" : "plotted";
     try {
-        const std::filesystem::path path = mapDosPath(options.dataRoot, *file);
+        const std::filesystem::path path = mapDosPath(options.dataRoot, file);
         if (dxf) {
             exportDxf(block, options.dataRoot, path);
         } else {
             writePlot(block, options.dataRoot, path, PictureFormat::pdf, {});
         }
-        tell("The drawing was " + done + " to " + *file);
+        tell("The drawing was " + done + " to " + file);
     } catch (const std::runtime_error& failed) {
         tell("The drawing could not be " + done + ": " + failed.what());
     }

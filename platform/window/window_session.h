@@ -51,6 +51,7 @@ private:
     void runOne(const std::string& program);
     void hostAction(HostAction action);
     void writeDrawingFile(HostAction action);
+    void answerImportQuestions();
     // The drawing shown and the session saved after the host changed the drawing.
     void drawingChanged();
     void save();

@@ -501,6 +501,7 @@ TEST_F(WindowSessionTest, ADrawingImportedAtItsCalculatedScaleLiesInsideTheSheet
                           [&] { click(*engine.windowPointOfCommand("Import DXF")); },
                           [&] { typeLine("CORNERS"); },
                           [&] { typeLine("C:\\QUELMAR\\DXF"); },
+                          [&] { press(SDLK_RETURN); }, // named layers: the setting's No
                           [&] { press(SDLK_RETURN); }, // the calculated scale
                           [&] { press(SDLK_SPACE); },  // the summary read
                           [&] { press(SDLK_HOME); },
