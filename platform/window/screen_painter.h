@@ -45,7 +45,8 @@ struct ScreenTexts {
     std::string runningSnap;
 };
 
-enum class DialogKind { message, question };
+// A question with Cancel is the host's, before a drawing with unsaved changes goes.
+enum class DialogKind { message, question, questionWithCancel };
 
 struct Dialog {
     DialogKind kind = DialogKind::message;
