@@ -126,8 +126,16 @@ const TwoOperations operations[] = {
      "click 100 200\nclick 200 200\nclick 150 220"},
     {"DimensionsDeleted", dimensions, "run MEASLN 2", "click 150 121\nanswer yes",
      "click 150 221\nanswer yes"},
+    {"DimensionsEdited", dimensions, "run MEASLN 3",
+     "click 150 121\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\n"
+     "enter\nenter\nclick 160 130",
+     "click 150 221\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\n"
+     "enter\nenter\nclick 160 230"},
     circles,
     texts,
+    {"TextsEdited",
+     "run LETTRS 1\nclick 100 100\ntype \"AB\"\nclick 200 100\ntype \"CD\"\nkey F10\n",
+     "run LETTRS 2", "click 101 101\ntype \"ABC\"", "click 201 101\ntype \"CDE\""},
     outlines,
     {"FilletsKept",
      "line 50 100 100 100\nline 100 100 100 50\nline 250 100 300 100\nline 300 100 300 50\n",
