@@ -75,7 +75,11 @@ void runCommandProgram(Session& s, Frame& frame, const CommandProgram& program) 
             function->pass();
             leaveToHost(s);
         }
+        // A pass is one operation of most functions, and so one step of the
+        // host's Undo; functions that repeat an operation within a pass mark
+        // each one themselves.
         while (frame.leaveFlag == 0) {
+            beginDrawingStep(s);
             function->pass();
         }
         leaveProgram(s, program);

@@ -113,6 +113,7 @@ void killLastBox(BoxCommand& b) {
     }
     c.drawingChanged = drawingChangedMark;
     refreshFreeEntities(c);
+    drawingStepTakenBack(s);
 }
 
 void functionKey(BoxCommand& b, int16 scan) {

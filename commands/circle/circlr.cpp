@@ -56,6 +56,7 @@ void killLast(CircleCommand& k) {
     c.entityCount = row;
     c.drawingChanged = drawingChangedMark;
     refreshFreeEntities(c);
+    drawingStepTakenBack(s);
 }
 
 void functionKey(CircleCommand& k, int16 scan) {

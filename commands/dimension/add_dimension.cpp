@@ -105,6 +105,7 @@ void addDimension(Measln& m, const DimensionLine& line, const text& value) {
     const int rows = (endLeader ? 1 : 0) + (startLeader ? 1 : 0) + 1 + textRows;
     checkDimensionRoom(s, rows);
 
+    beginDrawingStep(s);
     const int first = c.entityCount;
     RowsBeingWritten written(c.entities, first, rows);
     const Point e = leaderOffset(c, line);

@@ -104,6 +104,7 @@ void removeLastText(Lettrs& k) {
     c.entityCount = row;
     c.drawingChanged = drawingChangedMark;
     refreshFreeEntities(c);
+    drawingStepTakenBack(s);
 }
 
 // One text: its point (and, fitted, the end of its base line), then its

@@ -58,6 +58,8 @@ bool digitizeEnd(Tracr& t) {
         t.rubberOn = 0;
         return true;
     }
+    // Each segment of a chain is a step of the host's Undo.
+    beginDrawingStep(s);
     storeLine(t, t.start, end);
     fixStart(t, end);
     // With the lock the rubber line stays on from the new start, but the next
@@ -112,6 +114,7 @@ void removeLastLine(Tracr& t) {
     refreshFreeEntities(c);
     c.drawingChanged = drawingChangedMark;
     c.drawMode = drawMode::temporary;
+    drawingStepTakenBack(s);
     markPoint(s, t.frame.workX, t.frame.workY);
     t.frame.lastX = t.frame.workX;
     t.frame.lastY = t.frame.workY;

@@ -23,6 +23,7 @@ void killAccepted(Ofsline& o) {
     refreshFreeEntities(c);
     c.drawingChanged = drawingChangedMark;
     o.acceptedRows = 0;
+    drawingStepTakenBack(o.s);
 }
 
 // F8: the other class is picked from now on, by the pick going on too.
@@ -99,6 +100,8 @@ void contourCommand(Ofsline& o) {
     setEngineCursor(s, o.frame);
     o.pickClass = pickClassOf::line;
     while (true) {
+        // Each contour's outlines accepted are a step of the host's Undo.
+        beginDrawingStep(s);
         resetContour(o);
         showMenuBar(s, menuBar::outline);
         showPickPrompt(o);

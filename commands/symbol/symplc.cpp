@@ -64,6 +64,7 @@ void killLast(Symplc& k) {
     c.entityCount = row;
     c.drawingChanged = drawingChangedMark;
     refreshFreeEntities(c);
+    drawingStepTakenBack(s);
 }
 
 void functionKey(Symplc& k, int16 scan) {

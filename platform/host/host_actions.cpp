@@ -16,7 +16,6 @@
 namespace quelmar {
 
 namespace {
-constexpr const char* importProgram = "DXF2QLM";
 constexpr std::size_t titleWidth = 30;
 constexpr int16 listRows = 20; // drawings a page of the text window shows
 constexpr int16 textRows = 25, textColumns = 80;

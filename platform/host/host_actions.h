@@ -15,6 +15,9 @@ namespace quelmar {
 inline constexpr const char* importGaveNothing =
     "The import made no drawing, so the drawing that was there before it is back.";
 
+// The import, which replaces the drawing with the one it converts.
+inline constexpr const char* importProgram = "DXF2QLM";
+
 // The program that an import starts once it has saved its drawing.
 inline constexpr const char* redrawProgram = "REDRAW.EXE";
 

@@ -87,10 +87,14 @@ std::optional<int> ScreenLayout::functionSlotAt(int x, int y) const {
     return std::nullopt;
 }
 
-DialogLayout layoutDialog(const PixelRect& area, const std::string& message, bool question) {
+DialogLayout layoutDialog(const PixelRect& area, const std::string& message, bool question,
+                          bool withCancel) {
     DialogLayout d;
     d.textSize = largestTextSize;
-    const int width = std::max(200, std::min(area.w - 40, 640));
+    // The three buttons are as wide as "Cancel (Esc)" needs.
+    constexpr int buttonGap = 20, wideButton = buttonWidth + 40;
+    const int narrowest = withCancel ? 3 * wideButton + 2 * buttonGap + 2 * dialogPadding : 200;
+    const int width = std::max(narrowest, std::min(area.w - 40, 640));
     const auto columns = static_cast<std::size_t>(
         std::max(10.0, (width - 2 * dialogPadding) / (d.textSize * monospaceAdvance)));
     // Words go to the next line when they would pass the box's edge; a word
@@ -119,7 +123,13 @@ DialogLayout layoutDialog(const PixelRect& area, const std::string& message, boo
     const int height = textHeight + 2 * dialogPadding + lineHeight + 12;
     d.box = {area.x + (area.w - width) / 2, area.y + (area.h - height) / 2, width, height};
     const int buttonTop = d.box.y + dialogPadding + textHeight + 8;
-    if (question) {
+    if (question && withCancel) {
+        const int middle = d.box.x + width / 2;
+        d.yes = {middle - wideButton / 2 - buttonGap - wideButton, buttonTop, wideButton,
+                 lineHeight + 4};
+        d.no = {middle - wideButton / 2, buttonTop, wideButton, lineHeight + 4};
+        d.cancel = {middle + wideButton / 2 + buttonGap, buttonTop, wideButton, lineHeight + 4};
+    } else if (question) {
         d.yes = {d.box.x + width / 2 - buttonWidth - 10, buttonTop, buttonWidth, lineHeight + 4};
         d.no = {d.box.x + width / 2 + 10, buttonTop, buttonWidth, lineHeight + 4};
     }

@@ -44,14 +44,15 @@ int scaledPixels(double size, double scale);
 ScreenLayout layoutScreen(int width, int height, std::size_t menuEntries, double scale = 1);
 
 // The message box or question: the text broken into lines, its box, and for a
-// question the two buttons.
+// question the two buttons, or three with Cancel.
 struct DialogLayout {
     std::vector<std::string> lines;
-    PixelRect box, yes, no;
+    PixelRect box, yes, no, cancel;
     double textSize = 0;
 };
 
-DialogLayout layoutDialog(const PixelRect& area, const std::string& message, bool question);
+DialogLayout layoutDialog(const PixelRect& area, const std::string& message, bool question,
+                          bool withCancel = false);
 
 // The Snaps panel in the middle of the drawing: a row a snap in the letters'
 // order, the running snap's switch below them, and the button that closes it.

@@ -234,7 +234,9 @@ void paintTextWindow(cairo_t* cr, const PixelRect& area, const TextWindow& windo
 }
 
 void paintDialog(cairo_t* cr, const PixelRect& area, const Dialog& dialog) {
-    const DialogLayout d = layoutDialog(area, dialog.text, dialog.kind == DialogKind::question);
+    const bool withCancel = dialog.kind == DialogKind::questionWithCancel;
+    const DialogLayout d =
+        layoutDialog(area, dialog.text, dialog.kind != DialogKind::message, withCancel);
     fillRect(cr, {d.box.x + 4, d.box.y + 4, d.box.w, d.box.h}, {0.02, 0.02, 0.03});
     fillRect(cr, d.box, {0.18, 0.20, 0.26});
     cairo_set_source_rgb(cr, accent.r, accent.g, accent.b);
@@ -251,9 +253,13 @@ void paintDialog(cairo_t* cr, const PixelRect& area, const Dialog& dialog) {
             d.box.x + padding, d.lines[i]);
     }
     useFont(cr, proportional, d.textSize * 0.9);
-    if (dialog.kind == DialogKind::question) {
-        for (const auto& [button, label] :
-             {std::pair{d.yes, "Yes (Y)"}, std::pair{d.no, "No (N)"}}) {
+    if (dialog.kind != DialogKind::message) {
+        std::vector<std::pair<PixelRect, const char*>> buttons = {{d.yes, "Yes (Y)"},
+                                                                  {d.no, "No (N)"}};
+        if (withCancel) {
+            buttons.emplace_back(d.cancel, "Cancel (Esc)");
+        }
+        for (const auto& [button, label] : buttons) {
             fillRect(cr, button, accent);
             setColour(cr, panelText);
             showIn(cr, button, button.x + 14, label);

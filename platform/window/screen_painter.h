@@ -48,7 +48,8 @@ struct ScreenTexts {
     std::string cursorPosition;
 };
 
-enum class DialogKind { message, question };
+// A question with Cancel is the host's, before a drawing with unsaved changes goes.
+enum class DialogKind { message, question, questionWithCancel };
 
 struct Dialog {
     DialogKind kind = DialogKind::message;

@@ -85,6 +85,11 @@ public:
     // nothing once the window closes.
     std::optional<CommandEntry> waitForCommand();
     void showRunning(const std::string& program, int16 subCommand);
+    // The host's question before a drawing with unsaved changes is replaced:
+    // Y, N or Esc, or a click on a button; a choice from the menu meanwhile
+    // (its action follows) is Cancel.
+    enum class SaveAnswer { yes, no, cancel };
+    SaveAnswer askSaveChanges(const text& question);
     // A short note on the status line until the next key or button.
     void showNote(const std::string& note);
     // The note of a refused key, naming the key that the engine gave last.

@@ -1,5 +1,5 @@
 // The prompt-line entry, the message and the yes/no question of the running
-// program.
+// program, and the host's question with Cancel.
 #include "platform/window/window_engine.h"
 
 #include "platform/window/key_mapping.h"
@@ -119,6 +119,52 @@ int16 WindowEngine::askYesNo(const text& question, std::optional<int16> onEnter)
             const int x = e.button.x - layout.drawing.x, y = e.button.y - layout.drawing.y;
             if (shape.yes.contains(x, y) || shape.no.contains(x, y)) {
                 answer = shape.yes.contains(x, y) ? yesNoAnswer::yes : yesNoAnswer::no;
+                break;
+            }
+        }
+    }
+    flushTypedText();
+    dialog.reset();
+    scene.markAllChanged();
+    return answer;
+}
+
+WindowEngine::SaveAnswer WindowEngine::askSaveChanges(const text& question) {
+    if (closeRequested) {
+        return SaveAnswer::cancel;
+    }
+    dialog = Dialog{DialogKind::questionWithCancel, question};
+    scene.markAllChanged();
+    const DialogLayout shape =
+        layoutDialog({0, 0, layout.drawing.w, layout.drawing.h}, question, true, true);
+    SaveAnswer answer = SaveAnswer::cancel;
+    while (!closeRequested) {
+        const SDL_Event e = nextEvent();
+        if (commonEvent(e)) {
+            if (pendingChoice) {
+                break;
+            }
+            continue;
+        }
+        if (e.type == SDL_KEYDOWN) {
+            const SDL_Keycode key = e.key.keysym.sym;
+            if (key == SDLK_y || key == SDLK_n || key == SDLK_ESCAPE) {
+                answer = key == SDLK_y   ? SaveAnswer::yes
+                         : key == SDLK_n ? SaveAnswer::no
+                                         : SaveAnswer::cancel;
+                break;
+            }
+        } else if (e.type == SDL_MOUSEBUTTONDOWN) {
+            const int x = e.button.x - layout.drawing.x, y = e.button.y - layout.drawing.y;
+            if (shape.yes.contains(x, y)) {
+                answer = SaveAnswer::yes;
+                break;
+            }
+            if (shape.no.contains(x, y)) {
+                answer = SaveAnswer::no;
+                break;
+            }
+            if (shape.cancel.contains(x, y)) {
                 break;
             }
         }

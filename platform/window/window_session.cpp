@@ -13,6 +13,7 @@
 #include "platform/window/plot_file.h"
 #include "platform/window/sdl_tune_player.h"
 #include "runtime/dos_paths.h"
+#include "state/common_values.h"
 
 #include <fstream>
 #include <iostream>
@@ -166,11 +167,16 @@ void WindowSession::hostAction(HostAction action) {
         break;
     }
     case HostAction::newDrawing:
-        startNewDrawing(*session, history);
-        drawingChanged();
+        if (mayReplaceDrawing()) {
+            startNewDrawing(*session, history);
+            drawingChanged();
+        }
         break;
     case HostAction::saveDrawing:
     case HostAction::openDrawing:
+        if (action == HostAction::openDrawing && !mayReplaceDrawing()) {
+            break;
+        }
         try {
             const bool done = action == HostAction::saveDrawing
                                   ? askAndSaveDrawing(*session, history)
@@ -197,15 +203,41 @@ void WindowSession::hostAction(HostAction action) {
     }
 }
 
+// Yes saves as Save does, and a save refused or answered with nothing keeps
+// the drawing; No lets it go; Cancel keeps it. A drawing without a title is
+// asked about as "the drawing".
+bool WindowSession::mayReplaceDrawing() {
+    if (block.drawingChanged != drawingChangedMark) {
+        return true;
+    }
+    const std::string title = withoutBlanksAround(block.drawingTitle);
+    switch (windowEngine->askSaveChanges(
+        "Save changes to " + (title.empty() ? std::string("the drawing") : title) + "?")) {
+    case WindowEngine::SaveAnswer::yes:
+        hostAction(HostAction::saveDrawing);
+        return block.drawingChanged != drawingChangedMark;
+    case WindowEngine::SaveAnswer::no:
+        return true;
+    case WindowEngine::SaveAnswer::cancel:
+        break;
+    }
+    return false;
+}
+
 void WindowSession::drawingChanged() {
     windowEngine->redrawDrawing();
     save();
 }
 
-// The chosen program, then each program that a hand-over names.
+// The chosen program, then each program that a hand-over names. An import,
+// chosen between programs or while one ran, first asks about the drawing it
+// would replace.
 void WindowSession::runChosen(const std::string& program) {
     std::string next = program;
     while (!next.empty() && !windowEngine->closing()) {
+        if (next == importProgram && !mayReplaceDrawing()) {
+            return;
+        }
         runOne(next);
         next.clear();
         if (block.handOverFlag == 1) {

@@ -54,6 +54,8 @@ private:
     void answerImportQuestions();
     // The drawing shown and the session saved after the host changed the drawing.
     void drawingChanged();
+    // Whether the drawing in the table may be replaced, asked when it has unsaved changes.
+    bool mayReplaceDrawing();
     void save();
     void tell(const std::string& message);
 
