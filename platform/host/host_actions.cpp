@@ -222,7 +222,7 @@ bool askAndSaveDrawing(Session& s, DrawingHistory& history) {
 bool askAndOpenDrawing(Session& s, DrawingHistory& history) {
     const std::vector<DrawingRecord> drawings = listDrawings(s);
     if (drawings.empty()) {
-        ShowMessage(s, "No drawing has been saved in this job yet.");
+        ShowMessage(s, noDrawingSaved);
         return false;
     }
     const auto listed = [&](const text& answer) {

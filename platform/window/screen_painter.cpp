@@ -2,6 +2,7 @@
 
 #include "library/library.h"
 
+#include "platform/window/panel_paint.h"
 #include "platform/window/pen_style.h"
 #include "platform/window/screen_text.h"
 #include "state/snap_set.h"
@@ -12,41 +13,11 @@
 namespace quelmar {
 
 namespace {
-constexpr Rgb panelText{0.86, 0.87, 0.89};
-constexpr Rgb dimText{0.45, 0.47, 0.52};
-constexpr Rgb accent{0.24, 0.40, 0.66};
-constexpr Rgb runningMark{0.97, 0.90, 0.22};
 constexpr Rgb noteBackground{0.55, 0.16, 0.12};
 constexpr Rgb keyText{0.62, 0.78, 1.0};
 constexpr Rgb noteText{1.0, 0.95, 0.85};
 constexpr const char* monospace = "DejaVu Sans Mono";
-constexpr const char* proportional = "DejaVu Sans";
 constexpr int slotWidth = 8;
-
-void setColour(cairo_t* cr, const Rgb& c) {
-    cairo_set_source_rgb(cr, c.r, c.g, c.b);
-}
-
-void fillRect(cairo_t* cr, const PixelRect& r, const Rgb& c) {
-    setColour(cr, c);
-    cairo_rectangle(cr, r.x, r.y, r.w, r.h);
-    cairo_fill(cr);
-}
-
-void useFont(cairo_t* cr, const char* family, double size, bool bold = false) {
-    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
-}
-
-// UTF-8 text with its base line placed so that it sits in the middle of `r`.
-void showIn(cairo_t* cr, const PixelRect& r, double x, const std::string& utf8) {
-    cairo_font_extents_t font;
-    cairo_font_extents(cr, &font);
-    const double baseline = r.y + (r.h + font.ascent - font.descent) / 2;
-    cairo_move_to(cr, x, baseline);
-    cairo_show_text(cr, utf8.c_str());
-}
 
 // A program's text, in the PC's code page.
 void showScreenTextIn(cairo_t* cr, const PixelRect& r, double x, const std::string& characters) {
@@ -332,36 +303,9 @@ void paintKeysPanel(cairo_t* cr, const PixelRect& area, std::span<const KeyHelp>
     }
 }
 
-namespace {
-// A check box at the left of `row`, ticked or not, and its label beside it.
-void checkBoxRow(cairo_t* cr, const PixelRect& row, bool ticked, const std::string& label) {
-    const double side = row.h - 10;
-    const double x = row.x + 2, y = row.y + 5;
-    cairo_set_line_width(cr, 1.5);
-    setColour(cr, panelText);
-    cairo_rectangle(cr, x + 0.5, y + 0.5, side, side);
-    cairo_stroke(cr);
-    if (ticked) {
-        setColour(cr, runningMark);
-        cairo_set_line_width(cr, 2.5);
-        cairo_move_to(cr, x + side * 0.2, y + side * 0.55);
-        cairo_line_to(cr, x + side * 0.45, y + side * 0.8);
-        cairo_line_to(cr, x + side * 0.85, y + side * 0.2);
-        cairo_stroke(cr);
-    }
-    setColour(cr, panelText);
-    showIn(cr, row, x + side + 12, label);
-}
-} // namespace
-
 void paintSnapsPanel(cairo_t* cr, const PixelRect& area, const DraftingSettings& settings) {
     const SnapsPanelLayout p = layoutSnapsPanel(area);
-    fillRect(cr, {p.box.x + 4, p.box.y + 4, p.box.w, p.box.h}, {0.02, 0.02, 0.03});
-    fillRect(cr, p.box, {0.12, 0.13, 0.17});
-    setColour(cr, accent);
-    cairo_set_line_width(cr, 2);
-    cairo_rectangle(cr, p.box.x + 1, p.box.y + 1, p.box.w - 2, p.box.h - 2);
-    cairo_stroke(cr);
+    paintPanelBox(cr, p.box);
     useFont(cr, proportional, 14, true);
     setColour(cr, panelText);
     showIn(cr, p.title, p.title.x, "Snaps");

@@ -88,7 +88,8 @@ void WindowEngine::present() {
     cairo_save(frameCr);
     cairo_translate(frameCr, layout.drawing.x, layout.drawing.y);
     const std::vector<cairo_rectangle_int_t> drawn = scene.composeChanges(frameCr);
-    if (!drawn.empty() && (dialog || keysPanel || snapsPanel || !textWindow.empty())) {
+    if (!drawn.empty() &&
+        (dialog || keysPanel || snapsPanel || plotPanel || openPanel || !textWindow.empty())) {
         for (const cairo_rectangle_int_t& r : drawn) {
             cairo_rectangle(frameCr, r.x, r.y, r.width, r.height);
         }
@@ -103,6 +104,12 @@ void WindowEngine::present() {
         }
         if (snapsPanel && drafting != nullptr) {
             paintSnapsPanel(frameCr, area, *drafting);
+        }
+        if (plotPanel) {
+            paintPlotPanel(frameCr, area, *plotPanel, plotPreview);
+        }
+        if (openPanel) {
+            paintOpenPanel(frameCr, area, *openPanel, *openChoices);
         }
     }
     cairo_restore(frameCr);

@@ -15,6 +15,8 @@
 #include "library/symbol_shelf.h"
 #include "platform/window/command_menu.h"
 #include "platform/window/figure.h"
+#include "platform/window/open_panel.h"
+#include "platform/window/plot_panel.h"
 #include "platform/window/scene.h"
 #include "platform/window/screen_layout.h"
 #include "platform/window/screen_painter.h"
@@ -88,6 +90,13 @@ public:
     // Lets the time pass while the window stays drawn.
     void waitSeconds(double seconds);
 
+    // The Plot panel over the drawing until Enter plots (the choices) or Esc
+    // cancels (nothing).
+    std::optional<PlotChoices> askPlot(const PlotChoices& start);
+    // The job's drawings as pictures with their records, until one is chosen
+    // by pointer, keys or its typed number (its record), or Esc cancels.
+    std::optional<int16> chooseDrawing(const std::vector<OpenChoice>& drawings);
+
     // For tests: called each time the engine waits with no event queued, after
     // the window is drawn, so that a test can push the next events.
     void setIdleHook(std::function<void()> hook) { idleHook = std::move(hook); }
@@ -106,6 +115,10 @@ public:
     const std::string& runningSnapShown() const { return texts.runningSnap; }
     const std::string& noteShown() const { return texts.note; }
     const ScreenLayout& screenLayout() const { return layout; }
+    const std::optional<PlotPanel>& plotPanelShown() const { return plotPanel; }
+    PlotPanelLayout plotPanelShape() const { return layoutPlotPanel(layout.drawing); }
+    const std::optional<OpenPanel>& openPanelShown() const { return openPanel; }
+    OpenPanelLayout openPanelShape() const;
     std::string windowTitle() const { return SDL_GetWindowTitle(window); }
 
 private:
@@ -145,6 +158,10 @@ private:
     void switchRunningSnap();
     void showRunningSnap();
 
+    // The Plot panel (window_engine_plot.cpp) and the Open panel (window_engine_open.cpp).
+    void plotPanelEvent(const SDL_Event& e);
+    void openPanelEvent(const SDL_Event& e);
+
     // The dialogs (window_engine_dialogs.cpp).
     void flushTypedText();
     text inputLine(const text& prompt, const text& initial);
@@ -174,6 +191,10 @@ private:
     std::optional<Dialog> dialog;
     bool keysPanel = false;
     bool snapsPanel = false;
+    std::optional<PlotPanel> plotPanel;
+    PlotFigures plotPreview;
+    std::optional<OpenPanel> openPanel;
+    const std::vector<OpenChoice>* openChoices = nullptr;
     DraftingSettings* drafting = nullptr;
     CommandMenu menu;
     std::optional<std::size_t> running;

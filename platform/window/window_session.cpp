@@ -151,7 +151,7 @@ void WindowSession::hostAction(HostAction action) {
         try {
             const bool done = action == HostAction::saveDrawing
                                   ? askAndSaveDrawing(*session, history)
-                                  : askAndOpenDrawing(*session, history);
+                                  : openFromPanel();
             if (done) {
                 drawingChanged();
             }
@@ -194,15 +194,28 @@ void WindowSession::runChosen(const std::string& program) {
     }
 }
 
-// Export DXF and Plot to PDF name their file on the prompt line, a DOS path,
-// so that the write stays in the data root: offered, EXPORT.DXF in the folder
-// of DXF files, where the import finds it, and PLOT.PDF in the installation's.
-// An empty answer writes nothing.
+// Export DXF names its file on the prompt line, Plot to PDF in the Plot
+// panel, a DOS path, so that the write stays in the data root: offered,
+// EXPORT.DXF in the folder of DXF files, where the import finds it, and
+// PLOT.PDF in the installation's. An empty name writes nothing. The panel
+// offers the choices of the last plot of the session.
 void WindowSession::writeDrawingFile(HostAction action) {
     const bool dxf = action == HostAction::exportDxf;
-    const auto file = askPromptLine(
-        *session, dxf ? "Export the drawing to the DXF file " : "Plot the drawing to the PDF file ",
-        60, dxf ? dxfFolder(block) + "\\EXPORT.DXF" : installationPath(block) + "\\PLOT.PDF", {});
+    std::optional<text> file;
+    if (dxf) {
+        file = askPromptLine(*session, "Export the drawing to the DXF file ", 60,
+                             dxfFolder(block) + "\\EXPORT.DXF", {});
+    } else {
+        if (!plotChoices) {
+            plotChoices = PlotChoices{{}, installationPath(block) + "\\PLOT.PDF"};
+        }
+        if (const auto chosen = windowEngine->askPlot(*plotChoices)) {
+            plotChoices = *chosen;
+            if (!chosen->file.empty()) {
+                file = chosen->file;
+            }
+        }
+    }
     if (!file) {
         return;
     }
@@ -212,12 +225,26 @@ void WindowSession::writeDrawingFile(HostAction action) {
         if (dxf) {
             exportDxf(block, options.dataRoot, path);
         } else {
-            writePlot(block, options.dataRoot, path, PictureFormat::pdf, {});
+            writePlot(block, options.dataRoot, path, PictureFormat::pdf, plotChoices->options);
         }
         tell("The drawing was " + done + " to " + *file);
     } catch (const std::runtime_error& failed) {
         tell("The drawing could not be " + done + ": " + failed.what());
     }
+}
+
+bool WindowSession::openFromPanel() {
+    const std::vector<OpenChoice> drawings = openChoicesOf(*session, session->symbols);
+    if (drawings.empty()) {
+        ShowMessage(*session, noDrawingSaved);
+        return false;
+    }
+    const auto record = windowEngine->chooseDrawing(drawings);
+    if (!record) {
+        return false;
+    }
+    openDrawingRecord(*session, history, *record);
+    return true;
 }
 
 int WindowSession::run() {

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace quelmar {
 
@@ -51,6 +52,8 @@ private:
     void runOne(const std::string& program);
     void hostAction(HostAction action);
     void writeDrawingFile(HostAction action);
+    // Open's pictures of the job's drawings; false when none was opened.
+    bool openFromPanel();
     // The drawing shown and the session saved after the host changed the drawing.
     void drawingChanged();
     void save();
@@ -67,6 +70,7 @@ private:
     std::unique_ptr<Session> session;
     DrawingHistory history;
     bool saveFailed = false;
+    std::optional<PlotChoices> plotChoices;
 };
 
 } // namespace quelmar
