@@ -47,14 +47,19 @@ bool loadRows(const Session& s, int16 record, CommonBlock& scratch) {
 std::vector<OpenChoice> openChoicesOf(const Session& s, SymbolShelf& symbols) {
     std::vector<OpenChoice> choices;
     CommonBlock scratch = s.common;
-    const EngineWindow sheet = wholeSheetWindow(s.common);
+    const ViewTransform view{wholeSheetWindow(s.common), pictureWidth, pictureHeight};
     for (DrawingRecord& record : listDrawings(s)) {
-        const bool readable = loadRows(s, record.number, scratch);
-        OpenChoice choice{std::move(record), sheet, {}, readable};
-        if (choice.readable) {
-            choice.figures = entityFigures(scratch, symbols);
+        std::shared_ptr<cairo_surface_t> picture;
+        if (loadRows(s, record.number, scratch)) {
+            picture.reset(
+                cairo_image_surface_create(CAIRO_FORMAT_RGB24, pictureWidth, pictureHeight),
+                cairo_surface_destroy);
+            cairo_t* cr = cairo_create(picture.get());
+            fillRect(cr, {0, 0, pictureWidth, pictureHeight}, drawingBackground);
+            FigurePainter(view, Edges::smooth).paintFigures(cr, entityFigures(scratch, symbols));
+            cairo_destroy(cr);
         }
-        choices.push_back(std::move(choice));
+        choices.push_back({std::move(record), std::move(picture)});
     }
     return choices;
 }
@@ -126,19 +131,15 @@ OpenPanelLayout layoutOpenPanel(const PixelRect& area, std::size_t drawings,
 
 namespace {
 void paintPicture(cairo_t* cr, const PixelRect& r, const OpenChoice& choice) {
-    fillRect(cr, r, choice.readable ? drawingBackground : unreadable);
-    if (!choice.readable) {
+    if (!choice.picture) {
+        fillRect(cr, r, unreadable);
         setColour(cr, panelText);
         showIn(cr, r, r.x + 8, "cannot be read");
         return;
     }
-    cairo_save(cr);
+    cairo_set_source_surface(cr, choice.picture.get(), r.x, r.y);
     cairo_rectangle(cr, r.x, r.y, r.w, r.h);
-    cairo_clip(cr);
-    cairo_translate(cr, r.x, r.y);
-    FigurePainter(ViewTransform{choice.sheet, r.w, r.h}, Edges::smooth)
-        .paintFigures(cr, choice.figures);
-    cairo_restore(cr);
+    cairo_fill(cr);
 }
 
 std::string fitted(cairo_t* cr, std::string line, double width) {

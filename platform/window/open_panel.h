@@ -7,23 +7,24 @@
 #include "library/symbol_shelf.h"
 #include "platform/engines/pc_keys.h"
 #include "platform/host/host_actions.h"
-#include "platform/window/figure.h"
 #include "platform/window/screen_layout.h"
 
 #include <cairo.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace quelmar {
 
-// A drawing of the job and its picture: its figures in the sheet's window.
+// A drawing of the job and its picture, painted once so that moving among
+// the cards paints no drawing again.
 struct OpenChoice {
     DrawingRecord record;
-    EngineWindow sheet;
-    std::vector<Figure> figures;
-    bool readable = true; // false: its file could not be read, and it has no picture
+    // The whole sheet in the screen's colours; none when the drawing file
+    // could not be read.
+    std::shared_ptr<cairo_surface_t> picture;
 };
 
 // The drawings of the job's directory with their pictures, read from their

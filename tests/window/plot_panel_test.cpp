@@ -375,6 +375,32 @@ TEST_F(WindowOpenPanelTest, ShowsEachDrawingsPictureInItsCard) {
     EXPECT_EQ(session.common().drawingTitle, "") << "Esc opens nothing";
 }
 
+// A drawing file that is not whole rows of a drawing has no picture: its card
+// says so, and the other drawing keeps its own.
+TEST_F(WindowOpenPanelTest, ACardWithoutAReadableDrawingFileSaysSo) {
+    putFile(temp.root / "C/QUELMAR/USERS/USER1/JOB1/3.DRW", "short");
+    WindowSession session(options());
+    WindowEngine& engine = session.engine();
+    std::vector<int> pen2;
+    Pixel unreadable{};
+    runSteps(session, {[&] { pressWithCtrl(SDLK_o); },
+                       [&] {
+                           const path png = temp.root / "open.png";
+                           engine.saveScreen(png);
+                           const Picture picture(png);
+                           const OpenPanelLayout p = engine.openPanelShape();
+                           for (const PixelRect& r : p.pictures) {
+                               pen2.push_back(penPixelsIn(picture, r, 2));
+                           }
+                           unreadable = picture.at({p.pictures[1].x + 2, p.pictures[1].y + 2});
+                           press(SDLK_ESCAPE);
+                       }});
+    ASSERT_EQ(pen2.size(), 2u);
+    EXPECT_GT(pen2[0], 50);
+    EXPECT_EQ(pen2[1], 0);
+    EXPECT_GT(distanceTo(unreadable, drawingBackground), 0.3);
+}
+
 TEST_P(WindowOpenPanelTest, OpensTheDrawingPicked) {
     WindowSession session(options());
     WindowEngine& engine = session.engine();
