@@ -44,24 +44,29 @@ bool loadRows(const Session& s, int16 record, CommonBlock& scratch) {
 }
 } // namespace
 
-std::vector<OpenChoice> openChoicesOf(const Session& s, SymbolShelf& symbols) {
-    std::vector<OpenChoice> choices;
-    CommonBlock scratch = s.common;
-    const ViewTransform view{wholeSheetWindow(s.common), pictureWidth, pictureHeight};
-    for (DrawingRecord& record : listDrawings(s)) {
-        std::shared_ptr<cairo_surface_t> picture;
-        if (loadRows(s, record.number, scratch)) {
-            picture.reset(
-                cairo_image_surface_create(CAIRO_FORMAT_RGB24, pictureWidth, pictureHeight),
-                cairo_surface_destroy);
-            cairo_t* cr = cairo_create(picture.get());
-            fillRect(cr, {0, 0, pictureWidth, pictureHeight}, drawingBackground);
-            FigurePainter(view, Edges::smooth).paintFigures(cr, entityFigures(scratch, symbols));
-            cairo_destroy(cr);
-        }
-        choices.push_back({std::move(record), std::move(picture)});
+DrawingPictures::DrawingPictures(const Session& s, SymbolShelf& shelf)
+    : session(s), symbols(shelf), records(listDrawings(s)), pictures(records.size()) {}
+
+cairo_surface_t* DrawingPictures::picture(std::size_t index) {
+    std::optional<std::shared_ptr<cairo_surface_t>>& kept = pictures.at(index);
+    if (kept) {
+        return kept->get();
     }
-    return choices;
+    if (!scratch) {
+        scratch.emplace(session.common);
+    }
+    kept.emplace();
+    if (loadRows(session, records[index].number, *scratch)) {
+        kept->reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, pictureWidth, pictureHeight),
+                    cairo_surface_destroy);
+        cairo_t* cr = cairo_create(kept->get());
+        fillRect(cr, {0, 0, pictureWidth, pictureHeight}, drawingBackground);
+        FigurePainter(ViewTransform{wholeSheetWindow(session.common), pictureWidth, pictureHeight},
+                      Edges::smooth)
+            .paintFigures(cr, entityFigures(*scratch, symbols));
+        cairo_destroy(cr);
+    }
+    return kept->get();
 }
 
 OpenPanel::OpenPanel(std::vector<int16> drawingRecords) : records(std::move(drawingRecords)) {}
@@ -130,14 +135,14 @@ OpenPanelLayout layoutOpenPanel(const PixelRect& area, std::size_t drawings,
 }
 
 namespace {
-void paintPicture(cairo_t* cr, const PixelRect& r, const OpenChoice& choice) {
-    if (!choice.picture) {
+void paintPicture(cairo_t* cr, const PixelRect& r, cairo_surface_t* picture) {
+    if (picture == nullptr) {
         fillRect(cr, r, unreadable);
         setColour(cr, panelText);
         showIn(cr, r, r.x + 8, "cannot be read");
         return;
     }
-    cairo_set_source_surface(cr, choice.picture.get(), r.x, r.y);
+    cairo_set_source_surface(cr, picture, r.x, r.y);
     cairo_rectangle(cr, r.x, r.y, r.w, r.h);
     cairo_fill(cr);
 }
@@ -153,7 +158,8 @@ std::string fitted(cairo_t* cr, std::string line, double width) {
 } // namespace
 
 void paintOpenPanel(cairo_t* cr, const PixelRect& area, const OpenPanel& panel,
-                    const std::vector<OpenChoice>& drawings) {
+                    DrawingPictures& pictures) {
+    const std::vector<DrawingRecord>& drawings = pictures.drawings();
     const OpenPanelLayout p = layoutOpenPanel(area, drawings.size(), panel.highlighted());
     paintPanelBox(cr, p.box, openBackground);
     useFont(cr, proportional, 14, true);
@@ -165,7 +171,6 @@ void paintOpenPanel(cairo_t* cr, const PixelRect& area, const OpenPanel& panel,
            "click it, or arrows and Enter, or type its number; Esc opens nothing");
     for (std::size_t slot = 0; slot < p.cards.size(); ++slot) {
         const std::size_t index = p.first + slot;
-        const OpenChoice& choice = drawings[index];
         const PixelRect& card = p.cards[slot];
         fillRect(cr, card, cardBackground);
         if (index == panel.highlighted()) {
@@ -174,8 +179,8 @@ void paintOpenPanel(cairo_t* cr, const PixelRect& area, const OpenPanel& panel,
             cairo_rectangle(cr, card.x + 1, card.y + 1, card.w - 2, card.h - 2);
             cairo_stroke(cr);
         }
-        paintPicture(cr, p.pictures[slot], choice);
-        const DrawingRecord& d = choice.record;
+        paintPicture(cr, p.pictures[slot], pictures.picture(index));
+        const DrawingRecord& d = drawings[index];
         const PixelRect first{card.x + 6, p.pictures[slot].y + pictureHeight + 4, card.w - 12,
                               lineHeight};
         const PixelRect second{first.x, first.y + lineHeight, first.w, lineHeight};

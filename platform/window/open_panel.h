@@ -18,18 +18,27 @@
 
 namespace quelmar {
 
-// A drawing of the job and its picture, painted once so that moving among
-// the cards paints no drawing again.
-struct OpenChoice {
-    DrawingRecord record;
-    // The whole sheet in the screen's colours; none when the drawing file
-    // could not be read.
-    std::shared_ptr<cairo_surface_t> picture;
-};
+// The drawings of the job's directory and their pictures: each the whole
+// sheet in the screen's colours, read from its drawing file and painted the
+// first time its card is shown, and kept, so that a job of many drawings
+// opens at once and moving among the cards paints no drawing again.
+class DrawingPictures {
+public:
+    DrawingPictures(const Session& s, SymbolShelf& symbols);
 
-// The drawings of the job's directory with their pictures, read from their
-// drawing files as the session's sheet shows them.
-std::vector<OpenChoice> openChoicesOf(const Session& s, SymbolShelf& symbols);
+    const std::vector<DrawingRecord>& drawings() const { return records; }
+    // Null when the drawing file could not be read.
+    cairo_surface_t* picture(std::size_t index);
+
+private:
+    const Session& session;
+    SymbolShelf& symbols;
+    std::vector<DrawingRecord> records;
+    // A scratch table with the session's sheet, scale and levels, made when
+    // the first picture is painted.
+    std::optional<CommonBlock> scratch;
+    std::vector<std::optional<std::shared_ptr<cairo_surface_t>>> pictures;
+};
 
 class OpenPanel {
 public:
@@ -75,6 +84,6 @@ OpenPanelLayout layoutOpenPanel(const PixelRect& area, std::size_t drawings,
                                 std::size_t highlighted);
 
 void paintOpenPanel(cairo_t* cr, const PixelRect& area, const OpenPanel& panel,
-                    const std::vector<OpenChoice>& drawings);
+                    DrawingPictures& drawings);
 
 } // namespace quelmar

@@ -109,7 +109,7 @@ void WindowEngine::present() {
             paintPlotPanel(frameCr, area, *plotPanel, plotPreview);
         }
         if (openPanel) {
-            paintOpenPanel(frameCr, area, *openPanel, *openChoices);
+            paintOpenPanel(frameCr, area, *openPanel, *openPictures);
         }
     }
     cairo_restore(frameCr);

@@ -95,7 +95,7 @@ public:
     std::optional<PlotChoices> askPlot(const PlotChoices& start);
     // The job's drawings as pictures with their records, until one is chosen
     // by pointer, keys or its typed number (its record), or Esc cancels.
-    std::optional<int16> chooseDrawing(const std::vector<OpenChoice>& drawings);
+    std::optional<int16> chooseDrawing(DrawingPictures& drawings);
 
     // For tests: called each time the engine waits with no event queued, after
     // the window is drawn, so that a test can push the next events.
@@ -194,7 +194,7 @@ private:
     std::optional<PlotPanel> plotPanel;
     PlotFigures plotPreview;
     std::optional<OpenPanel> openPanel;
-    const std::vector<OpenChoice>* openChoices = nullptr;
+    DrawingPictures* openPictures = nullptr;
     DraftingSettings* drafting = nullptr;
     CommandMenu menu;
     std::optional<std::size_t> running;

@@ -6,21 +6,22 @@
 namespace quelmar {
 
 OpenPanelLayout WindowEngine::openPanelShape() const {
-    return layoutOpenPanel(layout.drawing, openChoices != nullptr ? openChoices->size() : 0,
+    return layoutOpenPanel(layout.drawing,
+                           openPictures != nullptr ? openPictures->drawings().size() : 0,
                            openPanel ? openPanel->highlighted() : 0);
 }
 
-std::optional<int16> WindowEngine::chooseDrawing(const std::vector<OpenChoice>& drawings) {
+std::optional<int16> WindowEngine::chooseDrawing(DrawingPictures& drawings) {
     if (closeRequested) {
         closingWait();
         return std::nullopt;
     }
     std::vector<int16> records;
-    for (const OpenChoice& d : drawings) {
-        records.push_back(d.record.number);
+    for (const DrawingRecord& d : drawings.drawings()) {
+        records.push_back(d.number);
     }
     openPanel.emplace(std::move(records));
-    openChoices = &drawings;
+    openPictures = &drawings;
     scene.markAllChanged();
     SDL_ShowCursor(SDL_ENABLE);
     while (!closeRequested && openPanel->state() == OpenPanel::State::choosing) {
@@ -32,7 +33,7 @@ std::optional<int16> WindowEngine::chooseDrawing(const std::vector<OpenChoice>& 
     flushTypedText();
     const OpenPanel ended = *openPanel;
     openPanel.reset();
-    openChoices = nullptr;
+    openPictures = nullptr;
     scene.markAllChanged();
     if (closeRequested || ended.state() != OpenPanel::State::open) {
         return std::nullopt;

@@ -234,8 +234,8 @@ void WindowSession::writeDrawingFile(HostAction action) {
 }
 
 bool WindowSession::openFromPanel() {
-    const std::vector<OpenChoice> drawings = openChoicesOf(*session, session->symbols);
-    if (drawings.empty()) {
+    DrawingPictures drawings(*session, session->symbols);
+    if (drawings.drawings().empty()) {
         ShowMessage(*session, noDrawingSaved);
         return false;
     }
