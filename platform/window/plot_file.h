@@ -31,6 +31,7 @@ struct PlotOptions {
     bool mono = false;      // every pen black
     // d of the scale 1:d on paper; none: the largest of the series that fits.
     std::optional<double> scaleDenominator;
+    bool operator==(const PlotOptions&) const = default;
 };
 
 // The scales of the series from 1:1 to 1:1000, as the d of 1:d.

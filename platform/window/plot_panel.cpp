@@ -259,20 +259,13 @@ void paintButton(cairo_t* cr, const PixelRect& r, const std::string& label, bool
 }
 
 void paintPreview(cairo_t* cr, const PlotPanelLayout& p, const PlotPanel& panel,
-                  const PlotFigures& drawing) {
+                  PlotPreview& preview) {
     fillRect(cr, p.preview, previewBackground);
     const PlotLayout page = panel.layout();
     const PixelRect paper = plotPreviewPaper(p, page);
-    const double perMillimetre = paper.w / page.pageWidth;
-    cairo_save(cr);
-    cairo_rectangle(cr, paper.x, paper.y, paper.w, paper.h);
-    cairo_clip(cr);
-    cairo_translate(cr, paper.x, paper.y);
-    cairo_scale(cr, perMillimetre, perMillimetre);
-    // A pixel's width, so that the lines show at the picture's small scale.
-    paintPlotPage(cr, drawing, page, panel.choices().options, 1 / perMillimetre);
-    cairo_restore(cr);
+    preview.paint(cr, paper, page, panel.choices().options);
     // The sheet's frame over it, where the plot puts it.
+    const double perMillimetre = paper.w / page.pageWidth;
     setColour(cr, sheetFrame);
     cairo_set_line_width(cr, 1);
     cairo_rectangle(cr, paper.x + page.sheetX * perMillimetre + 0.5,
@@ -283,8 +276,27 @@ void paintPreview(cairo_t* cr, const PlotPanelLayout& p, const PlotPanel& panel,
 }
 } // namespace
 
+void PlotPreview::paint(cairo_t* cr, const PixelRect& paper, const PlotLayout& page,
+                        const PlotOptions& options) {
+    if (!picture || paintedIn.w != paper.w || paintedIn.h != paper.h || !(paintedWith == options)) {
+        picture.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, paper.w, paper.h),
+                      cairo_surface_destroy);
+        cairo_t* own = cairo_create(picture.get());
+        const double perMillimetre = paper.w / page.pageWidth;
+        cairo_scale(own, perMillimetre, perMillimetre);
+        // A pixel's width, so that the lines show at the picture's small scale.
+        paintPlotPage(own, drawing, page, options, 1 / perMillimetre);
+        cairo_destroy(own);
+        paintedIn = paper;
+        paintedWith = options;
+    }
+    cairo_set_source_surface(cr, picture.get(), paper.x, paper.y);
+    cairo_rectangle(cr, paper.x, paper.y, paper.w, paper.h);
+    cairo_fill(cr);
+}
+
 void paintPlotPanel(cairo_t* cr, const PixelRect& area, const PlotPanel& panel,
-                    const PlotFigures& drawing) {
+                    PlotPreview& preview) {
     const PlotPanelLayout p = layoutPlotPanel(area);
     paintPanelBox(cr, p.box);
     useFont(cr, proportional, 14, true);
@@ -306,7 +318,7 @@ void paintPlotPanel(cairo_t* cr, const PixelRect& area, const PlotPanel& panel,
     }
     paintButton(cr, p.plot, "Plot", panel.focused() == PlotPanel::Field::plot);
     paintButton(cr, p.cancel, "Cancel", panel.focused() == PlotPanel::Field::cancel);
-    paintPreview(cr, p, panel, drawing);
+    paintPreview(cr, p, panel, preview);
 }
 
 } // namespace quelmar

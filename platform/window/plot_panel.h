@@ -13,6 +13,7 @@
 #include <cairo.h>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -82,9 +83,25 @@ PlotPanelLayout layoutPlotPanel(const PixelRect& area);
 // The field under a point of the window, if any.
 std::optional<PlotPanel::Field> plotPanelFieldAt(const PlotPanelLayout& p, int x, int y);
 
-// The panel over the drawing; the picture shows `drawing` on the chosen paper.
+// The panel's picture of the chosen paper with the drawing on it, painted
+// again only when the choices it shows change, so that typing the file's name
+// paints no drawing.
+class PlotPreview {
+public:
+    explicit PlotPreview(PlotFigures figures) : drawing(std::move(figures)) {}
+    void paint(cairo_t* cr, const PixelRect& paper, const PlotLayout& page,
+               const PlotOptions& options);
+
+private:
+    PlotFigures drawing;
+    std::shared_ptr<cairo_surface_t> picture;
+    PixelRect paintedIn;
+    PlotOptions paintedWith;
+};
+
+// The panel over the drawing, the preview's picture on its right.
 void paintPlotPanel(cairo_t* cr, const PixelRect& area, const PlotPanel& panel,
-                    const PlotFigures& drawing);
+                    PlotPreview& preview);
 
 // Where the chosen paper lies in the panel's picture, in window pixels.
 PixelRect plotPreviewPaper(const PlotPanelLayout& p, const PlotLayout& page);

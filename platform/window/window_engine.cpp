@@ -106,7 +106,7 @@ void WindowEngine::present() {
             paintSnapsPanel(frameCr, area, *drafting);
         }
         if (plotPanel) {
-            paintPlotPanel(frameCr, area, *plotPanel, plotPreview);
+            paintPlotPanel(frameCr, area, *plotPanel, *plotPreview);
         }
         if (openPanel) {
             paintOpenPanel(frameCr, area, *openPanel, *openPictures);

@@ -192,7 +192,7 @@ private:
     bool keysPanel = false;
     bool snapsPanel = false;
     std::optional<PlotPanel> plotPanel;
-    PlotFigures plotPreview;
+    std::optional<PlotPreview> plotPreview;
     std::optional<OpenPanel> openPanel;
     DrawingPictures* openPictures = nullptr;
     DraftingSettings* drafting = nullptr;

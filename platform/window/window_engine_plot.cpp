@@ -12,7 +12,7 @@ std::optional<PlotChoices> WindowEngine::askPlot(const PlotChoices& start) {
         return std::nullopt;
     }
     plotPanel.emplace(common, start);
-    plotPreview = plotFigures(common, symbols);
+    plotPreview.emplace(plotFigures(common, symbols));
     scene.markAllChanged();
     SDL_ShowCursor(SDL_ENABLE);
     while (!closeRequested && plotPanel->state() == PlotPanel::State::choosing) {
@@ -24,7 +24,7 @@ std::optional<PlotChoices> WindowEngine::askPlot(const PlotChoices& start) {
     flushTypedText();
     const PlotPanel ended = *plotPanel;
     plotPanel.reset();
-    plotPreview = {};
+    plotPreview.reset();
     scene.markAllChanged();
     if (closeRequested || ended.state() != PlotPanel::State::plot) {
         return std::nullopt;
