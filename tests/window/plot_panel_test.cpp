@@ -310,6 +310,44 @@ TEST_F(WindowPlotPanelTest, ShowsTheSheetOnThePaperBeforePlottingAndEscPlotsNoth
     EXPECT_FALSE(engine.plotPanelShown().has_value());
 }
 
+// The picture follows the choices: with the pens all black, no pen keeps its
+// colour on the paper.
+TEST_F(WindowPlotPanelTest, ThePictureShowsThePensAllBlackOnceChosen) {
+    WindowSession session(options());
+    WindowEngine& engine = session.engine();
+    std::vector<std::array<int, 2>> counts; // pen 2's colour, black
+    const auto look = [&] {
+        const path png = temp.root / "panel.png";
+        engine.saveScreen(png);
+        const Picture picture(png);
+        const PixelRect paper =
+            plotPreviewPaper(engine.plotPanelShape(), engine.plotPanelShown()->layout());
+        std::array<int, 2> n{};
+        for (int y = paper.y; y < paper.y + paper.h; ++y) {
+            for (int x = paper.x; x < paper.x + paper.w; ++x) {
+                const Pixel at = picture.at({x, y});
+                n[0] += distanceTo(at, paperPenColour(2)) < 0.15 ? 1 : 0;
+                n[1] += distanceTo(at, {0, 0, 0}) < 0.15 ? 1 : 0;
+            }
+        }
+        counts.push_back(n);
+    };
+    runSteps(session, {[&] { click(*engine.windowPointOfCommand("Plot to PDF")); },
+                       [&] {
+                           look();
+                           press(SDLK_TAB); // the pens, as the sheet has no orientation
+                           typeCharacter(' ');
+                       },
+                       [&] {
+                           look();
+                           press(SDLK_ESCAPE);
+                       }});
+    ASSERT_EQ(counts.size(), 2u);
+    EXPECT_GT(counts[0][0], 20);
+    EXPECT_EQ(counts[1][0], 0);
+    EXPECT_GT(counts[1][1], counts[0][1] + 20);
+}
+
 struct OpenWay {
     const char* name;
     std::function<void(WindowEngine&)> pick;
