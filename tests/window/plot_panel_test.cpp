@@ -243,9 +243,11 @@ TEST_P(WindowPlotPanelTest, PlotsToA4AcrossAsRenderDoes) {
         EXPECT_EQ(message, "The drawing was plotted to C:\\QUELMAR\\PLOT.PDF");
     }
     const path rendered = temp.root / "render.pdf";
-    const std::string command = std::string(QUELMAR_BINARY) + " render --root '" +
-                                temp.root.string() + "' --pdf '" + rendered.string() +
-                                "' --paper A4 --landscape";
+    // The font library's caches would be leaks to a sanitizer build's render.
+    const std::string command = std::string("LSAN_OPTIONS=suppressions='") + QUELMAR_FIXTURE_DIR +
+                                "/../exchange/leak_suppressions.txt' " + QUELMAR_BINARY +
+                                " render --root '" + temp.root.string() + "' --pdf '" +
+                                rendered.string() + "' --paper A4 --landscape";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const std::string fromPanel = fileBytes(temp.root / "C" / "QUELMAR" / "PLOT.PDF");
     ASSERT_FALSE(fromPanel.empty());
