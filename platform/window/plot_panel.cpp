@@ -1,5 +1,6 @@
 #include "platform/window/plot_panel.h"
 
+#include "library/library.h"
 #include "platform/window/panel_paint.h"
 
 #include <algorithm>
@@ -16,13 +17,8 @@ constexpr Rgb previewBackground{0.30, 0.31, 0.34};
 constexpr Rgb sheetFrame{0.85, 0.15, 0.15};
 constexpr const char* overflowNote = "At this scale the sheet runs past the paper's edge.";
 
-// The first index at or after `from` (going by `step`) whose field is in use.
 PlotPanel::Field fieldAt(std::size_t index) {
     return static_cast<PlotPanel::Field>(index);
-}
-
-std::string withoutTrailingBlanks(const std::string& line) {
-    return line.substr(0, line.find_last_not_of(' ') + 1);
 }
 
 bool isKey(PcKey key, const char* name) {
@@ -35,7 +31,9 @@ PlotPanel::PlotPanel(const CommonBlock& c, const PlotChoices& start)
     : common(c), options(start.options), file(start.file) {}
 
 PlotChoices PlotPanel::choices() const {
-    return {options, withoutTrailingBlanks(file.line())};
+    text name = file.line();
+    TrimRight(name);
+    return {options, name};
 }
 
 bool PlotPanel::inUse(Field field) const {
@@ -43,13 +41,12 @@ bool PlotPanel::inUse(Field field) const {
 }
 
 void PlotPanel::moveFocus(int step) {
-    auto index = static_cast<std::size_t>(focus);
+    constexpr int count = static_cast<int>(fieldCount);
+    int index = static_cast<int>(focus);
     do {
-        index =
-            (index + fieldCount + static_cast<std::size_t>(step + static_cast<int>(fieldCount))) %
-            fieldCount;
-    } while (!inUse(fieldAt(index)));
-    focus = fieldAt(index);
+        index = ((index + step) % count + count) % count;
+    } while (!inUse(fieldAt(static_cast<std::size_t>(index))));
+    focus = fieldAt(static_cast<std::size_t>(index));
 }
 
 void PlotPanel::focusOn(Field field) {
