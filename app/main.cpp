@@ -384,7 +384,7 @@ int runRender(const Arguments& args) {
                                     ? std::pair{quelmar::PictureFormat::svg, args.svg}
                                     : std::pair{quelmar::PictureFormat::pdf, args.pdf};
     const bool plot = format != quelmar::PictureFormat::png || args.plot || !args.paper.empty();
-    quelmar::PlotOptions plotOptions{quelmar::Paper::sheet, args.landscape, args.mono};
+    quelmar::PlotOptions plotOptions{quelmar::Paper::sheet, args.landscape, args.mono, {}};
     if (!args.paper.empty()) {
         const auto paper = quelmar::paperOf(args.paper);
         if (!paper) {

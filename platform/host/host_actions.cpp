@@ -2,6 +2,7 @@
 
 #include "frame/frame.h"
 #include "library/drawing_files.h"
+#include "library/layer_names.h"
 #include "library/library.h"
 #include "library/start_program.h"
 #include "platform/host/arrow_symbols.h"
@@ -150,8 +151,14 @@ SaveOutcome saveDrawingTitled(Session& s, DrawingHistory& history, const text& t
         }
     });
     try {
+        // The names of the drawing's levels go with it to the record it is
+        // saved under; a drawing without names leaves none there.
+        const LevelNames names = LevelNamesOfDrawing(c, s.os.dataRoot);
         // A blank name would make the record a free one.
-        SaveDrawing(s, directory, blank(c.drawingName) ? title : c.drawingName, title);
+        const text name = blank(c.drawingName) ? title : c.drawingName;
+        const int16 slot = directory.slotFor(name, title);
+        SaveDrawingAt(s, directory, slot, name, title);
+        WriteLayerNames(directory.drawingFile(slot), names);
         directory.commit();
     } catch (const RunFailure&) {
         // A save that failed part-way is finished at the next start; one
@@ -221,7 +228,7 @@ bool askAndSaveDrawing(Session& s, DrawingHistory& history) {
 bool askAndOpenDrawing(Session& s, DrawingHistory& history) {
     const std::vector<DrawingRecord> drawings = listDrawings(s);
     if (drawings.empty()) {
-        ShowMessage(s, "No drawing has been saved in this job yet.");
+        ShowMessage(s, noDrawingSaved);
         return false;
     }
     const auto listed = [&](const text& answer) {

@@ -87,6 +87,9 @@ struct DrawingRecord {
 // no directory yet.
 std::vector<DrawingRecord> listDrawings(const Session& s);
 
+// Open's answer in a job without drawings.
+inline constexpr const char* noDrawingSaved = "No drawing has been saved in this job yet.";
+
 // The window's questions for Save and Open, on the prompt line. Save asks for
 // the title (the current one shown); an empty answer saves nothing and says
 // so with blankTitleRefused. Open lists

@@ -28,10 +28,10 @@ void showIn(cairo_t* cr, const PixelRect& r, double x, const std::string& utf8) 
     cairo_show_text(cr, utf8.c_str());
 }
 
-void paintPanelBox(cairo_t* cr, const PixelRect& box, double scale) {
+void paintPanelBox(cairo_t* cr, const PixelRect& box, double scale, const Rgb& background) {
     const int shadow = std::max(1, static_cast<int>(4 * scale));
     fillRect(cr, {box.x + shadow, box.y + shadow, box.w, box.h}, {0.02, 0.02, 0.03});
-    fillRect(cr, box, overlayBackground);
+    fillRect(cr, box, background);
     setColour(cr, accent);
     const double edge = 2 * scale;
     cairo_set_line_width(cr, edge);

@@ -26,7 +26,8 @@ void useFont(cairo_t* cr, const char* family, double size, bool bold = false);
 void showIn(cairo_t* cr, const PixelRect& r, double x, const std::string& utf8);
 // A panel's box over the drawing: its shadow, its face and its edge, whose
 // width follows the interface scale.
-void paintPanelBox(cairo_t* cr, const PixelRect& box, double scale);
+void paintPanelBox(cairo_t* cr, const PixelRect& box, double scale = 1,
+                   const Rgb& background = overlayBackground);
 // A check box at the left of `row`, ticked or not, and its label beside it.
 void checkBoxRow(cairo_t* cr, const PixelRect& row, bool ticked, const std::string& label,
                  double scale = 1);

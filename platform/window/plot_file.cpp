@@ -36,7 +36,6 @@ constexpr double pointsPerMillimetre = 72 / 25.4;
 constexpr double pngPixelsPerMillimetre = 4;
 // The painter works in hundredths of a millimetre of paper.
 constexpr double unitsPerMillimetre = 100;
-constexpr double lineWidth = 0.25; // millimetres of paper
 // The figures' engine units: as fine as the 16-bit range lets them be for
 // everything the plot shows, and no coarser than an eighth of a millimetre.
 constexpr double engineRange = 32000, coarsestUnits = 8;
@@ -70,16 +69,10 @@ real32 plotUnits(const CommonBlock& c) {
     return static_cast<real32>(std::max(coarsestUnits, std::floor(engineRange / farthest)));
 }
 
-void paintSheet(cairo_t* cr, const CommonBlock& c, const std::filesystem::path& dataRoot,
-                const PlotLayout& layout, const PlotOptions& options) {
-    CommonBlock plotted = c;
-    plotted.engineScale = plotUnits(c);
-    const EngineWindow window{clampedEngineUnits(c.sheetMinX * plotted.engineScale),
-                              clampedEngineUnits(c.sheetMinY * plotted.engineScale),
-                              clampedEngineUnits(c.sheetMaxX * plotted.engineScale),
-                              clampedEngineUnits(c.sheetMaxY * plotted.engineScale)};
+void paintSheet(cairo_t* cr, const PlotFigures& drawing, const PlotLayout& layout,
+                const PlotOptions& options, double lineWidth) {
     const ViewTransform view{
-        window, static_cast<int>(std::lround(layout.sheetWidth * unitsPerMillimetre)),
+        drawing.sheet, static_cast<int>(std::lround(layout.sheetWidth * unitsPerMillimetre)),
         static_cast<int>(std::lround(layout.sheetHeight * unitsPerMillimetre))};
     const FigureLook look{options.mono ? blackPenColour : paperPenColour, paperDashPattern,
                           unitsPerMillimetre, lineWidth * unitsPerMillimetre, true};
@@ -89,8 +82,7 @@ void paintSheet(cairo_t* cr, const CommonBlock& c, const std::filesystem::path& 
     cairo_rectangle(cr, 0, 0, layout.sheetWidth, layout.sheetHeight);
     cairo_clip(cr);
     cairo_scale(cr, 1 / unitsPerMillimetre, 1 / unitsPerMillimetre);
-    SymbolShelf symbols(dataRoot);
-    FigurePainter(view, Edges::smooth, look).paintFigures(cr, entityFigures(plotted, symbols));
+    FigurePainter(view, Edges::smooth, look).paintFigures(cr, drawing.figures);
     cairo_restore(cr);
 }
 
@@ -106,6 +98,22 @@ void paintScaleText(cairo_t* cr, const PlotLayout& layout) {
 }
 } // namespace
 
+std::vector<double> plotScaleSeries() {
+    constexpr double largest = 1000;
+    std::vector<double> series;
+    for (double power = 1; power < largest; power *= 10) {
+        for (const double step : scaleSeries) {
+            series.push_back(step * power);
+        }
+    }
+    series.push_back(largest);
+    return series;
+}
+
+std::string scaleTextOf(double denominator) {
+    return "1:" + numberText(denominator);
+}
+
 std::optional<Paper> paperOf(std::string_view name) {
     for (const PaperSize& p : papers) {
         if (p.name == name) {
@@ -113,6 +121,15 @@ std::optional<Paper> paperOf(std::string_view name) {
         }
     }
     return std::nullopt;
+}
+
+std::string_view paperName(Paper paper) {
+    for (const PaperSize& p : papers) {
+        if (p.paper == paper) {
+            return p.name;
+        }
+    }
+    return {};
 }
 
 PlotLayout plotLayout(const CommonBlock& c, const PlotOptions& options) {
@@ -130,9 +147,9 @@ PlotLayout plotLayout(const CommonBlock& c, const PlotOptions& options) {
     layout.pageHeight = options.landscape ? size->shortSide : size->longSide;
     const double need = std::max(
         {width / (layout.pageWidth - 2 * margin), height / (layout.pageHeight - 2 * margin), 1.0});
-    const double denominator = scaleDenominator(need);
+    const double denominator = options.scaleDenominator.value_or(scaleDenominator(need));
     layout.scale = 1 / denominator;
-    layout.scaleText = "1:" + numberText(denominator);
+    layout.scaleText = scaleTextOf(denominator);
     layout.sheetWidth = width * layout.scale;
     layout.sheetHeight = height * layout.scale;
     layout.sheetX = (layout.pageWidth - layout.sheetWidth) / 2;
@@ -140,10 +157,38 @@ PlotLayout plotLayout(const CommonBlock& c, const PlotOptions& options) {
     return layout;
 }
 
+bool sheetFitsPaper(const PlotLayout& layout) {
+    return layout.sheetX >= 0 && layout.sheetY >= 0 &&
+           layout.sheetX + layout.sheetWidth <= layout.pageWidth &&
+           layout.sheetY + layout.sheetHeight <= layout.pageHeight;
+}
+
+PlotFigures plotFigures(const CommonBlock& c, SymbolShelf& symbols) {
+    CommonBlock plotted = c;
+    plotted.engineScale = plotUnits(c);
+    return {{clampedEngineUnits(c.sheetMinX * plotted.engineScale),
+             clampedEngineUnits(c.sheetMinY * plotted.engineScale),
+             clampedEngineUnits(c.sheetMaxX * plotted.engineScale),
+             clampedEngineUnits(c.sheetMaxY * plotted.engineScale)},
+            entityFigures(plotted, symbols)};
+}
+
+void paintPlotPage(cairo_t* cr, const PlotFigures& drawing, const PlotLayout& layout,
+                   const PlotOptions& options, double lineWidth) {
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    paintSheet(cr, drawing, layout, options, lineWidth);
+    if (!layout.scaleText.empty()) {
+        paintScaleText(cr, layout);
+    }
+}
+
 void writePlot(const CommonBlock& c, const std::filesystem::path& dataRoot,
                const std::filesystem::path& file, PictureFormat format,
                const PlotOptions& options) {
     const PlotLayout layout = plotLayout(c, options);
+    SymbolShelf symbols(dataRoot);
+    const PlotFigures drawing = plotFigures(c, symbols);
     const bool png = format == PictureFormat::png;
     const double perMillimetre = png ? pngPixelsPerMillimetre : pointsPerMillimetre;
     // A page of points keeps the paper's size exactly; pixels are whole.
@@ -153,12 +198,7 @@ void writePlot(const CommonBlock& c, const std::filesystem::path& dataRoot,
     writePictureFile(file, format, side(layout.pageWidth), side(layout.pageHeight),
                      [&](cairo_t* cr) {
                          cairo_scale(cr, perMillimetre, perMillimetre);
-                         cairo_set_source_rgb(cr, 1, 1, 1);
-                         cairo_paint(cr);
-                         paintSheet(cr, c, dataRoot, layout, options);
-                         if (!layout.scaleText.empty()) {
-                             paintScaleText(cr, layout);
-                         }
+                         paintPlotPage(cr, drawing, layout, options);
                      });
 }
 

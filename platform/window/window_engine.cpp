@@ -105,8 +105,8 @@ void WindowEngine::present() {
     cairo_save(frameCr);
     cairo_translate(frameCr, layout.drawing.x, layout.drawing.y);
     const std::vector<cairo_rectangle_int_t> drawn = scene.composeChanges(frameCr);
-    if (!drawn.empty() &&
-        (dialog || chooser || keysPanel || snapsPanel || levelsPanel || !textWindow.empty())) {
+    if (!drawn.empty() && (dialog || chooser || keysPanel || snapsPanel || levelsPanel ||
+                           plotPanel || openPanel || !textWindow.empty())) {
         for (const cairo_rectangle_int_t& r : drawn) {
             cairo_rectangle(frameCr, r.x, r.y, r.width, r.height);
         }
@@ -127,6 +127,12 @@ void WindowEngine::present() {
         }
         if (levelsPanel) {
             paintLevelsPanel(frameCr, area, levelsNow(), layout.scale);
+        }
+        if (plotPanel) {
+            paintPlotPanel(frameCr, area, *plotPanel, *plotPreview);
+        }
+        if (openPanel) {
+            paintOpenPanel(frameCr, area, *openPanel, *openPictures);
         }
     }
     cairo_restore(frameCr);

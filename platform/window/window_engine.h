@@ -19,6 +19,8 @@
 #include "platform/window/figure.h"
 #include "platform/window/file_chooser_panel.h"
 #include "platform/window/levels_panel.h"
+#include "platform/window/open_panel.h"
+#include "platform/window/plot_panel.h"
 #include "platform/window/prompt_line_editor.h"
 #include "platform/window/scene.h"
 #include "platform/window/screen_layout.h"
@@ -114,6 +116,13 @@ public:
     // Lets the time pass while the window stays drawn.
     void waitSeconds(double seconds);
 
+    // The Plot panel over the drawing until Enter plots (the choices) or Esc
+    // cancels (nothing).
+    std::optional<PlotChoices> askPlot(const PlotChoices& start);
+    // The job's drawings as pictures with their records, until one is chosen
+    // by pointer, keys or its typed number (its record), or Esc cancels.
+    std::optional<int16> chooseDrawing(DrawingPictures& drawings);
+
     // For tests: called each time the engine waits with no event queued, after
     // the window is drawn, so that a test can push the next events.
     void setIdleHook(std::function<void()> hook) { idleHook = std::move(hook); }
@@ -136,6 +145,10 @@ public:
     LevelsPanelLayout levelsPanelShape() const;
     const std::string& noteShown() const { return texts.note; }
     const ScreenLayout& screenLayout() const { return layout; }
+    const std::optional<PlotPanel>& plotPanelShown() const { return plotPanel; }
+    PlotPanelLayout plotPanelShape() const { return layoutPlotPanel(layout.drawing); }
+    const std::optional<OpenPanel>& openPanelShown() const { return openPanel; }
+    OpenPanelLayout openPanelShape() const;
     std::string windowTitle() const { return SDL_GetWindowTitle(window); }
 
     // The file chooser over the drawing (window_engine_chooser.cpp).
@@ -226,6 +239,10 @@ private:
     // The cursor's place on the status line, in the drawing's units.
     void showCursorPosition();
 
+    // The Plot panel (window_engine_plot.cpp) and the Open panel (window_engine_open.cpp).
+    void plotPanelEvent(const SDL_Event& e);
+    void openPanelEvent(const SDL_Event& e);
+
     // The dialogs (window_engine_dialogs.cpp).
     void flushTypedText();
     text inputLine(const text& prompt, const text& initial);
@@ -275,6 +292,10 @@ private:
     std::string typedName;
     std::optional<std::pair<std::string, std::filesystem::path>> typedFile;
     bool snapsPanel = false;
+    std::optional<PlotPanel> plotPanel;
+    std::optional<PlotPreview> plotPreview;
+    std::optional<OpenPanel> openPanel;
+    DrawingPictures* openPictures = nullptr;
     DraftingSettings* drafting = nullptr;
     bool levelsPanel = false;
     CommonBlock* levelsBlock = nullptr;

@@ -180,7 +180,7 @@ void WindowSession::hostAction(HostAction action) {
         try {
             const bool done = action == HostAction::saveDrawing
                                   ? askAndSaveDrawing(*session, history)
-                                  : askAndOpenDrawing(*session, history);
+                                  : openFromPanel();
             if (done) {
                 drawingChanged();
             }
@@ -250,11 +250,13 @@ void WindowSession::runChosen(const std::string& program) {
     }
 }
 
-// Export DXF and Plot to PDF name their file in the chooser, which keeps to
-// the data root, so that the write stays there: offered, EXPORT.DXF in the
-// folder of DXF files, where the import finds it, and PLOT.PDF in the
-// installation's. A typed name with a drive is a whole DOS path; any other
-// is in the folder shown. Cancelled, nothing is written.
+// Export DXF names its file in the chooser, which keeps to the data root, so
+// that the write stays there: offered, EXPORT.DXF in the folder of DXF files,
+// where the import finds it. Plot to PDF names its file in the chooser too
+// (offered, PLOT.PDF in the installation's folder), then takes its paper,
+// scale and pens in the Plot panel, which offers the choices of the session's
+// last plot. A typed name with a drive is a whole
+// DOS path; any other is in the folder shown. Cancelled, nothing is written.
 void WindowSession::writeDrawingFile(HostAction action) {
     const bool dxf = action == HostAction::exportDxf;
     const auto chosen = windowEngine->chooseFile(
@@ -265,19 +267,45 @@ void WindowSession::writeDrawingFile(HostAction action) {
     if (!chosen) {
         return;
     }
-    const std::string file = chosen->dosPath();
+    std::string file = chosen->dosPath();
+    if (!dxf) {
+        if (!plotChoices) {
+            plotChoices = PlotChoices{};
+        }
+        plotChoices->file = file;
+        const auto plotted = windowEngine->askPlot(*plotChoices);
+        if (!plotted || plotted->file.empty()) {
+            return;
+        }
+        plotChoices = *plotted;
+        file = plotted->file;
+    }
     const std::string done = dxf ? "exported" : "plotted";
     try {
         const std::filesystem::path path = mapDosPath(options.dataRoot, file);
         if (dxf) {
             exportDxf(block, options.dataRoot, path);
         } else {
-            writePlot(block, options.dataRoot, path, PictureFormat::pdf, {});
+            writePlot(block, options.dataRoot, path, PictureFormat::pdf, plotChoices->options);
         }
         tell("The drawing was " + done + " to " + file);
     } catch (const std::runtime_error& failed) {
         tell("The drawing could not be " + done + ": " + failed.what());
     }
+}
+
+bool WindowSession::openFromPanel() {
+    DrawingPictures drawings(*session, session->symbols);
+    if (drawings.drawings().empty()) {
+        ShowMessage(*session, noDrawingSaved);
+        return false;
+    }
+    const auto record = windowEngine->chooseDrawing(drawings);
+    if (!record) {
+        return false;
+    }
+    openDrawingRecord(*session, history, *record);
+    return true;
 }
 
 int WindowSession::run() {

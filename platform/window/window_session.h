@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace quelmar {
 
@@ -52,6 +53,8 @@ private:
     void hostAction(HostAction action);
     void writeDrawingFile(HostAction action);
     void answerImportQuestions();
+    // Open's pictures of the job's drawings; false when none was opened.
+    bool openFromPanel();
     // The drawing shown and the session saved after the host changed the drawing.
     void drawingChanged();
     // Whether the drawing in the table may be replaced, asked when it has unsaved changes.
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<Session> session;
     DrawingHistory history;
     bool saveFailed = false;
+    std::optional<PlotChoices> plotChoices;
 };
 
 } // namespace quelmar

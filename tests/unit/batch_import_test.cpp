@@ -6,6 +6,7 @@
 #include "library/layer_names.h"
 #include "platform/host/batch_import.h"
 #include "platform/host/installation.h"
+#include "platform/host/script_session.h"
 #include "platform/host/state_file.h"
 #include "runtime/lock_file.h"
 #include "state/attribute_word.h"
@@ -185,6 +186,42 @@ TEST_F(BatchImportTest, NamedLayersTakeLevelsOfTheirOwnKeptBesideTheDrawing) {
                     << name << " on entities";
             }
         }
+    }
+}
+
+// A drawing opened from the job keeps the names of its levels for the export
+// (its N.LAY beside N.DRW), also once saved under a title of its own; one
+// saved without names has none.
+TEST_F(BatchImportTest, AnOpenedDrawingKeepsItsLayerNamesForTheExport) {
+    const std::string groups = "0\nLINE\n8\nWALLS\n10\n0\n20\n0\n11\n100\n21\n0\n"
+                               "0\nLINE\n8\nDOORS\n10\n0\n20\n20\n11\n100\n21\n20\n";
+    BatchImportOptions options{
+        temp.root / "data", dxf("NAMED.DXF", entitiesSection(groups)), 1.0f, "", false, true};
+    ASSERT_EQ(runBatchImport(options).status, 0);
+    ScriptOptions script;
+    script.dataRoot = temp.root / "data";
+    ScriptSession session(parseScript("line 10 10 90 90\n"
+                                      "save \"PLAIN\"\n"
+                                      "open 2\n"
+                                      "export \"C:\\QUELMAR\\DXF\\NAMED2.DXF\"\n"
+                                      "save \"RENAMED\"\n"
+                                      "new\n"
+                                      "open 4\n"
+                                      "export \"C:\\QUELMAR\\DXF\\RENAMED.DXF\"\n"
+                                      "open 3\n"
+                                      "export \"C:\\QUELMAR\\DXF\\PLAIN.DXF\"\n"),
+                          script);
+    const ScriptOutcome outcome = session.run();
+    ASSERT_EQ(outcome.status, 0) << outcome.message;
+    const fs::path folder = temp.root / "data" / "C" / "QUELMAR" / "DXF";
+    const std::string named = fileBytes(folder / "NAMED2.DXF");
+    const std::string renamed = fileBytes(folder / "RENAMED.DXF");
+    const std::string plain = fileBytes(folder / "PLAIN.DXF");
+    for (const char* name : {"WALLS", "DOORS"}) {
+        const std::string layer = std::string("  8\r\n") + name + "\r\n";
+        EXPECT_NE(named.find(layer), std::string::npos) << name;
+        EXPECT_NE(renamed.find(layer), std::string::npos) << name << " after a save";
+        EXPECT_EQ(plain.find(layer), std::string::npos) << name;
     }
 }
 

@@ -1244,18 +1244,18 @@ TEST_F(PlotTest, LineTypesAreDashesInMillimetresOfPaper) {
 }
 
 TEST_F(PlotTest, MonoPrintsEveryPenBlack) {
-    const Image plot = png({Paper::sheet, false, true});
+    const Image plot = png({Paper::sheet, false, true, {}});
     EXPECT_TRUE(inkedWith(plot.pixel(1600, 1140), Rgb{0, 0, 0}));
     EXPECT_TRUE(inkedWith(plot.pixel(412, 1880), Rgb{0, 0, 0}));
 }
 
 TEST_F(PlotTest, OnA4TheSheetIsScaledDownWithTheScaleWrittenInTheCorner) {
-    writePlot(c, temp.root, temp.root / "a4.pdf", PictureFormat::pdf, {Paper::a4, true, false});
+    writePlot(c, temp.root, temp.root / "a4.pdf", PictureFormat::pdf, {Paper::a4, true, false, {}});
     const auto [width, height] = pdfPage(fileBytes(temp.root / "a4.pdf"));
     EXPECT_NEAR(width / 72 * 25.4, 297, 0.01);
     EXPECT_NEAR(height / 72 * 25.4, 210, 0.01);
     // 800 x 570 mm into 277 x 190 mm: 1:3, the sheet 266.7 x 190 mm, centred.
-    const Image plot = png({Paper::a4, true, false});
+    const Image plot = png({Paper::a4, true, false, {}});
     ASSERT_EQ(cairo_image_surface_get_width(plot.get()), 1188);
     ASSERT_EQ(cairo_image_surface_get_height(plot.get()), 840);
     // The line at 285 mm is at 95 mm of the sheet, 10 mm above the paper's lower margin.
@@ -1278,7 +1278,7 @@ class PlotLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 TEST_P(PlotLayoutTest, TakesTheLargestScaleOfTheSeriesThatFits) {
     const LayoutCase& want = GetParam();
     const PlotLayout layout =
-        plotLayout(testing_support::fortyUnitsBlock(), {want.paper, want.landscape, false});
+        plotLayout(testing_support::fortyUnitsBlock(), {want.paper, want.landscape, false, {}});
     EXPECT_EQ(layout.scaleText, want.scale);
     EXPECT_EQ(layout.pageWidth, want.pageWidth);
     EXPECT_EQ(layout.pageHeight, want.pageHeight);

@@ -1121,6 +1121,8 @@ struct FileActionCase {
     const char* offered; // the file the prompt line offers
     const char* done;
     const char* contents; // a line that the file holds
+    // Enter once for the file chooser, and for Plot once more for the Plot panel.
+    int enters;
 };
 
 class WindowFileActionTest : public WindowSessionTest,
@@ -1138,9 +1140,14 @@ TEST_P(WindowFileActionTest, WritesTheDrawingToTheFileNamedOnThePromptLine) {
     WindowEngine& engine = session.engine();
     std::string shown;
     // The file name is taken as it is offered; the message goes with a key.
-    runSteps(session, {[&] { click(*engine.windowPointOfCommand(GetParam().entry)); },
-                       [&] { press(SDLK_RETURN); }, [&] { shown = dialogText(engine); },
-                       [&] { press(SDLK_SPACE); }});
+    std::vector<std::function<void()>> steps = {
+        [&] { click(*engine.windowPointOfCommand(GetParam().entry)); }};
+    for (int i = 0; i < GetParam().enters; ++i) {
+        steps.emplace_back([] { press(SDLK_RETURN); });
+    }
+    steps.emplace_back([&] { shown = dialogText(engine); });
+    steps.emplace_back([] { press(SDLK_SPACE); });
+    runSteps(session, steps);
     EXPECT_EQ(shown,
               std::string("The drawing was ") + GetParam().done + " to " + GetParam().offered);
     std::string file = std::string(GetParam().offered).substr(3);
@@ -1149,13 +1156,13 @@ TEST_P(WindowFileActionTest, WritesTheDrawingToTheFileNamedOnThePromptLine) {
     EXPECT_NE(written.find(GetParam().contents), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, WindowFileActionTest,
-                         ::testing::Values(FileActionCase{"Export DXF",
-                                                          "C:\\QUELMAR\\DXF\\EXPORT.DXF",
-                                                          "exported", "\r\nLINE\r\n"},
-                                           // The sheet's own page: 800 x 570 mm in points.
-                                           FileActionCase{"Plot to PDF", "C:\\QUELMAR\\PLOT.PDF",
-                                                          "plotted", "2267.716535 1615.748031"}));
+INSTANTIATE_TEST_SUITE_P(
+    Entries, WindowFileActionTest,
+    ::testing::Values(FileActionCase{"Export DXF", "C:\\QUELMAR\\DXF\\EXPORT.DXF", "exported",
+                                     "\r\nLINE\r\n", 1},
+                      // The sheet's own page: 800 x 570 mm in points.
+                      FileActionCase{"Plot to PDF", "C:\\QUELMAR\\PLOT.PDF", "plotted",
+                                     "2267.716535 1615.748031", 2}));
 
 } // namespace
 } // namespace quelmar
