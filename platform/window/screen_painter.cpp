@@ -120,6 +120,15 @@ void paintStatusLine(cairo_t* cr, const ScreenLayout& layout, const ScreenTexts&
     const PixelRect& r = layout.statusLine;
     fillRect(cr, r, panelBackground);
     useFont(cr, monospace, layout.textSize);
+    if (texts.progress) {
+        const ProgressBarShape shape = progressBarShape(layout, texts.progress->done);
+        fillRect(cr, shape.bar, progressTrough);
+        fillRect(cr, {shape.bar.x, shape.bar.y, shape.filledWidth, shape.bar.h}, progressFill);
+        useFont(cr, proportional, layout.textSize);
+        setColour(cr, panelText);
+        showIn(cr, r, shape.bar.x + shape.bar.w + 10, texts.progress->text);
+        return;
+    }
     if (!texts.note.empty()) {
         fillRect(cr, r, noteBackground);
         setColour(cr, noteText);

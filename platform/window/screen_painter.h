@@ -6,6 +6,7 @@
 #include "platform/window/command_menu.h"
 #include "platform/window/key_table.h"
 #include "platform/window/pen_style.h"
+#include "platform/window/progress_bar.h"
 #include "platform/window/screen_layout.h"
 #include "platform/window/text_window.h"
 #include "state/drafting_settings.h"
@@ -43,6 +44,9 @@ struct ScreenTexts {
     std::string note;
     // The running snap while it is on ("SNAP E X"), at the status line's right end.
     std::string runningSnap;
+    // While an import runs: its progress in place of the fields, until the
+    // next wait for input.
+    std::optional<ProgressShown> progress;
 };
 
 enum class DialogKind { message, question };

@@ -12,6 +12,7 @@
 // while a program waits for input ends that wait with the hand-over event, and
 // the hand-over call then names the chosen program and its function.
 
+#include "library/session.h"
 #include "library/symbol_shelf.h"
 #include "platform/window/command_menu.h"
 #include "platform/window/figure.h"
@@ -87,10 +88,21 @@ public:
     std::string waitForKey();
     // Lets the time pass while the window stays drawn.
     void waitSeconds(double seconds);
+    // An import's progress on the status line, until the next wait for input.
+    // Every so often the window is drawn and its events are taken, so that it
+    // stays alive; keys and buttons pressed meanwhile are dropped. True when
+    // the user asks to stop the import: Esc, or the window closed.
+    bool showImportProgress(const ImportProgress& progress);
 
     // For tests: called each time the engine waits with no event queued, after
     // the window is drawn, so that a test can push the next events.
     void setIdleHook(std::function<void()> hook) { idleHook = std::move(hook); }
+    // For tests: called each time an import tells its progress, before the
+    // window looks for Esc.
+    void setImportProgressHook(std::function<void(const ImportProgress&)> hook) {
+        importProgressHook = std::move(hook);
+    }
+    const std::optional<ProgressShown>& progressShown() const { return texts.progress; }
     SDL_Point windowPointOf(int16 x, int16 y) const;
     EnginePoint enginePointAt(SDL_Point p) const { return enginePointOf(p.x, p.y); }
     std::optional<SDL_Point> windowPointOfCommand(const std::string& label) const;
@@ -190,6 +202,7 @@ private:
     bool closeRequested = false;
     int closingWaits = 0;
     std::function<void()> idleHook;
+    std::function<void(const ImportProgress&)> importProgressHook;
     std::function<void()> refusalHook;
     // Where the pointer is over the drawing, for the wheel's zoom and the crosshair.
     std::optional<SDL_Point> pointerAt;
