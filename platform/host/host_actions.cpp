@@ -87,8 +87,14 @@ HostRun runFromHost(Session& s, DrawingHistory& history, const std::string& prog
         // The run's locks went with it; its files stay as a cut-off run's.
         s.os.trace.write("import stopped");
         DrawingHistory::restore(before, c);
-        if (!finishCutOffJobWrites(s, RunEnd::stopped)) {
-            ShowMessage(s, importStoppedMessage);
+        try {
+            if (!finishCutOffJobWrites(s, RunEnd::stopped)) {
+                ShowMessage(s, importStoppedMessage);
+            }
+        } catch (const RunFailure& fault) {
+            // The journal stays for the next start to finish.
+            text message;
+            ShowErrorText(s, fault.number, message);
         }
         return {};
     }

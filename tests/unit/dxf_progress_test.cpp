@@ -161,5 +161,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "after it wrote parts 1 to 2."}),
     [](const ::testing::TestParamInfo<StopPoint>& point) { return std::string(point.param.name); });
 
+// Without a job folder the import keeps no journal; the stop is still told.
+TEST(ImportStopWithoutJournalTest, SaysThatTheImportWasStopped) {
+    DxfSession d;
+    fs::remove_all(d.jobFolder());
+    d.putDxf("PLAN.DXF", linesWithColour(100, 4));
+    d.input.answers = {"PLAN", "C:\\DXF"};
+    d.session.importProgress = [](const ImportProgress&) { throw ImportStopped(); };
+    DrawingHistory history;
+    EXPECT_EQ(runFromHost(d.session, history, "DXF2QLM").last, "");
+    EXPECT_EQ(d.count("selShowMessage " + quotedText(importStoppedMessage)), 1);
+    EXPECT_EQ(d.count("selShowMessage"), 1);
+}
+
 } // namespace
 } // namespace quelmar
