@@ -282,8 +282,10 @@ text symbolFolderBusyMessage();
 // lock shows: finishes its directory writes (FinishCutOffSaves), says which
 // parts the import had written, or for a save of the host whether it is
 // finished, and empties the journal. Nothing happens when the journal is
-// empty.
-void FinishCutOffRun(Session& s, LockFile& jobLock);
+// empty; true when there was a run to tell of. An import that the user
+// stopped (its journal left as a cut-off run's) is told as stopped.
+enum class RunEnd : std::uint8_t { cutOff, stopped };
+bool FinishCutOffRun(Session& s, LockFile& jobLock, RunEnd end = RunEnd::cutOff);
 
 // Symbols are named "$" and a number; a reference holds the name in a word of
 // four characters, so the numbers end at 999.

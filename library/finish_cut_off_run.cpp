@@ -52,20 +52,21 @@ text partsWritten(int lastPart) {
 }
 } // namespace
 
-void FinishCutOffRun(Session& s, LockFile& jobLock) {
+bool FinishCutOffRun(Session& s, LockFile& jobLock, RunEnd end) {
     if (!jobLock.held()) {
-        return;
+        return false;
     }
     const std::string journal = jobLock.contents();
     if (journal.empty()) {
-        return;
+        return false;
     }
     FinishCutOffSaves(s, journal);
     const CutOffRun cut = readJournal(journal);
     // Finishing the save that was cut off has made its record the new one.
     const bool saved = cut.placing != 0 && DrawingDirectory(s).inUse(cut.placing);
     if (cut.import) {
-        ShowMessage(s, "The import of " + cut.drawingName + " was cut off " +
+        ShowMessage(s, "The import of " + cut.drawingName +
+                           (end == RunEnd::stopped ? " was stopped " : " was cut off ") +
                            partsWritten(cut.lastPart + (saved ? 1 : 0)));
     } else if (!cut.drawingName.empty()) {
         ShowMessage(s,
@@ -74,6 +75,7 @@ void FinishCutOffRun(Session& s, LockFile& jobLock) {
                                : text(" was cut off before it wrote the drawing. Save it again.")));
     }
     jobLock.clear();
+    return cut.import || !cut.drawingName.empty();
 }
 
 } // namespace quelmar

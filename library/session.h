@@ -12,6 +12,7 @@
 #include "state/drafting_settings.h"
 #include "state/engine.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -51,6 +52,23 @@ struct DrawingSteps {
     std::function<void()> takenBack = {};
 };
 
+// How far a running import has come: the scan of its file, then the
+// conversion with the parts written so far.
+struct ImportProgress {
+    enum class Stage : std::uint8_t { scan, conversion };
+    Stage stage = Stage::scan;
+    std::uint64_t bytesRead = 0, fileBytes = 0;
+    int partsWritten = 0;
+    bool operator==(const ImportProgress&) const = default;
+};
+
+// Told by the import each time it has read another block of its file and each
+// time it has written a part, so that a host can show how far it is and keep
+// its window alive. A host that stops the import throws from it: the import
+// then ends as a run cut off at that point, its journal left for the host to
+// finish.
+using ImportProgressHook = std::function<void(const ImportProgress&)>;
+
 struct Session {
     Session(CommonBlock& block, Engine& implementation, Platform& platform)
         : common(block), engine(block, implementation, platform.trace), os(platform),
@@ -68,6 +86,7 @@ struct Session {
     // for failures raised without a location of their own.
     int16 stepLocation = 0;
     DrawingSteps drawingSteps;
+    ImportProgressHook importProgress;
 };
 
 inline void beginDrawingStep(Session& s) {
@@ -80,6 +99,12 @@ inline void beginDrawingStep(Session& s) {
 inline void drawingStepTakenBack(Session& s) {
     if (s.drawingSteps.takenBack) {
         s.drawingSteps.takenBack();
+    }
+}
+
+inline void reportImportProgress(Session& s, const ImportProgress& progress) {
+    if (s.importProgress) {
+        s.importProgress(progress);
     }
 }
 

@@ -238,6 +238,9 @@ void DxfReader::readInto(Buffer& buffer, std::size_t from) {
     }
     data = bytes;
     size = filled;
+    if (blockRead) {
+        blockRead(bytesRead);
+    }
 }
 
 // The current buffer is used up at a line's end: the next block goes to the

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,11 @@ public:
     void checkUnchanged();
     // Whether the reading found the file changed (kept until the next open).
     bool foundChanged() const { return changed; }
+    // Told how many bytes of the file are read each time another block of it
+    // is, and so once every 256 KiB or at the file's end: never for each line.
+    void onBlockRead(std::function<void(std::uint64_t bytesRead)> hook) {
+        blockRead = std::move(hook);
+    }
     // Whether the open file is a binary DXF file.
     bool binaryFile() const { return binary.has_value(); }
 
@@ -183,6 +189,7 @@ private:
     std::filesystem::path name;
     FileIdentity opened;
     std::uint64_t bytesRead = 0;
+    std::function<void(std::uint64_t)> blockRead;
     bool changed = false;
     Buffer buffers[2];
     int current = 0;

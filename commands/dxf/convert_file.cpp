@@ -12,6 +12,8 @@ namespace quelmar {
 // drawing as it was.
 void ConvertFile(ImportRun& run) {
     CommonBlock& c = run.s.common;
+    run.progress = ImportProgress{};
+    run.progress.stage = ImportProgress::Stage::conversion;
     run.file.open(mapTypedPath(run.s.os.dataRoot, run.dxfFile),
                   run.scanned ? &*run.scanned : nullptr);
     c.entityCount = firstDrawingRow;

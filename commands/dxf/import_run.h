@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -91,7 +92,15 @@ struct EntityTally {
 struct ImportRun {
     explicit ImportRun(Session& session)
         : s(session), blockNames(Table<text>::matrix(importLimit::blocks, 2)),
-          blockExtents(Table<Extents>::vector(importLimit::blocks)) {}
+          blockExtents(Table<Extents>::vector(importLimit::blocks)) {
+        file.onBlockRead([this](std::uint64_t bytesRead) {
+            progress.bytesRead = bytesRead;
+            progress.fileBytes = file.identity().size;
+            reportImportProgress(s, progress);
+        });
+    }
+    ImportRun(const ImportRun&) = delete;
+    ImportRun& operator=(const ImportRun&) = delete;
 
     Session& s;
     text drawingName; // as typed, with ".DXF" added when it had no DXF extension
@@ -125,6 +134,8 @@ struct ImportRun {
     Extents fileExtents;
 
     DxfReader file;
+    // What the host is told while the file is read and the parts are written.
+    ImportProgress progress;
     // The DXF file as the scan found it: the conversion reads the same one.
     std::optional<FileIdentity> scanned;
     std::string_view line;  // the code line of the last pair

@@ -26,6 +26,8 @@ void SaveCurrentPart(ImportRun& run) {
     }
     WriteLayerNames(run.directory->drawingFile(slot), names);
     NoteInJournal(run, "PART " + std::to_string(run.partNumber) + " " + std::to_string(slot));
+    run.progress.partsWritten = run.partNumber;
+    reportImportProgress(run.s, run.progress);
 }
 
 void SavePart(ImportRun& run) {

@@ -83,6 +83,20 @@ HostRun runFromHost(Session& s, DrawingHistory& history, const std::string& prog
     } catch (const LaunchRefused&) {
         history.recordChange(std::move(before), c);
         throw;
+    } catch (const ImportStopped&) {
+        // The run's locks went with it; its files stay as a cut-off run's.
+        s.os.trace.write("import stopped");
+        DrawingHistory::restore(before, c);
+        try {
+            if (!finishCutOffJobWrites(s, RunEnd::stopped)) {
+                ShowMessage(s, importStoppedMessage);
+            }
+        } catch (const RunFailure& fault) {
+            // The journal stays for the next start to finish.
+            text message;
+            ShowErrorText(s, fault.number, message);
+        }
+        return {};
     }
     // The log names the drawing the import wrote, before any drawing is given back.
     std::optional<RunFailure> logFailure;
@@ -175,17 +189,19 @@ SaveOutcome saveDrawingTitled(Session& s, DrawingHistory& history, const text& t
     return SaveOutcome::saved;
 }
 
-void finishCutOffJobWrites(Session& s) {
+bool finishCutOffJobWrites(Session& s, RunEnd end) {
     const std::filesystem::path folder = mapDosPath(s.os.dataRoot, jobFolder(s.common));
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
-        return;
+        return false;
     }
     LockFile jobLock;
-    if (jobLock.take(folder / lockFileName)) {
-        FinishCutOffRun(s, jobLock);
-        removeLeftoverTemporaries(folder);
+    if (!jobLock.take(folder / lockFileName)) {
+        return false;
     }
+    const bool told = FinishCutOffRun(s, jobLock, end);
+    removeLeftoverTemporaries(folder);
+    return told;
 }
 
 void openDrawingRecord(Session& s, DrawingHistory& history, int16 record) {

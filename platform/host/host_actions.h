@@ -1,11 +1,13 @@
 #pragma once
 // What the host does between programs, in the window and in a script alike.
 
+#include "library/drawing_files.h"
 #include "library/session.h"
 #include "platform/host/drawing_history.h"
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,19 @@ inline constexpr const char* importGaveNothing =
 // The import, which replaces the drawing with the one it converts.
 inline constexpr const char* importProgram = "DXF2QLM";
 
+// Thrown by a host's import progress hook (Session::importProgress) to stop
+// the import where it stands: runFromHost ends the run as one cut off there,
+// finishes the job's files as the next start would (finishCutOffJobWrites)
+// and gives back the drawing of before.
+class ImportStopped : public std::runtime_error {
+public:
+    ImportStopped() : std::runtime_error("the import was stopped") {}
+};
+
+// Said when an import is stopped before its journal held anything.
+inline constexpr const char* importStoppedMessage =
+    "The import was stopped. The drawing that was there before it is back.";
+
 // The program that an import starts once it has saved its drawing.
 inline constexpr const char* redrawProgram = "REDRAW.EXE";
 
@@ -28,7 +43,8 @@ inline constexpr const char* redrawProgram = "REDRAW.EXE";
 // nothing found to convert) gets the drawing of before back, with the message
 // importGaveNothing. An exit code is shown as its message and cleared; an
 // import that wrote a drawing is entered in the user's activity log.
-// LaunchRefused passes on, after the step is kept.
+// LaunchRefused passes on, after the step is kept. An import stopped by
+// ImportStopped leaves the drawing of before and says so.
 struct HostRun {
     // The file of the program that started the host (redrawProgram after an
     // import that drew its drawing).
@@ -69,8 +85,9 @@ SaveOutcome saveDrawingTitled(Session& s, DrawingHistory& history, const text& t
 // At the start of a session: when a program that wrote the job was cut off,
 // finishes what it left and says so (FinishCutOffRun), and removes its
 // leftover temporary files. A job that another program writes now is left to
-// it.
-void finishCutOffJobWrites(Session& s);
+// it. After an import that the user stopped, the same, told as stopped; true
+// when there was a run to tell of.
+bool finishCutOffJobWrites(Session& s, RunEnd end = RunEnd::cutOff);
 
 // Loads the drawing of a record of the job's directory as the script directive
 // `open` does; the drawing before it is a step to take back. A record that

@@ -115,6 +115,11 @@ ScriptSession::ScriptSession(std::vector<Directive> script, const ScriptOptions&
     platform = std::make_unique<Platform>(Platform{clock, *keyboard, tunes, *trace, opts.dataRoot,
                                                    loadInstallationSettings(opts.dataRoot)});
     session = std::make_unique<Session>(block, engine, *platform);
+    session->importProgress = [this](const ImportProgress& progress) {
+        if (stopImportAt && (*stopImportAt == 0 || progress.partsWritten == *stopImportAt)) {
+            throw ImportStopped();
+        }
+    };
 }
 
 ScriptSession::~ScriptSession() = default;
@@ -407,6 +412,9 @@ void ScriptSession::runProgram(const Directive& d) {
         scriptError(d, refused.what());
     }
     runningProgram.clear();
+    if (program == "DXF2QLM") {
+        stopImportAt.reset();
+    }
     if (next < directives.size() && isInputDirective(directives[next].name)) {
         scriptError(directives[next], "input left over: " + program +
                                           " went back to the host before \"" +
@@ -472,6 +480,10 @@ void ScriptSession::hostDirective(const Directive& d) {
             scriptError(d, "the drawing was not saved: its TITLE is blank; give it a title that "
                            "is not blank");
         }
+    } else if (d.name == "stopimport") {
+        expectWords(d, 1, 1,
+                    "the PARTS that the next import writes before it is stopped (0: in its scan)");
+        stopImportAt = static_cast<int>(wholeWord(d, 0, 0, std::numeric_limits<int16>::max()));
     } else if (d.name == "new") {
         expectWords(d, 0, 0, "no words");
         startNewDrawing(*session, history);

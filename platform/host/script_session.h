@@ -75,6 +75,9 @@ private:
     std::unique_ptr<Platform> platform;
     std::unique_ptr<Session> session;
     DrawingHistory history;
+    // Set by the directive stopimport: the parts that the next import writes
+    // before it is stopped, as Esc stops it in the window (0: in its scan).
+    std::optional<int> stopImportAt;
 };
 
 // A write at the end of a run that failed (the trace, the dump, a picture):

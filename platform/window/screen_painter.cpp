@@ -90,6 +90,33 @@ void paintStatusLine(cairo_t* cr, const ScreenLayout& layout, const ScreenTexts&
     const PixelRect& r = layout.statusLine;
     const double gap = 16 * layout.scale;
     fillRect(cr, r, panelBackground);
+    useFont(cr, monospace, layout.textSize);
+    if (texts.progress) {
+        const ProgressBarShape shape = progressBarShape(layout, texts.progress->done);
+        fillRect(cr, shape.bar, progressTrough);
+        fillRect(cr, {shape.bar.x, shape.bar.y, shape.filledWidth, shape.bar.h}, progressFill);
+        // The text shrinks to the room beside the bar, as the fields do; the
+        // glyphs' hinting keeps a smaller size from being narrower in
+        // proportion, so it is measured again.
+        const double textX = shape.bar.x + shape.bar.w + 10, room = r.x + r.w - textX - 4;
+        double size = layout.textSize;
+        for (int tries = 0; tries < 4; ++tries) {
+            useFont(cr, proportional, size);
+            cairo_text_extents_t extents;
+            cairo_text_extents(cr, texts.progress->text.c_str(), &extents);
+            if (extents.x_advance <= room || size <= layout.textSize / 2) {
+                break;
+            }
+            size = std::max(layout.textSize / 2, size * room / extents.x_advance * 0.98);
+        }
+        cairo_save(cr);
+        cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+        cairo_clip(cr);
+        setColour(cr, panelText);
+        showIn(cr, r, textX, texts.progress->text);
+        cairo_restore(cr);
+        return;
+    }
     // At the right end the cursor's position, then the running snap; where the
     // line is too short for all, the fields' text shrinks to leave them room.
     const auto widthOf = [cr](const std::string& utf8) {

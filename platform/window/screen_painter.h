@@ -6,6 +6,7 @@
 #include "platform/window/command_menu.h"
 #include "platform/window/key_table.h"
 #include "platform/window/pen_style.h"
+#include "platform/window/progress_bar.h"
 #include "platform/window/screen_layout.h"
 #include "platform/window/text_window.h"
 #include "state/drafting_settings.h"
@@ -46,6 +47,9 @@ struct ScreenTexts {
     // Where the cursor is, in the drawing's units from the datum ("X 12.5000
     // Y 40.0000"), always shown, left of the running snap.
     std::string cursorPosition;
+    // While an import runs: its progress in place of the fields, until the
+    // next wait for input.
+    std::optional<ProgressShown> progress;
 };
 
 // A question with Cancel is the host's, before a drawing with unsaved changes goes.

@@ -13,6 +13,7 @@
 // the hand-over call then names the chosen program and its function.
 
 #include "library/layer_names.h"
+#include "library/session.h"
 #include "library/symbol_shelf.h"
 #include "platform/host/state_file.h"
 #include "platform/window/command_menu.h"
@@ -115,6 +116,11 @@ public:
     std::string waitForKey();
     // Lets the time pass while the window stays drawn.
     void waitSeconds(double seconds);
+    // An import's progress on the status line, until the next wait for input.
+    // Every so often the window is drawn and its events are taken, so that it
+    // stays alive; keys and buttons pressed meanwhile are dropped. True when
+    // the user asks to stop the import: Esc, or the window closed.
+    bool showImportProgress(const ImportProgress& progress);
 
     // The Plot panel over the drawing until Enter plots (the choices) or Esc
     // cancels (nothing).
@@ -126,6 +132,12 @@ public:
     // For tests: called each time the engine waits with no event queued, after
     // the window is drawn, so that a test can push the next events.
     void setIdleHook(std::function<void()> hook) { idleHook = std::move(hook); }
+    // For tests: called each time an import tells its progress, before the
+    // window looks for Esc.
+    void setImportProgressHook(std::function<void(const ImportProgress&)> hook) {
+        importProgressHook = std::move(hook);
+    }
+    const std::optional<ProgressShown>& progressShown() const { return texts.progress; }
     SDL_Point windowPointOf(int16 x, int16 y) const;
     EnginePoint enginePointAt(SDL_Point p) const { return enginePointOf(p.x, p.y); }
     std::optional<SDL_Point> windowPointOfCommand(const std::string& label) const;
@@ -317,6 +329,7 @@ private:
     bool closeRequested = false;
     int closingWaits = 0;
     std::function<void()> idleHook;
+    std::function<void(const ImportProgress&)> importProgressHook;
     std::function<void()> refusalHook;
     // Where the pointer is over the drawing, for the wheel's zoom and the crosshair.
     std::optional<SDL_Point> pointerAt;

@@ -54,6 +54,11 @@ void WindowEngine::pumpWindowEvents() {
 }
 
 SDL_Event WindowEngine::nextEvent() {
+    // A program that waits for input has ended its import.
+    if (texts.progress) {
+        texts.progress.reset();
+        statusChanged = true;
+    }
     present();
     SDL_Event e;
     for (;;) {

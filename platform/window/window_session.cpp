@@ -92,6 +92,11 @@ WindowSession::WindowSession(const WindowSessionOptions& opts)
                                                    loadInstallationSettings(opts.dataRoot)});
     session = std::make_unique<Session>(block, *windowEngine, *platform);
     windowEngine->setRefusalHook([this] { playSound(*session, Sound::refuse); });
+    session->importProgress = [this](const ImportProgress& progress) {
+        if (windowEngine->showImportProgress(progress)) {
+            throw ImportStopped();
+        }
+    };
     windowEngine->useDraftingSettings(session->drafting);
     windowEngine->useLevels(block);
     answerImportQuestions();

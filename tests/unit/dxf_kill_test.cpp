@@ -33,18 +33,10 @@ using testing_support::entitiesSection;
 using testing_support::fileBytes;
 using testing_support::HeadlessSession;
 using testing_support::KeptTrace;
+using testing_support::linesWithColour;
 using testing_support::QuestionAnswers;
 
 constexpr CalendarDate oldDay{2026, 12, 20}, newDay{2026, 12, 21};
-
-std::string linesWithColour(int count, int colour) {
-    std::string groups;
-    for (int i = 0; i < count; ++i) {
-        groups += "0\nLINE\n62\n" + std::to_string(colour) + "\n10\n" + std::to_string(i % 97) +
-                  "\n20\n0\n11\n1\n21\n" + std::to_string(i % 89) + "\n";
-    }
-    return entitiesSection(groups);
-}
 
 // One import of C:\DXF\PLAN.DXF on the given day, in a process of its own,
 // killed `delay` after it started; a delay longer than the run lets it end.

@@ -89,6 +89,17 @@ inline std::string entitiesSection(const std::string& groups) {
     return "  0\nSECTION\n  2\nENTITIES\n" + groups + "  0\nENDSEC\n  0\nEOF\n";
 }
 
+// `count` LINEs of one DXF colour in an ENTITIES section: a part is saved
+// after every 5991 of them.
+inline std::string linesWithColour(int count, int colour) {
+    std::string groups;
+    for (int i = 0; i < count; ++i) {
+        groups += "0\nLINE\n62\n" + std::to_string(colour) + "\n10\n" + std::to_string(i % 97) +
+                  "\n20\n0\n11\n1\n21\n" + std::to_string(i % 89) + "\n";
+    }
+    return entitiesSection(groups);
+}
+
 // What the session reads and writes besides the block, made before it.
 struct DxfSessionParts {
     TempRoot temp;
