@@ -265,13 +265,14 @@ void Scene::draw(const Figure& figure, int16 mode) {
     const FigurePainter p = painter();
     const std::size_t hash = figure.shapeHash();
     if (mode == drawMode::temporary) {
+        coverTemporariesInView();
         const auto [first, last] = temporaryByShape.equal_range(hash);
         const auto shown = std::find_if(
-            first, last, [&figure](const auto& t) { return t.second->sameShape(figure); });
+            first, last, [&figure](const auto& t) { return t.second->figure.sameShape(figure); });
         if (shown != last) {
+            addCoverage(shown->second->coverage);
             temporaries.erase(shown->second);
             temporaryByShape.erase(shown);
-            addCoverage(figure);
             return;
         }
         if (const std::size_t underneath = findInDrawing(figure); underneath != noEntry) {
@@ -279,8 +280,10 @@ void Scene::draw(const Figure& figure, int16 mode) {
             repaintUnder(figure);
             return;
         }
-        temporaryByShape.emplace(hash, temporaries.insert(temporaries.end(), figure));
-        addCoverage(figure);
+        const auto added =
+            temporaries.insert(temporaries.end(), Temporary{figure, coverageOf(figure)});
+        temporaryByShape.emplace(hash, added);
+        addCoverage(added->coverage);
         return;
     }
     if (mode == drawMode::erase) {
@@ -393,13 +396,36 @@ void Scene::addCoverage(const Figure& figure) {
                                  [this](const cairo_rectangle_int_t& r) { changed.add(r); });
 }
 
-ChangedTiles::Reach Scene::changedReach(const Figure& figure) const {
+void Scene::addCoverage(std::span<const cairo_rectangle_int_t> coverage) {
+    for (const cairo_rectangle_int_t& r : coverage) {
+        changed.add(r);
+    }
+}
+
+std::vector<cairo_rectangle_int_t> Scene::coverageOf(const Figure& figure) const {
+    std::vector<cairo_rectangle_int_t> out;
+    painter().forEachCoverageBox(figure,
+                                 [&out](const cairo_rectangle_int_t& r) { out.push_back(r); });
+    return out;
+}
+
+void Scene::coverTemporariesInView() {
+    if (coveredView == transform) {
+        return;
+    }
+    for (Temporary& t : temporaries) {
+        t.coverage = coverageOf(t.figure);
+    }
+    coveredView = transform;
+}
+
+ChangedTiles::Reach Scene::changedReach(std::span<const cairo_rectangle_int_t> coverage) const {
     bool in = false, out = false;
-    painter().forEachCoverageBox(figure, [&](const cairo_rectangle_int_t& r) {
+    for (const cairo_rectangle_int_t& r : coverage) {
         const ChangedTiles::Reach reach = changed.reach(r);
         in = in || reach != ChangedTiles::Reach::none;
         out = out || reach != ChangedTiles::Reach::whole;
-    });
+    }
     using enum ChangedTiles::Reach;
     return !in ? none : out ? part : whole;
 }
@@ -439,11 +465,12 @@ std::vector<cairo_rectangle_int_t> Scene::composeChanges(cairo_t* target) {
     cairo_paint(target);
     cairo_set_operator(target, CAIRO_OPERATOR_OVER);
     const FigurePainter p = painter();
-    for (const Figure& f : temporaries) {
-        const ChangedTiles::Reach reach = changedReach(f);
+    coverTemporariesInView();
+    for (const Temporary& t : temporaries) {
+        const ChangedTiles::Reach reach = changedReach(t.coverage);
         if (reach != ChangedTiles::Reach::none) {
             keepToTiles(reach == ChangedTiles::Reach::part);
-            p.paint(target, f);
+            p.paint(target, t.figure);
         }
     }
     keepToTiles(true);

@@ -129,6 +129,13 @@ private:
         bool removed = false;
     };
     static constexpr std::size_t noEntry = static_cast<std::size_t>(-1);
+    // A temporary figure and the rectangles it covers in the view, worked out
+    // once: each piece of a rubber figure is drawn, composed and drawn again
+    // to leave, and would otherwise work them out at each of the three.
+    struct Temporary {
+        Figure figure;
+        std::vector<cairo_rectangle_int_t> coverage;
+    };
 
     cairo_rectangle_int_t wholeSurface() const;
     // The drawing, or with `reach` the figures that meet it.
@@ -139,9 +146,14 @@ private:
     void repaintUnder(const Figure& figure);
     void addCursorCoverage();
     void addCoverage(const Figure& figure);
+    void addCoverage(std::span<const cairo_rectangle_int_t> coverage);
+    std::vector<cairo_rectangle_int_t> coverageOf(const Figure& figure) const;
+    // The temporaries' coverage worked out again if the view has changed
+    // since.
+    void coverTemporariesInView();
     void paintOverlays(cairo_t* cr) const;
-    // How much of the figure's coverage lies in the tiles touched.
-    ChangedTiles::Reach changedReach(const Figure& figure) const;
+    // How much of the coverage lies in the tiles touched.
+    ChangedTiles::Reach changedReach(std::span<const cairo_rectangle_int_t> coverage) const;
     FigurePainter painter() const { return FigurePainter(transform, Edges::crisp); }
     // The last entry of the figure's shape that is not an erase, or noEntry.
     std::size_t findInDrawing(const Figure& figure);
@@ -158,8 +170,9 @@ private:
     bool drawingIndexed = false;
     // In the order drawn, which is the order painted. No two have one shape:
     // a shape drawn again in mode 2 leaves instead.
-    std::list<Figure> temporaries;
-    std::unordered_multimap<std::size_t, std::list<Figure>::iterator> temporaryByShape;
+    std::list<Temporary> temporaries;
+    std::unordered_multimap<std::size_t, std::list<Temporary>::iterator> temporaryByShape;
+    ViewTransform coveredView; // the view of the temporaries' coverage
     std::optional<EngineWindow> sheet;
     std::optional<EnginePoint> cursor;
     std::optional<EnginePoint> mark;

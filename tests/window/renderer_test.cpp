@@ -568,6 +568,63 @@ TEST(SceneChangesTest, ARubberFigureShowsWhatPaintingEachPieceInTurnShows) {
     EXPECT_TRUE(shown.bytes() == eachInTurn(rubber));
 }
 
+// A view that changes while a rubber figure is shown: afterwards the figure,
+// drawn again, leaves the screen at its place in the new view.
+struct ViewChange {
+    const char* name;
+    EngineWindow window;
+    int side;
+};
+
+class SceneViewChangeTest : public testing::TestWithParam<ViewChange> {};
+
+TEST_P(SceneViewChangeTest, ARubberFigureDrawnAgainAfterTheViewChangesLeavesNothing) {
+    constexpr int side = 200;
+    Scene scene(side, side, {0, 0, 2000, 2000});
+    scene.draw(line(0, 1000, 2000, 1000, 2), drawMode::permanent);
+    const std::vector<Figure> rubber = {line(100, 150, 1500, 1700, 3),
+                                        arc(1000, 1000, 400, 1400, 1000, 1000, 1400),
+                                        lettering("RUBBER", 300, 400, 0, 32767)};
+    for (const Figure& f : rubber) {
+        scene.draw(f, drawMode::temporary);
+    }
+    Image before(side);
+    cairo_t* cr = cairo_create(before.get());
+    scene.composeChanges(cr);
+    cairo_destroy(cr);
+
+    const ViewChange& change = GetParam();
+    if (change.side != side) {
+        scene.resize(change.side, change.side);
+    } else {
+        scene.showWindow(change.window);
+    }
+    Image shown(change.side);
+    cr = cairo_create(shown.get());
+    scene.composeChanges(cr);
+    for (const Figure& f : rubber) {
+        scene.draw(f, drawMode::temporary);
+    }
+    scene.composeChanges(cr);
+    cairo_destroy(cr);
+
+    Image whole(change.side);
+    scene.markAllChanged();
+    cr = cairo_create(whole.get());
+    scene.composeChanges(cr);
+    cairo_destroy(cr);
+    EXPECT_EQ(scene.temporaryCount(), 0u);
+    EXPECT_TRUE(shown.bytes() == whole.bytes());
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, SceneViewChangeTest,
+                         testing::Values(ViewChange{"zoomedIn", {0, 0, 1000, 1000}, 200},
+                                         ViewChange{"panned", {600, 300, 2600, 2300}, 200},
+                                         ViewChange{"resized", {0, 0, 2000, 2000}, 300}),
+                         [](const testing::TestParamInfo<ViewChange>& view) {
+                             return view.param.name;
+                         });
+
 TEST(PenStyleTest, EightPensAreClearlyDifferentFromEachOtherAndFromTheBackground) {
     for (int16 a = 1; a <= 8; ++a) {
         EXPECT_GT(distance(penColour(a), drawingBackground), 0.5) << a;
