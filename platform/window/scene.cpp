@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace quelmar {
 
@@ -135,6 +136,8 @@ void Scene::clearTemporaries() {
     if (!temporaries.empty()) {
         temporaries.clear();
         temporaryByShape.clear();
+        spareTemporaries.clear();
+        spareIndexNodes.clear();
         markAllChanged();
     }
 }
@@ -271,8 +274,8 @@ void Scene::draw(const Figure& figure, int16 mode) {
             first, last, [&figure](const auto& t) { return t.second->figure.sameShape(figure); });
         if (shown != last) {
             addCoverage(shown->second->coverage);
-            temporaries.erase(shown->second);
-            temporaryByShape.erase(shown);
+            spareTemporaries.splice(spareTemporaries.end(), temporaries, shown->second);
+            spareIndexNodes.push_back(temporaryByShape.extract(shown));
             return;
         }
         if (const std::size_t underneath = findInDrawing(figure); underneath != noEntry) {
@@ -280,9 +283,23 @@ void Scene::draw(const Figure& figure, int16 mode) {
             repaintUnder(figure);
             return;
         }
-        const auto added =
-            temporaries.insert(temporaries.end(), Temporary{figure, coverageOf(figure)});
-        temporaryByShape.emplace(hash, added);
+        if (spareTemporaries.empty()) {
+            temporaries.emplace_back();
+        } else {
+            temporaries.splice(temporaries.end(), spareTemporaries, spareTemporaries.begin());
+        }
+        const auto added = std::prev(temporaries.end());
+        added->figure = figure;
+        cover(*added);
+        if (spareIndexNodes.empty()) {
+            temporaryByShape.emplace(hash, added);
+        } else {
+            auto node = std::move(spareIndexNodes.back());
+            spareIndexNodes.pop_back();
+            node.key() = hash;
+            node.mapped() = added;
+            temporaryByShape.insert(std::move(node));
+        }
         addCoverage(added->coverage);
         return;
     }
@@ -402,11 +419,11 @@ void Scene::addCoverage(std::span<const cairo_rectangle_int_t> coverage) {
     }
 }
 
-std::vector<cairo_rectangle_int_t> Scene::coverageOf(const Figure& figure) const {
-    std::vector<cairo_rectangle_int_t> out;
-    painter().forEachCoverageBox(figure,
+void Scene::cover(Temporary& temporary) const {
+    std::vector<cairo_rectangle_int_t>& out = temporary.coverage;
+    out.clear();
+    painter().forEachCoverageBox(temporary.figure,
                                  [&out](const cairo_rectangle_int_t& r) { out.push_back(r); });
-    return out;
 }
 
 void Scene::coverTemporariesInView() {
@@ -414,7 +431,7 @@ void Scene::coverTemporariesInView() {
         return;
     }
     for (Temporary& t : temporaries) {
-        t.coverage = coverageOf(t.figure);
+        cover(t);
     }
     coveredView = transform;
 }

@@ -147,7 +147,8 @@ private:
     void addCursorCoverage();
     void addCoverage(const Figure& figure);
     void addCoverage(std::span<const cairo_rectangle_int_t> coverage);
-    std::vector<cairo_rectangle_int_t> coverageOf(const Figure& figure) const;
+    // The temporary's coverage worked out anew from its figure.
+    void cover(Temporary& temporary) const;
     // The temporaries' coverage worked out again if the view has changed
     // since.
     void coverTemporariesInView();
@@ -173,6 +174,12 @@ private:
     std::list<Temporary> temporaries;
     std::unordered_multimap<std::size_t, std::list<Temporary>::iterator> temporaryByShape;
     ViewTransform coveredView; // the view of the temporaries' coverage
+    // Temporaries that left and their index nodes, kept for the next ones
+    // drawn: a rubber figure's pieces all leave and come anew at each move,
+    // and would otherwise each cost allocations for a figure, its coverage
+    // and its place in the index.
+    std::list<Temporary> spareTemporaries;
+    std::vector<decltype(temporaryByShape)::node_type> spareIndexNodes;
     std::optional<EngineWindow> sheet;
     std::optional<EnginePoint> cursor;
     std::optional<EnginePoint> mark;
