@@ -507,6 +507,60 @@ TEST(SceneChangesTest, AMovingRubberOfManyPiecesLeavesWhatAWholeComposeShows) {
     EXPECT_EQ(scene.temporaryCount(), rubber.size());
 }
 
+// A rubber figure whose pieces change in kind and number from move to move,
+// as the pieces that left are taken for the next ones drawn: each move,
+// composed on its own, still shows what composing the whole area shows.
+TEST(SceneChangesTest, ARubberWhosePiecesChangeInKindAndNumberLeavesWhatAWholeComposeShows) {
+    constexpr int side = 300;
+    Scene scene(side, side, {0, 0, 3000, 3000});
+    scene.draw(line(0, 1500, 3000, 1400), drawMode::permanent);
+    Image shown(side);
+    cairo_t* cr = cairo_create(shown.get());
+    scene.composeChanges(cr);
+    const auto pieces = [](int move) {
+        std::vector<Figure> out;
+        const int count = move % 2 == 0 ? 12 : 40;
+        for (int i = 0; i < count; ++i) {
+            const auto x = static_cast<int16>(200 + 61 * i + 97 * move),
+                       y = static_cast<int16>(300 + 43 * i + 71 * move);
+            switch ((i + move) % 3) {
+            case 0:
+                out.push_back(line(x, y, static_cast<int16>(x + 900), static_cast<int16>(y + 50),
+                                   static_cast<int16>(1 + i % 8)));
+                break;
+            case 1:
+                out.push_back(arc(x, y, static_cast<int16>(120 + 10 * i),
+                                  static_cast<int16>(x + 120 + 10 * i), y, x,
+                                  static_cast<int16>(y - 120 - 10 * i)));
+                break;
+            default:
+                out.push_back(lettering("PIECE", x, y, 0, 32767));
+                break;
+            }
+        }
+        return out;
+    };
+    std::vector<Figure> rubber;
+    for (int move = 0; move < 8; ++move) {
+        for (const Figure& f : rubber) {
+            scene.draw(f, drawMode::temporary);
+        }
+        rubber = pieces(move);
+        for (const Figure& f : rubber) {
+            scene.draw(f, drawMode::temporary);
+        }
+        scene.composeChanges(cr);
+        Image whole(side);
+        scene.markAllChanged();
+        cairo_t* wholeCr = cairo_create(whole.get());
+        scene.composeChanges(wholeCr);
+        cairo_destroy(wholeCr);
+        ASSERT_EQ(scene.temporaryCount(), rubber.size()) << "move " << move;
+        ASSERT_TRUE(shown.bytes() == whole.bytes()) << "move " << move;
+    }
+    cairo_destroy(cr);
+}
+
 // Temporary figures that cross each other, runs of one pen and line type
 // among them broken by other pens and by texts, composed as painting each in
 // turn shows them.
