@@ -133,11 +133,11 @@ void Scene::showWindow(EngineWindow window) {
 }
 
 void Scene::clearTemporaries() {
+    spareTemporaries.clear();
+    spareIndexNodes.clear();
     if (!temporaries.empty()) {
         temporaries.clear();
         temporaryByShape.clear();
-        spareTemporaries.clear();
-        spareIndexNodes.clear();
         markAllChanged();
     }
 }
