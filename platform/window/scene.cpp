@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace quelmar {
 
@@ -132,6 +133,8 @@ void Scene::showWindow(EngineWindow window) {
 }
 
 void Scene::clearTemporaries() {
+    spareTemporaries.clear();
+    spareIndexNodes.clear();
     if (!temporaries.empty()) {
         temporaries.clear();
         temporaryByShape.clear();
@@ -192,6 +195,7 @@ void Scene::setLineWidth(int pixels) {
     const double width = std::clamp(pixels, 1, 2);
     if (width != lineWidth) {
         lineWidth = width;
+        coveredView.reset();
         paintEverything();
     }
 }
@@ -274,13 +278,14 @@ void Scene::draw(const Figure& figure, int16 mode) {
     const FigurePainter p = painter();
     const std::size_t hash = figure.shapeHash();
     if (mode == drawMode::temporary) {
+        coverTemporariesInView();
         const auto [first, last] = temporaryByShape.equal_range(hash);
         const auto shown = std::find_if(
-            first, last, [&figure](const auto& t) { return t.second->sameShape(figure); });
+            first, last, [&figure](const auto& t) { return t.second->figure.sameShape(figure); });
         if (shown != last) {
-            temporaries.erase(shown->second);
-            temporaryByShape.erase(shown);
-            addCoverage(figure);
+            addCoverage(shown->second->coverage);
+            spareTemporaries.splice(spareTemporaries.end(), temporaries, shown->second);
+            spareIndexNodes.push_back(temporaryByShape.extract(shown));
             return;
         }
         if (const std::size_t underneath = findInDrawing(figure); underneath != noEntry) {
@@ -288,8 +293,24 @@ void Scene::draw(const Figure& figure, int16 mode) {
             repaintUnder(figure);
             return;
         }
-        temporaryByShape.emplace(hash, temporaries.insert(temporaries.end(), figure));
-        addCoverage(figure);
+        if (spareTemporaries.empty()) {
+            temporaries.emplace_back();
+        } else {
+            temporaries.splice(temporaries.end(), spareTemporaries, spareTemporaries.begin());
+        }
+        const auto added = std::prev(temporaries.end());
+        added->figure = figure;
+        cover(*added);
+        if (spareIndexNodes.empty()) {
+            temporaryByShape.emplace(hash, added);
+        } else {
+            auto node = std::move(spareIndexNodes.back());
+            spareIndexNodes.pop_back();
+            node.key() = hash;
+            node.mapped() = added;
+            temporaryByShape.insert(std::move(node));
+        }
+        addCoverage(added->coverage);
         return;
     }
     if (mode == drawMode::erase) {
@@ -402,13 +423,36 @@ void Scene::addCoverage(const Figure& figure) {
                                  [this](const cairo_rectangle_int_t& r) { changed.add(r); });
 }
 
-ChangedTiles::Reach Scene::changedReach(const Figure& figure) const {
+void Scene::addCoverage(std::span<const cairo_rectangle_int_t> coverage) {
+    for (const cairo_rectangle_int_t& r : coverage) {
+        changed.add(r);
+    }
+}
+
+void Scene::cover(Temporary& temporary) const {
+    std::vector<cairo_rectangle_int_t>& out = temporary.coverage;
+    out.clear();
+    painter().forEachCoverageBox(temporary.figure,
+                                 [&out](const cairo_rectangle_int_t& r) { out.push_back(r); });
+}
+
+void Scene::coverTemporariesInView() {
+    if (coveredView == transform) {
+        return;
+    }
+    for (Temporary& t : temporaries) {
+        cover(t);
+    }
+    coveredView = transform;
+}
+
+ChangedTiles::Reach Scene::changedReach(std::span<const cairo_rectangle_int_t> coverage) const {
     bool in = false, out = false;
-    painter().forEachCoverageBox(figure, [&](const cairo_rectangle_int_t& r) {
+    for (const cairo_rectangle_int_t& r : coverage) {
         const ChangedTiles::Reach reach = changed.reach(r);
         in = in || reach != ChangedTiles::Reach::none;
         out = out || reach != ChangedTiles::Reach::whole;
-    });
+    }
     using enum ChangedTiles::Reach;
     return !in ? none : out ? part : whole;
 }
@@ -448,11 +492,12 @@ std::vector<cairo_rectangle_int_t> Scene::composeChanges(cairo_t* target) {
     cairo_paint(target);
     cairo_set_operator(target, CAIRO_OPERATOR_OVER);
     const FigurePainter p = painter();
-    for (const Figure& f : temporaries) {
-        const ChangedTiles::Reach reach = changedReach(f);
+    coverTemporariesInView();
+    for (const Temporary& t : temporaries) {
+        const ChangedTiles::Reach reach = changedReach(t.coverage);
         if (reach != ChangedTiles::Reach::none) {
             keepToTiles(reach == ChangedTiles::Reach::part);
-            p.paint(target, f);
+            p.paint(target, t.figure);
         }
     }
     keepToTiles(true);

@@ -135,6 +135,13 @@ private:
         bool removed = false;
     };
     static constexpr std::size_t noEntry = static_cast<std::size_t>(-1);
+    // A temporary figure and the rectangles it covers in the view, worked out
+    // once: each piece of a rubber figure is drawn, composed and drawn again
+    // to leave, and would otherwise work them out at each of the three.
+    struct Temporary {
+        Figure figure;
+        std::vector<cairo_rectangle_int_t> coverage;
+    };
 
     cairo_rectangle_int_t wholeSurface() const;
     // The drawing, or with `reach` the figures that meet it.
@@ -145,9 +152,15 @@ private:
     void repaintUnder(const Figure& figure);
     void addCursorCoverage();
     void addCoverage(const Figure& figure);
+    void addCoverage(std::span<const cairo_rectangle_int_t> coverage);
+    // The temporary's coverage worked out anew from its figure.
+    void cover(Temporary& temporary) const;
+    // The temporaries' coverage worked out again if the view has changed
+    // since.
+    void coverTemporariesInView();
     void paintOverlays(cairo_t* cr) const;
-    // How much of the figure's coverage lies in the tiles touched.
-    ChangedTiles::Reach changedReach(const Figure& figure) const;
+    // How much of the coverage lies in the tiles touched.
+    ChangedTiles::Reach changedReach(std::span<const cairo_rectangle_int_t> coverage) const;
     FigurePainter painter() const {
         return FigurePainter(transform, Edges::crisp,
                              {.dashUnit = lineWidth, .lineWidth = lineWidth});
@@ -168,8 +181,16 @@ private:
     bool drawingIndexed = false;
     // In the order drawn, which is the order painted. No two have one shape:
     // a shape drawn again in mode 2 leaves instead.
-    std::list<Figure> temporaries;
-    std::unordered_multimap<std::size_t, std::list<Figure>::iterator> temporaryByShape;
+    std::list<Temporary> temporaries;
+    std::unordered_multimap<std::size_t, std::list<Temporary>::iterator> temporaryByShape;
+    // The view of the temporaries' coverage; none after the line width changed.
+    std::optional<ViewTransform> coveredView;
+    // Temporaries that left and their index nodes, kept for the next ones
+    // drawn: a rubber figure's pieces all leave and come anew at each move,
+    // and would otherwise each cost allocations for a figure, its coverage
+    // and its place in the index.
+    std::list<Temporary> spareTemporaries;
+    std::vector<decltype(temporaryByShape)::node_type> spareIndexNodes;
     std::optional<EngineWindow> sheet;
     std::optional<EnginePoint> cursor;
     std::optional<EnginePoint> mark;

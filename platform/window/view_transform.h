@@ -11,6 +11,7 @@ namespace quelmar {
 struct ViewTransform {
     EngineWindow window{0, 0, 1, 1};
     int width = 1, height = 1; // surface pixels
+    bool operator==(const ViewTransform&) const = default;
 
     double scale() const {
         const double w = std::max(1, window.xMax - window.xMin);

@@ -507,6 +507,60 @@ TEST(SceneChangesTest, AMovingRubberOfManyPiecesLeavesWhatAWholeComposeShows) {
     EXPECT_EQ(scene.temporaryCount(), rubber.size());
 }
 
+// A rubber figure whose pieces change in kind and number from move to move,
+// as the pieces that left are taken for the next ones drawn: each move,
+// composed on its own, still shows what composing the whole area shows.
+TEST(SceneChangesTest, ARubberWhosePiecesChangeInKindAndNumberLeavesWhatAWholeComposeShows) {
+    constexpr int side = 300;
+    Scene scene(side, side, {0, 0, 3000, 3000});
+    scene.draw(line(0, 1500, 3000, 1400), drawMode::permanent);
+    Image shown(side);
+    cairo_t* cr = cairo_create(shown.get());
+    scene.composeChanges(cr);
+    const auto pieces = [](int move) {
+        std::vector<Figure> out;
+        const int count = move % 2 == 0 ? 12 : 40;
+        for (int i = 0; i < count; ++i) {
+            const auto x = static_cast<int16>(200 + 61 * i + 97 * move),
+                       y = static_cast<int16>(300 + 43 * i + 71 * move);
+            switch ((i + move) % 3) {
+            case 0:
+                out.push_back(line(x, y, static_cast<int16>(x + 900), static_cast<int16>(y + 50),
+                                   static_cast<int16>(1 + i % 8)));
+                break;
+            case 1:
+                out.push_back(arc(x, y, static_cast<int16>(120 + 10 * i),
+                                  static_cast<int16>(x + 120 + 10 * i), y, x,
+                                  static_cast<int16>(y - 120 - 10 * i)));
+                break;
+            default:
+                out.push_back(lettering("PIECE", x, y, 0, 32767));
+                break;
+            }
+        }
+        return out;
+    };
+    std::vector<Figure> rubber;
+    for (int move = 0; move < 8; ++move) {
+        for (const Figure& f : rubber) {
+            scene.draw(f, drawMode::temporary);
+        }
+        rubber = pieces(move);
+        for (const Figure& f : rubber) {
+            scene.draw(f, drawMode::temporary);
+        }
+        scene.composeChanges(cr);
+        Image whole(side);
+        scene.markAllChanged();
+        cairo_t* wholeCr = cairo_create(whole.get());
+        scene.composeChanges(wholeCr);
+        cairo_destroy(wholeCr);
+        ASSERT_EQ(scene.temporaryCount(), rubber.size()) << "move " << move;
+        ASSERT_TRUE(shown.bytes() == whole.bytes()) << "move " << move;
+    }
+    cairo_destroy(cr);
+}
+
 // Temporary figures that cross each other, runs of one pen and line type
 // among them broken by other pens and by texts, composed as painting each in
 // turn shows them.
@@ -567,6 +621,63 @@ TEST(SceneChangesTest, ARubberFigureShowsWhatPaintingEachPieceInTurnShows) {
     cairo_destroy(cr);
     EXPECT_TRUE(shown.bytes() == eachInTurn(rubber));
 }
+
+// A view that changes while a rubber figure is shown: afterwards the figure,
+// drawn again, leaves the screen at its place in the new view.
+struct ViewChange {
+    const char* name;
+    EngineWindow window;
+    int side;
+};
+
+class SceneViewChangeTest : public testing::TestWithParam<ViewChange> {};
+
+TEST_P(SceneViewChangeTest, ARubberFigureDrawnAgainAfterTheViewChangesLeavesNothing) {
+    constexpr int side = 200;
+    Scene scene(side, side, {0, 0, 2000, 2000});
+    scene.draw(line(0, 1000, 2000, 1000, 2), drawMode::permanent);
+    const std::vector<Figure> rubber = {line(100, 150, 1500, 1700, 3),
+                                        arc(1000, 1000, 400, 1400, 1000, 1000, 1400),
+                                        lettering("RUBBER", 300, 400, 0, 32767)};
+    for (const Figure& f : rubber) {
+        scene.draw(f, drawMode::temporary);
+    }
+    Image before(side);
+    cairo_t* cr = cairo_create(before.get());
+    scene.composeChanges(cr);
+    cairo_destroy(cr);
+
+    const ViewChange& change = GetParam();
+    if (change.side != side) {
+        scene.resize(change.side, change.side);
+    } else {
+        scene.showWindow(change.window);
+    }
+    Image shown(change.side);
+    cr = cairo_create(shown.get());
+    scene.composeChanges(cr);
+    for (const Figure& f : rubber) {
+        scene.draw(f, drawMode::temporary);
+    }
+    scene.composeChanges(cr);
+    cairo_destroy(cr);
+
+    Image whole(change.side);
+    scene.markAllChanged();
+    cr = cairo_create(whole.get());
+    scene.composeChanges(cr);
+    cairo_destroy(cr);
+    EXPECT_EQ(scene.temporaryCount(), 0u);
+    EXPECT_TRUE(shown.bytes() == whole.bytes());
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, SceneViewChangeTest,
+                         testing::Values(ViewChange{"zoomedIn", {0, 0, 1000, 1000}, 200},
+                                         ViewChange{"panned", {600, 300, 2600, 2300}, 200},
+                                         ViewChange{"resized", {0, 0, 2000, 2000}, 300}),
+                         [](const testing::TestParamInfo<ViewChange>& view) {
+                             return view.param.name;
+                         });
 
 TEST(PenStyleTest, EightPensAreClearlyDifferentFromEachOtherAndFromTheBackground) {
     for (int16 a = 1; a <= 8; ++a) {
