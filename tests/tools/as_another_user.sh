@@ -3,7 +3,7 @@
 # filter, as an unprivileged user: root reads any file whatever its mode, so
 # under root those tests skip themselves. Run by any other user, they have
 # already run as they are.
-binary=$1
+binary=$(realpath "$1")
 filter=$2
 if [ "$(id -u)" != 0 ]; then
     echo "not run as root: the tests of unreadable files ran as they are"
