@@ -105,7 +105,6 @@ int16 WindowEngine::askYesNo(const text& question, std::optional<int16> onEnter)
     }
     dialog = Dialog{DialogKind::question, question};
     scene.markAllChanged();
-    const DialogLayout shape = *dialogShape();
     int16 answer = yesNoAnswer::no;
     while (!closeRequested) {
         const SDL_Event e = nextEvent();
@@ -123,6 +122,8 @@ int16 WindowEngine::askYesNo(const text& question, std::optional<int16> onEnter)
                 break;
             }
         } else if (e.type == SDL_MOUSEBUTTONDOWN) {
+            // Where the dialog is now: the window may have changed its size.
+            const DialogLayout shape = dialogShape().value_or(DialogLayout{});
             const int x = e.button.x, y = e.button.y;
             if (shape.yes.contains(x, y) || shape.no.contains(x, y)) {
                 answer = shape.yes.contains(x, y) ? yesNoAnswer::yes : yesNoAnswer::no;
@@ -142,7 +143,6 @@ WindowEngine::SaveAnswer WindowEngine::askSaveChanges(const text& question) {
     }
     dialog = Dialog{DialogKind::questionWithCancel, question};
     scene.markAllChanged();
-    const DialogLayout shape = *dialogShape();
     SaveAnswer answer = SaveAnswer::cancel;
     while (!closeRequested) {
         const SDL_Event e = nextEvent();
@@ -161,6 +161,8 @@ WindowEngine::SaveAnswer WindowEngine::askSaveChanges(const text& question) {
                 break;
             }
         } else if (e.type == SDL_MOUSEBUTTONDOWN) {
+            // Where the dialog is now: the window may have changed its size.
+            const DialogLayout shape = dialogShape().value_or(DialogLayout{});
             const int x = e.button.x, y = e.button.y;
             if (shape.yes.contains(x, y)) {
                 answer = SaveAnswer::yes;
