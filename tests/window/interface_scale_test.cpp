@@ -72,48 +72,49 @@ protected:
         Measured m;
         SDL_Point row{}, yes{};
         int listingLeft = 0;
-        runSteps(
-            session,
-            {
-                [&] { click(*engine.windowPointOfCommand("Import DXF")); },
-                [&] {
-                    row = engine.windowPointOfChooserEntry("CORNERS.DXF").value_or(row);
-                    listingLeft = engine.chooserShape().listing.x;
-                    const FileChooserLayout atOne =
-                        layoutFileChooser(engine.screenLayout().drawing);
-                    const auto rowAtOne = atOne.rowAt(row.x, row.y);
-                    const auto& list = engine.chooserShown()->list;
-                    m.rowMissedAtOne =
-                        !rowAtOne || list.entries()[list.top() + *rowAtOne].name != "CORNERS.DXF";
-                    click(row);
-                },
-                [&] {
-                    const auto& list = engine.chooserShown()->list;
-                    m.selected = list.selected() ? list.entries()[*list.selected()].name : "";
-                    engine.saveScreen(listing);
-                    press(SDLK_RETURN);
-                },
-                [&] {
-                    engine.saveScreen(question);
-                    const DialogLayout shape = engine.dialogShape().value_or(DialogLayout{});
-                    yes = middleOf(shape.yes);
-                    const Picture picture(question);
-                    m.buttonHeight = runOf(picture, shape.yes.x + 2, shape.yes.y - 4,
-                                           shape.yes.y + shape.yes.h + 4, accent);
-                    // The first word, "Give", at the start of both scales' first line.
-                    const int word = static_cast<int>(4 * 0.602 * shape.textSize);
-                    m.questionRows = inkRows(picture,
-                                             {shape.box.x + shape.padding,
-                                              shape.box.y + shape.padding, word, shape.lineHeight},
-                                             panelText);
-                    const DialogLayout atOne =
-                        layoutDialog(engine.screenLayout().drawing, dialogText(engine), true);
-                    m.buttonMissedAtOne = !atOne.yes.contains(yes.x, yes.y);
-                    click(yes);
-                },
-                [&] { press(SDLK_RETURN); }, // the calculated scale
-                [&] { press(SDLK_SPACE); },  // the summary read
-            });
+        runSteps(session,
+                 {
+                     [&] { click(*engine.windowPointOfCommand("Import DXF")); },
+                     [&] {
+                         row = engine.windowPointOfChooserEntry("CORNERS.DXF").value_or(row);
+                         listingLeft = engine.chooserShape().listing.x;
+                         const FileChooserLayout atOne =
+                             layoutFileChooser(engine.screenLayout().drawing);
+                         const auto rowAtOne = atOne.rowAt(row.x, row.y);
+                         const auto& list = engine.chooserShown()->list;
+                         const std::size_t indexAtOne = rowAtOne ? list.top() + *rowAtOne : 0;
+                         m.rowMissedAtOne = !rowAtOne || indexAtOne >= list.entries().size() ||
+                                            list.entries()[indexAtOne].name != "CORNERS.DXF";
+                         click(row);
+                     },
+                     [&] {
+                         const auto& list = engine.chooserShown()->list;
+                         m.selected = list.selected() ? list.entries()[*list.selected()].name : "";
+                         engine.saveScreen(listing);
+                         press(SDLK_RETURN);
+                     },
+                     [&] {
+                         engine.saveScreen(question);
+                         const DialogLayout shape = engine.dialogShape().value_or(DialogLayout{});
+                         yes = middleOf(shape.yes);
+                         const Picture picture(question);
+                         m.buttonHeight = runOf(picture, shape.yes.x + 2, shape.yes.y - 4,
+                                                shape.yes.y + shape.yes.h + 4, accent);
+                         // The first word, "Give", at the start of both scales' first line.
+                         const int word = static_cast<int>(4 * 0.602 * shape.textSize);
+                         m.questionRows =
+                             inkRows(picture,
+                                     {shape.box.x + shape.padding, shape.box.y + shape.padding,
+                                      word, shape.lineHeight},
+                                     panelText);
+                         const DialogLayout atOne =
+                             layoutDialog(engine.screenLayout().drawing, dialogText(engine), true);
+                         m.buttonMissedAtOne = !atOne.yes.contains(yes.x, yes.y);
+                         click(yes);
+                     },
+                     [&] { press(SDLK_RETURN); }, // the calculated scale
+                     [&] { press(SDLK_SPACE); },  // the summary read
+                 });
         const Picture picture(listing);
         // Left of the name, clear of the listing's frame.
         m.rowHeight = runOf(picture, listingLeft + 3, row.y - 60, row.y + 60, accent);
