@@ -1,5 +1,6 @@
 #include "platform/host/drawing_history.h"
 
+#include "state/common_values.h"
 #include "state/drawing_rows.h"
 
 #include <algorithm>
@@ -142,11 +143,9 @@ bool DrawingHistory::moveStep(std::deque<DrawingSnapshot>& from, std::deque<Draw
     restore(from.back(), c);
     from.pop_back();
     if (saved) {
-        // The mark that the command programs leave on a drawing they changed.
-        constexpr int16 changedMark = 9;
         // An empty drawing has nothing to save.
         const bool onDisc = holds(*saved, c) || holds(emptyDrawing(), c);
-        c.drawingChanged = onDisc ? int16{0} : changedMark;
+        c.drawingChanged = onDisc ? int16{0} : drawingChangedMark;
     }
     return true;
 }

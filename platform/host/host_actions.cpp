@@ -10,6 +10,7 @@
 #include "runtime/dos_paths.h"
 #include "runtime/number_forms.h"
 #include "runtime/record_file.h"
+#include "state/common_values.h"
 
 #include <algorithm>
 #include <optional>
@@ -270,8 +271,7 @@ bool askAndOpenDrawing(Session& s, DrawingHistory& history) {
 }
 
 std::string windowTitleOf(const CommonBlock& c) {
-    constexpr int16 changed = 9;
-    return std::string(c.drawingChanged == changed ? "*" : "") +
+    return std::string(c.drawingChanged == drawingChangedMark ? "*" : "") +
            (c.drawingTitle.empty() ? std::string("Untitled") : c.drawingTitle) + " - Quelmar";
 }
 

@@ -11,6 +11,9 @@ constexpr Rgb panelFill{0.12, 0.13, 0.17};
 constexpr Rgb fieldFill{0.06, 0.07, 0.09};
 constexpr Rgb folderText{0.97, 0.90, 0.22};
 constexpr int padding = 14, lineHeight = 26;
+// The box's width at the scale of 1 that leaves the names a column beside the
+// sizes and dates; a narrower drawing takes a smaller scale, down to 1.
+constexpr int narrowestBox = 470, areaMargin = 40;
 
 void frameRect(cairo_t* cr, const PixelRect& r, const Rgb& c, double width) {
     setColour(cr, c);
@@ -38,62 +41,79 @@ std::optional<std::size_t> FileChooserLayout::rowAt(int x, int y) const {
     return shownRow < rows ? std::optional<std::size_t>(shownRow) : std::nullopt;
 }
 
-FileChooserLayout layoutFileChooser(const PixelRect& area) {
+FileChooserLayout layoutFileChooser(const PixelRect& area, double interfaceScale) {
     FileChooserLayout l;
-    const int w = std::min(area.w - 40, 780), h = area.h - 40;
+    const double scale = std::max(
+        1.0, std::min(interfaceScale, static_cast<double>(area.w) / (narrowestBox + areaMargin)));
+    l.scale = scale;
+    const auto scaled = [scale](double size) { return scaledPixels(size, scale); };
+    const int pad = scaled(padding), line = scaled(lineHeight), gap = scaled(8);
+    l.rowHeight = scaled(l.rowHeight);
+    const int w = std::min(area.w - scaled(areaMargin), scaled(780)),
+              h = area.h - scaled(areaMargin);
     l.box = {area.x + (area.w - w) / 2, area.y + (area.h - h) / 2, w, h};
-    const int inner = l.box.x + padding, innerWidth = w - 2 * padding;
-    int y = l.box.y + padding;
-    l.title = {inner, y, innerWidth, lineHeight};
-    y += lineHeight;
+    const int inner = l.box.x + pad, innerWidth = w - 2 * pad;
+    int y = l.box.y + pad;
+    l.title = {inner, y, innerWidth, line};
+    y += line;
     l.folder = {inner, y, innerWidth, l.rowHeight};
-    y += l.rowHeight + 6;
+    y += l.rowHeight + scaled(6);
     l.header = {inner, y, innerWidth, l.rowHeight};
     y += l.rowHeight;
-    const int buttonsTop = l.box.y + h - padding - lineHeight;
-    const int nameTop = buttonsTop - 8 - lineHeight;
-    l.rows = static_cast<std::size_t>(std::max(1, (nameTop - 8 - y) / l.rowHeight));
+    const int buttonsTop = l.box.y + h - pad - line;
+    const int nameTop = buttonsTop - gap - line;
+    l.rows = static_cast<std::size_t>(std::max(1, (nameTop - gap - y) / l.rowHeight));
     l.listing = {inner, y, innerWidth, static_cast<int>(l.rows) * l.rowHeight};
-    l.name = {inner, nameTop, innerWidth, lineHeight};
-    constexpr int buttonWidth = 110;
-    l.cancel = {inner + innerWidth - buttonWidth, buttonsTop, buttonWidth, lineHeight};
-    l.take = {l.cancel.x - 12 - buttonWidth, buttonsTop, buttonWidth, lineHeight};
-    l.sizeRight = w - padding - 170;
-    l.dateLeft = w - padding - 150;
+    l.name = {inner, nameTop, innerWidth, line};
+    const int buttonWidth = scaled(110);
+    l.cancel = {inner + innerWidth - buttonWidth, buttonsTop, buttonWidth, line};
+    l.take = {l.cancel.x - scaled(12) - buttonWidth, buttonsTop, buttonWidth, line};
+    l.sizeRight = w - pad - scaled(170);
+    l.dateLeft = w - pad - scaled(150);
     return l;
 }
 
-void paintFileChooser(cairo_t* cr, const PixelRect& area, const FileChooserScreen& chooser) {
-    const FileChooserLayout l = layoutFileChooser(area);
-    fillRect(cr, {l.box.x + 4, l.box.y + 4, l.box.w, l.box.h}, {0.02, 0.02, 0.03});
+void paintFileChooser(cairo_t* cr, const PixelRect& area, const FileChooserScreen& chooser,
+                      double interfaceScale) {
+    const FileChooserLayout l = layoutFileChooser(area, interfaceScale);
+    const double scale = l.scale;
+    const auto scaled = [scale](double size) { return scaledPixels(size, scale); };
+    const int shadow = scaled(4);
+    fillRect(cr, {l.box.x + shadow, l.box.y + shadow, l.box.w, l.box.h}, {0.02, 0.02, 0.03});
     fillRect(cr, l.box, panelFill);
-    frameRect(cr, l.box, accent, 2);
+    frameRect(cr, l.box, accent, 2 * scale);
 
-    useFont(cr, proportional, 15, true);
+    useFont(cr, proportional, 15 * scale, true);
     setColour(cr, panelText);
     showIn(cr, l.title, l.title.x, chooser.title);
-    useFont(cr, proportional, 12);
+    const double titleWidth = widthOf(cr, chooser.title);
+    useFont(cr, proportional, 12 * scale);
     setColour(cr, dimText);
+    // The keys' hint gives way to the title in a narrow panel: F1 lists them too.
     const std::string hint = "double click or Enter: open   Backspace: up   Esc: cancel";
-    showIn(cr, l.title, l.title.x + l.title.w - widthOf(cr, hint), hint);
+    if (const double hintWidth = widthOf(cr, hint);
+        titleWidth + 16 * scale + hintWidth <= l.title.w) {
+        showIn(cr, l.title, l.title.x + l.title.w - hintWidth, hint);
+    }
 
-    useFont(cr, monospace, 13, true);
+    useFont(cr, monospace, 13 * scale, true);
     setColour(cr, folderText);
     const std::string& dos = chooser.list.dosFolder();
     showIn(cr, l.folder, l.folder.x, dos.empty() ? "(the drives)" : dos);
     if (!chooser.list.problem().empty()) {
         setColour(cr, dimText);
-        showIn(cr, l.folder, l.folder.x + 360, chooser.list.problem());
+        showIn(cr, l.folder, l.folder.x + 360 * scale, chooser.list.problem());
     }
 
-    useFont(cr, proportional, 12, true);
+    useFont(cr, proportional, 12 * scale, true);
     setColour(cr, dimText);
-    showIn(cr, l.header, l.header.x + 4, "Name");
+    const double rowInset = 4 * scale;
+    showIn(cr, l.header, l.header.x + rowInset, "Name");
     showIn(cr, l.header, l.box.x + l.sizeRight - widthOf(cr, "Size"), "Size");
     showIn(cr, l.header, l.box.x + l.dateLeft, "Date");
 
     fillRect(cr, l.listing, fieldFill);
-    useFont(cr, monospace, 13);
+    useFont(cr, monospace, 13 * scale);
     const auto& entries = chooser.list.entries();
     const auto selected = chooser.list.selected();
     for (std::size_t r = 0; r < l.rows && chooser.list.top() + r < entries.size(); ++r) {
@@ -105,7 +125,7 @@ void paintFileChooser(cairo_t* cr, const PixelRect& area, const FileChooserScree
         }
         const bool isFile = e.kind == ChooserEntry::Kind::file;
         setColour(cr, isFile ? panelText : folderText);
-        showIn(cr, row, row.x + 4, isFile ? e.name : e.name + "\\");
+        showIn(cr, row, row.x + rowInset, isFile ? e.name : e.name + "\\");
         if (isFile) {
             const std::string size = sizeText(e.size);
             setColour(cr, panelText);
@@ -113,7 +133,7 @@ void paintFileChooser(cairo_t* cr, const PixelRect& area, const FileChooserScree
             showIn(cr, row, l.box.x + l.dateLeft, dateText(e.written));
         }
     }
-    frameRect(cr, l.listing, chooser.listFocus ? accent : dimText, 1);
+    frameRect(cr, l.listing, chooser.listFocus ? accent : dimText, scale);
     if (entries.size() > l.rows) {
         // Where the rows shown are in the whole listing.
         const double whole = static_cast<double>(entries.size()), height = l.listing.h;
@@ -121,38 +141,40 @@ void paintFileChooser(cairo_t* cr, const PixelRect& area, const FileChooserScree
             l.listing.y +
             static_cast<int>(height * static_cast<double>(chooser.list.top()) / whole);
         const int barHeight =
-            std::max(8, static_cast<int>(height * static_cast<double>(l.rows) / whole));
-        fillRect(cr, {l.listing.x + l.listing.w - 6, barTop, 5, barHeight}, dimText);
+            std::max(scaled(8), static_cast<int>(height * static_cast<double>(l.rows) / whole));
+        fillRect(cr, {l.listing.x + l.listing.w - scaled(6), barTop, scaled(5), barHeight},
+                 dimText);
     }
 
-    useFont(cr, proportional, 13);
+    useFont(cr, proportional, 13 * scale);
     setColour(cr, panelText);
     showIn(cr, l.name, l.name.x, chooser.name.prompt);
-    const int fieldLeft = l.name.x + static_cast<int>(widthOf(cr, chooser.name.prompt)) + 8;
+    const int fieldLeft = l.name.x + static_cast<int>(widthOf(cr, chooser.name.prompt)) + scaled(8);
     const PixelRect field{fieldLeft, l.name.y, l.name.x + l.name.w - fieldLeft, l.name.h};
     fillRect(cr, field, fieldFill);
-    frameRect(cr, field, chooser.listFocus ? dimText : accent, 1);
-    useFont(cr, monospace, 13);
+    frameRect(cr, field, chooser.listFocus ? dimText : accent, scale);
+    useFont(cr, monospace, 13 * scale);
     const std::string& line = chooser.name.line;
-    const double textLeft = field.x + 6;
+    const double textLeft = field.x + 6 * scale;
+    const int fieldInset = scaled(4);
     if (chooser.name.selected > 0) {
         const double selectedWidth = widthOf(cr, line.substr(0, chooser.name.selected));
         fillRect(cr,
-                 {static_cast<int>(textLeft), field.y + 4, static_cast<int>(selectedWidth) + 1,
-                  field.h - 8},
+                 {static_cast<int>(textLeft), field.y + fieldInset,
+                  static_cast<int>(selectedWidth) + 1, field.h - 2 * fieldInset},
                  accent);
     }
     setColour(cr, panelText);
     showIn(cr, field, textLeft, line);
     if (!chooser.listFocus) {
         const double cursorX = textLeft + widthOf(cr, line.substr(0, chooser.name.cursor));
-        cairo_set_line_width(cr, 1.5);
-        cairo_move_to(cr, cursorX + 0.5, field.y + 4);
-        cairo_line_to(cr, cursorX + 0.5, field.y + field.h - 4);
+        cairo_set_line_width(cr, 1.5 * scale);
+        cairo_move_to(cr, cursorX + 0.5, field.y + fieldInset);
+        cairo_line_to(cr, cursorX + 0.5, field.y + field.h - fieldInset);
         cairo_stroke(cr);
     }
 
-    useFont(cr, proportional, 13);
+    useFont(cr, proportional, 13 * scale);
     for (const auto& [button, label] : {std::pair{l.take, chooser.takeLabel + " (Enter)"},
                                         std::pair{l.cancel, std::string("Cancel (Esc)")}}) {
         fillRect(cr, button, accent);

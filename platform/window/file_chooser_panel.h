@@ -26,6 +26,9 @@ struct FileChooserScreen {
 struct FileChooserLayout {
     PixelRect box, title, folder, header, listing, name, take, cancel;
     int rowHeight = 22;
+    // The interface scale, or less where the drawing is too narrow for the
+    // columns at it; never below 1. The texts and lines follow it too.
+    double scale = 1;
     std::size_t rows = 1;            // rows of the listing shown at once
     int sizeRight = 0, dateLeft = 0; // the columns, from the box's left
 
@@ -34,8 +37,9 @@ struct FileChooserLayout {
     std::optional<std::size_t> rowAt(int x, int y) const;
 };
 
-FileChooserLayout layoutFileChooser(const PixelRect& area);
+FileChooserLayout layoutFileChooser(const PixelRect& area, double interfaceScale = 1);
 
-void paintFileChooser(cairo_t* cr, const PixelRect& area, const FileChooserScreen& chooser);
+void paintFileChooser(cairo_t* cr, const PixelRect& area, const FileChooserScreen& chooser,
+                      double interfaceScale = 1);
 
 } // namespace quelmar

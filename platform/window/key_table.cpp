@@ -75,6 +75,17 @@ constexpr KeyHelp keys[] = {
     {"Enter", "take the answer"},
     {"Esc", "an empty answer"},
     {"Left, Right, Home, End", "drop the selection and move in the answer"},
+    {"File chooser", ""},
+    {"Click, double click", "select an entry; open a folder or take a file"},
+    {"Wheel", "scroll the listing"},
+    {"Up, Down", "move the selection"},
+    {"Page Up, Page Down", "move the selection by a page"},
+    {"Home, End", "the first, the last entry, while the listing has the keys or the name is empty"},
+    {"Backspace", "up a folder, while the listing has the keys or the name is empty"},
+    {"Tab", "change between the listing and the name field"},
+    {"Typing", "the name in the name field"},
+    {"Enter", "open or take the entry selected, or the name typed"},
+    {"Esc", "cancel"},
 };
 } // namespace
 

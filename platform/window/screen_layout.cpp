@@ -87,16 +87,30 @@ std::optional<int> ScreenLayout::functionSlotAt(int x, int y) const {
     return std::nullopt;
 }
 
+double promptTextSize(const ScreenLayout& layout, std::size_t columns) {
+    const double fitting =
+        layout.promptLine.w /
+        (static_cast<double>(std::max<std::size_t>(columns, 1)) * monospaceAdvance);
+    return std::max(layout.textSize, std::min(largestTextSize * layout.scale, fitting));
+}
+
 DialogLayout layoutDialog(const PixelRect& area, const std::string& message, bool question,
-                          bool withCancel) {
-    DialogLayout d;
-    d.textSize = largestTextSize;
+                          bool withCancel, double scale) {
     // The three buttons are as wide as "Cancel (Esc)" needs.
-    constexpr int buttonGap = 20, wideButton = buttonWidth + 40;
-    const int narrowest = withCancel ? 3 * wideButton + 2 * buttonGap + 2 * dialogPadding : 200;
-    const int width = std::max(narrowest, std::min(area.w - 40, 640));
+    constexpr int buttonGap = 20, wideButton = buttonWidth + 40, areaMargin = 40;
+    const int narrowestAtOne =
+        withCancel ? 3 * wideButton + 2 * buttonGap + 2 * dialogPadding : 200;
+    DialogLayout d;
+    d.scale =
+        std::max(1.0, std::min(scale, static_cast<double>(area.w) / (narrowestAtOne + areaMargin)));
+    const auto scaled = [&d](double size) { return scaledPixels(size, d.scale); };
+    d.textSize = largestTextSize * d.scale;
+    d.lineHeight = scaled(lineHeight);
+    d.padding = scaled(dialogPadding);
+    const int width =
+        std::max(scaled(narrowestAtOne), std::min(area.w - scaled(areaMargin), scaled(640)));
     const auto columns = static_cast<std::size_t>(
-        std::max(10.0, (width - 2 * dialogPadding) / (d.textSize * monospaceAdvance)));
+        std::max(10.0, (width - 2 * d.padding) / (d.textSize * monospaceAdvance)));
     // Words go to the next line when they would pass the box's edge; a word
     // longer than a line is cut.
     std::string line;
@@ -119,19 +133,20 @@ DialogLayout layoutDialog(const PixelRect& area, const std::string& message, boo
     if (!line.empty() || d.lines.empty()) {
         d.lines.push_back(line);
     }
-    const int textHeight = static_cast<int>(d.lines.size()) * lineHeight;
-    const int height = textHeight + 2 * dialogPadding + lineHeight + 12;
+    const int textHeight = static_cast<int>(d.lines.size()) * d.lineHeight;
+    const int height = textHeight + 2 * d.padding + d.lineHeight + scaled(12);
     d.box = {area.x + (area.w - width) / 2, area.y + (area.h - height) / 2, width, height};
-    const int buttonTop = d.box.y + dialogPadding + textHeight + 8;
+    const int buttonTop = d.box.y + d.padding + textHeight + scaled(8);
+    const int buttonHeight = d.lineHeight + scaled(4);
     if (question && withCancel) {
-        const int middle = d.box.x + width / 2;
-        d.yes = {middle - wideButton / 2 - buttonGap - wideButton, buttonTop, wideButton,
-                 lineHeight + 4};
-        d.no = {middle - wideButton / 2, buttonTop, wideButton, lineHeight + 4};
-        d.cancel = {middle + wideButton / 2 + buttonGap, buttonTop, wideButton, lineHeight + 4};
+        const int middle = d.box.x + width / 2, wide = scaled(wideButton), gap = scaled(buttonGap);
+        d.yes = {middle - wide / 2 - gap - wide, buttonTop, wide, buttonHeight};
+        d.no = {middle - wide / 2, buttonTop, wide, buttonHeight};
+        d.cancel = {middle + wide / 2 + gap, buttonTop, wide, buttonHeight};
     } else if (question) {
-        d.yes = {d.box.x + width / 2 - buttonWidth - 10, buttonTop, buttonWidth, lineHeight + 4};
-        d.no = {d.box.x + width / 2 + 10, buttonTop, buttonWidth, lineHeight + 4};
+        const int button = scaled(buttonWidth), gap = scaled(10);
+        d.yes = {d.box.x + width / 2 - button - gap, buttonTop, button, buttonHeight};
+        d.no = {d.box.x + width / 2 + gap, buttonTop, button, buttonHeight};
     }
     return d;
 }

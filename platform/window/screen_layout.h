@@ -43,16 +43,25 @@ int scaledPixels(double size, double scale);
 // columns, side by side.
 ScreenLayout layoutScreen(int width, int height, std::size_t menuEntries, double scale = 1);
 
+// The prompt line's text size for a text of `columns` characters: as large
+// as the interface scale makes it where the line holds the text, else only
+// as much smaller as the text needs, and never smaller than 80 columns need.
+double promptTextSize(const ScreenLayout& layout, std::size_t columns);
+
 // The message box or question: the text broken into lines, its box, and for a
 // question the two buttons, or three with Cancel.
 struct DialogLayout {
     std::vector<std::string> lines;
     PixelRect box, yes, no, cancel;
     double textSize = 0;
+    int lineHeight = 0, padding = 0; // of the text's lines, and around them
+    // The interface scale, or less where the drawing is too narrow for the
+    // box at it; never below 1.
+    double scale = 1;
 };
 
 DialogLayout layoutDialog(const PixelRect& area, const std::string& message, bool question,
-                          bool withCancel = false);
+                          bool withCancel = false, double scale = 1);
 
 // The Snaps panel in the middle of the drawing: a row a snap in the letters'
 // order, the running snap's switch below them, and the button that closes it.

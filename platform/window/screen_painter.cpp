@@ -48,10 +48,11 @@ std::string functionLabel(const std::string& bar, int slot) {
 void paintPromptLine(cairo_t* cr, const ScreenLayout& layout, const ScreenTexts& texts) {
     const PixelRect& r = layout.promptLine;
     fillRect(cr, r, panelBackground);
-    useFont(cr, monospace, layout.textSize);
-    const double advance = advanceOf(cr);
     if (texts.edit) {
         const PromptEdit& e = *texts.edit;
+        // The prompt, a blank, the field and the caret past its end.
+        useFont(cr, monospace, promptTextSize(layout, e.prompt.size() + e.line.size() + 2));
+        const double advance = advanceOf(cr);
         fillRect(cr, r, textColour(1));
         setColour(cr, textColour(15));
         showScreenTextIn(cr, r, r.x + 4, e.prompt);
@@ -74,13 +75,14 @@ void paintPromptLine(cairo_t* cr, const ScreenLayout& layout, const ScreenTexts&
         showScreenTextIn(cr, r, fieldX + advance * static_cast<double>(selected),
                          e.line.substr(selected));
         const double caretX = fieldX + advance * static_cast<double>(e.cursor);
-        cairo_rectangle(cr, caretX, r.y + 3, 2, r.h - 6);
+        cairo_rectangle(cr, caretX, r.y + 3, 2 * layout.scale, r.h - 6);
         cairo_fill(cr);
         return;
     }
     if (texts.prompt.find_first_not_of(' ') == std::string::npos) {
         return;
     }
+    useFont(cr, monospace, promptTextSize(layout, texts.prompt.find_last_not_of(' ') + 1));
     fillRect(cr, r, textColour(texts.promptBackground));
     setColour(cr, textColour(texts.promptColour));
     showScreenTextIn(cr, r, r.x + 4, texts.prompt);
@@ -260,24 +262,25 @@ void paintTextWindow(cairo_t* cr, const PixelRect& area, const TextWindow& windo
     }
 }
 
-void paintDialog(cairo_t* cr, const PixelRect& area, const Dialog& dialog) {
+void paintDialog(cairo_t* cr, const PixelRect& area, const Dialog& dialog, double scale) {
     const bool withCancel = dialog.kind == DialogKind::questionWithCancel;
     const DialogLayout d =
-        layoutDialog(area, dialog.text, dialog.kind != DialogKind::message, withCancel);
-    fillRect(cr, {d.box.x + 4, d.box.y + 4, d.box.w, d.box.h}, {0.02, 0.02, 0.03});
+        layoutDialog(area, dialog.text, dialog.kind != DialogKind::message, withCancel, scale);
+    const int shadow = scaledPixels(4, d.scale);
+    fillRect(cr, {d.box.x + shadow, d.box.y + shadow, d.box.w, d.box.h}, {0.02, 0.02, 0.03});
     fillRect(cr, d.box, {0.18, 0.20, 0.26});
     cairo_set_source_rgb(cr, accent.r, accent.g, accent.b);
-    cairo_set_line_width(cr, 2);
-    cairo_rectangle(cr, d.box.x + 1, d.box.y + 1, d.box.w - 2, d.box.h - 2);
+    const double edge = 2 * d.scale;
+    cairo_set_line_width(cr, edge);
+    cairo_rectangle(cr, d.box.x + edge / 2, d.box.y + edge / 2, d.box.w - edge, d.box.h - edge);
     cairo_stroke(cr);
     useFont(cr, monospace, d.textSize);
     setColour(cr, panelText);
-    constexpr int lineHeight = 22, padding = 16;
     for (std::size_t i = 0; i < d.lines.size(); ++i) {
-        showScreenTextIn(
-            cr,
-            {d.box.x, d.box.y + padding + static_cast<int>(i) * lineHeight, d.box.w, lineHeight},
-            d.box.x + padding, d.lines[i]);
+        showScreenTextIn(cr,
+                         {d.box.x, d.box.y + d.padding + static_cast<int>(i) * d.lineHeight,
+                          d.box.w, d.lineHeight},
+                         d.box.x + d.padding, d.lines[i]);
     }
     useFont(cr, proportional, d.textSize * 0.9);
     if (dialog.kind != DialogKind::message) {
@@ -289,13 +292,14 @@ void paintDialog(cairo_t* cr, const PixelRect& area, const Dialog& dialog) {
         for (const auto& [button, label] : buttons) {
             fillRect(cr, button, accent);
             setColour(cr, panelText);
-            showIn(cr, button, button.x + 14, label);
+            showIn(cr, button, button.x + 14 * d.scale, label);
         }
         return;
     }
     setColour(cr, dimText);
-    const int hintTop = d.box.y + padding + static_cast<int>(d.lines.size()) * lineHeight + 8;
-    showIn(cr, {d.box.x, hintTop, d.box.w, lineHeight}, d.box.x + padding,
+    const int hintTop = d.box.y + d.padding + static_cast<int>(d.lines.size()) * d.lineHeight +
+                        scaledPixels(8, d.scale);
+    showIn(cr, {d.box.x, hintTop, d.box.w, d.lineHeight}, d.box.x + d.padding,
            "Press a key or click to go on");
 }
 

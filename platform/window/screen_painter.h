@@ -68,7 +68,7 @@ void paintFunctionBar(cairo_t* cr, const ScreenLayout& layout, const ScreenTexts
 void paintCommandMenu(cairo_t* cr, const ScreenLayout& layout, const CommandMenu& menu,
                       std::optional<std::size_t> running, bool focused);
 void paintTextWindow(cairo_t* cr, const PixelRect& area, const TextWindow& window);
-void paintDialog(cairo_t* cr, const PixelRect& area, const Dialog& dialog);
+void paintDialog(cairo_t* cr, const PixelRect& area, const Dialog& dialog, double scale = 1);
 // The Keys panel over the drawing: every key in two columns, its groups headed.
 void paintKeysPanel(cairo_t* cr, const PixelRect& area, std::span<const KeyHelp> keys,
                     double scale = 1);

@@ -114,10 +114,10 @@ void WindowEngine::present() {
         const PixelRect area{0, 0, layout.drawing.w, layout.drawing.h};
         paintTextWindow(frameCr, area, textWindow);
         if (chooser) {
-            paintFileChooser(frameCr, area, *chooser);
+            paintFileChooser(frameCr, area, *chooser, layout.scale);
         }
         if (dialog) {
-            paintDialog(frameCr, area, *dialog);
+            paintDialog(frameCr, area, *dialog, layout.scale);
         }
         if (keysPanel) {
             paintKeysPanel(frameCr, area, keyTable(), layout.scale);

@@ -146,6 +146,9 @@ public:
     void saveScreen(const std::filesystem::path& png);
     std::size_t temporaryCount() const { return scene.temporaryCount(); }
     const std::optional<Dialog>& dialogShown() const { return dialog; }
+    // The message box or question shown, its box and buttons where they are
+    // in the window.
+    std::optional<DialogLayout> dialogShape() const;
     bool keysShown() const { return keysPanel; }
     bool snapsShown() const { return snapsPanel; }
     // The Snaps panel's rows and button, where they are in the window.
@@ -203,6 +206,8 @@ public:
     // A yes/no question of the host's own; Enter gives `byDefault`.
     bool askHostQuestion(const std::string& question, bool byDefault);
     const std::optional<FileChooserScreen>& chooserShown() const { return chooser; }
+    // The file chooser's rows, field and buttons, where they are in the window.
+    FileChooserLayout chooserShape() const;
     // The middle of the entry's row, while it is shown.
     std::optional<SDL_Point> windowPointOfChooserEntry(const std::string& name) const;
 

@@ -69,7 +69,7 @@ std::optional<WindowEngine::ChosenFile> WindowEngine::chooseFile(const FileReque
         if (chooser) {
             // The wheel scrolls away from the selection; everything else brings it back.
             if (e.type != SDL_MOUSEWHEEL) {
-                chooser->list.keepSelectionShown(layoutFileChooser(layout.drawing).rows);
+                chooser->list.keepSelectionShown(chooserShape().rows);
             }
             chooser->name =
                 PromptEdit{"File name:", name.line(), name.cursor(), name.selectedLength()};
@@ -88,7 +88,7 @@ std::optional<WindowEngine::ChosenFile> WindowEngine::chooseFile(const FileReque
 WindowEngine::ChooserStep WindowEngine::chooserEvent(const SDL_Event& e, const FileRequest& request,
                                                      PromptLineEditor& name) {
     FileChooser& list = chooser->list;
-    const FileChooserLayout shape = layoutFileChooser(layout.drawing);
+    const FileChooserLayout shape = chooserShape();
     if (e.type == SDL_MOUSEWHEEL) {
         list.scroll(-wheelRows * e.wheel.y, shape.rows);
         return ChooserStep::stay;
@@ -227,12 +227,16 @@ WindowEngine::ChooserStep WindowEngine::activateEntry(std::size_t index, const F
     return ChooserStep::take;
 }
 
+FileChooserLayout WindowEngine::chooserShape() const {
+    return layoutFileChooser(layout.drawing, layout.scale);
+}
+
 std::optional<SDL_Point> WindowEngine::windowPointOfChooserEntry(const std::string& name) const {
     if (!chooser) {
         return std::nullopt;
     }
     const auto index = chooser->list.indexOf(name);
-    const FileChooserLayout shape = layoutFileChooser(layout.drawing);
+    const FileChooserLayout shape = chooserShape();
     if (!index || *index < chooser->list.top() || *index >= chooser->list.top() + shape.rows) {
         return std::nullopt;
     }

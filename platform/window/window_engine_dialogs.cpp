@@ -63,6 +63,14 @@ text WindowEngine::inputLine(const text& prompt, const text& initial) {
     return pointedSymbol ? std::to_string(*pointedSymbol) : editor.result();
 }
 
+std::optional<DialogLayout> WindowEngine::dialogShape() const {
+    if (!dialog) {
+        return std::nullopt;
+    }
+    return layoutDialog(layout.drawing, dialog->text, dialog->kind != DialogKind::message,
+                        dialog->kind == DialogKind::questionWithCancel, layout.scale);
+}
+
 void WindowEngine::showMessage(const text& message) {
     if (closeRequested) {
         closingWait();
@@ -97,8 +105,6 @@ int16 WindowEngine::askYesNo(const text& question, std::optional<int16> onEnter)
     }
     dialog = Dialog{DialogKind::question, question};
     scene.markAllChanged();
-    const DialogLayout shape =
-        layoutDialog({0, 0, layout.drawing.w, layout.drawing.h}, question, true);
     int16 answer = yesNoAnswer::no;
     while (!closeRequested) {
         const SDL_Event e = nextEvent();
@@ -116,7 +122,9 @@ int16 WindowEngine::askYesNo(const text& question, std::optional<int16> onEnter)
                 break;
             }
         } else if (e.type == SDL_MOUSEBUTTONDOWN) {
-            const int x = e.button.x - layout.drawing.x, y = e.button.y - layout.drawing.y;
+            // Where the dialog is now: the window may have changed its size.
+            const DialogLayout shape = dialogShape().value_or(DialogLayout{});
+            const int x = e.button.x, y = e.button.y;
             if (shape.yes.contains(x, y) || shape.no.contains(x, y)) {
                 answer = shape.yes.contains(x, y) ? yesNoAnswer::yes : yesNoAnswer::no;
                 break;
@@ -135,8 +143,6 @@ WindowEngine::SaveAnswer WindowEngine::askSaveChanges(const text& question) {
     }
     dialog = Dialog{DialogKind::questionWithCancel, question};
     scene.markAllChanged();
-    const DialogLayout shape =
-        layoutDialog({0, 0, layout.drawing.w, layout.drawing.h}, question, true, true);
     SaveAnswer answer = SaveAnswer::cancel;
     while (!closeRequested) {
         const SDL_Event e = nextEvent();
@@ -155,7 +161,9 @@ WindowEngine::SaveAnswer WindowEngine::askSaveChanges(const text& question) {
                 break;
             }
         } else if (e.type == SDL_MOUSEBUTTONDOWN) {
-            const int x = e.button.x - layout.drawing.x, y = e.button.y - layout.drawing.y;
+            // Where the dialog is now: the window may have changed its size.
+            const DialogLayout shape = dialogShape().value_or(DialogLayout{});
+            const int x = e.button.x, y = e.button.y;
             if (shape.yes.contains(x, y)) {
                 answer = SaveAnswer::yes;
                 break;

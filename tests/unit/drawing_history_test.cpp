@@ -29,7 +29,7 @@ using testing_support::TempRoot;
 void addLine(CommonBlock& c, real32 x) {
     writeLine(c.entities, c.entityCount, {Attributes{1, 1, 1, 1, 0, 1}, {x, 0}, {x, 10}});
     c.entityCount = static_cast<int16>(c.entityCount + 1);
-    c.drawingChanged = 9;
+    c.drawingChanged = drawingChangedMark;
 }
 
 // The rows 1 to entityCount and the counts, as the history must give them back.
@@ -113,14 +113,14 @@ TEST(DrawingHistory, ADrawingGivenBackKeepsItsMarkOfChangesNotSaved) {
     command(h, c, 1);
     c.drawingChanged = 0; // saved
     command(h, c, 2);
-    EXPECT_EQ(c.drawingChanged, 9);
+    EXPECT_EQ(c.drawingChanged, drawingChangedMark);
     ASSERT_TRUE(h.undo(c));
     EXPECT_EQ(c.drawingChanged, 0) << "back at the drawing saved";
     ASSERT_TRUE(h.undo(c));
     EXPECT_EQ(c.drawingChanged, 0) << "the empty drawing of the start";
     ASSERT_TRUE(h.redo(c));
     ASSERT_TRUE(h.redo(c));
-    EXPECT_EQ(c.drawingChanged, 9);
+    EXPECT_EQ(c.drawingChanged, drawingChangedMark);
 }
 
 TEST(DrawingHistory, RowsBeyondTheDrawingsReachStay) {

@@ -261,12 +261,12 @@ INSTANTIATE_TEST_SUITE_P(Titles, BlankSaveTest,
 // The window's Save: a title answered blank saves nothing and says so.
 TEST_F(HostFiles, SaveInTheWindowRefusesABlankTitleAndSaysSo) {
     host.addLine(0, 0, 5, 5);
-    host.common.drawingChanged = 9;
+    host.common.drawingChanged = drawingChangedMark;
     host.engine.lineAnswers = {"   "};
     EXPECT_FALSE(askAndSaveDrawing(host.session, history));
     EXPECT_TRUE(shown(EngineFunction::showMessage, blankTitleRefused));
     EXPECT_FALSE(std::filesystem::exists(job() / "DIRECT.DAT"));
-    EXPECT_EQ(host.common.drawingChanged, 9) << "the drawing is still not saved";
+    EXPECT_EQ(host.common.drawingChanged, drawingChangedMark) << "the drawing is still not saved";
 }
 
 TEST_F(HostFiles, OpenListsTheDrawingsAndOpensTheNumberChosen) {
@@ -299,7 +299,7 @@ TEST(WindowTitle, ShowsTheTitleAndAMarkWhileChangesAreNotSaved) {
     EXPECT_EQ(windowTitleOf(c), "Untitled - Quelmar");
     c.drawingTitle = "HOUSE";
     EXPECT_EQ(windowTitleOf(c), "HOUSE - Quelmar");
-    c.drawingChanged = 9;
+    c.drawingChanged = drawingChangedMark;
     EXPECT_EQ(windowTitleOf(c), "*HOUSE - Quelmar");
 }
 
