@@ -169,6 +169,7 @@ cairo_rectangle_int_t Scene::wholeSurface() const {
 // `cr` is clipped too), so any part painted again looks as it did.
 void Scene::paintDrawing(cairo_t* cr, std::span<const cairo_rectangle_int_t> clip,
                          const DeviceBox* reach) {
+    paintOtherParts(cr, clip, reach);
     const FigurePainter p = painter();
     const PixelArea pixels{permanent, clip};
     std::vector<const Figure*> run;
@@ -185,6 +186,47 @@ void Scene::paintDrawing(cairo_t* cr, std::span<const cairo_rectangle_int_t> cli
         }
     }
     p.paintAll(cr, run, &pixels);
+}
+
+void Scene::setOtherParts(std::vector<OtherPart> parts) {
+    otherParts = std::move(parts);
+    paintEverything();
+}
+
+void Scene::paintOtherParts(cairo_t* cr, std::span<const cairo_rectangle_int_t> clip,
+                            const DeviceBox* reach) const {
+    const FigurePainter p(transform, Edges::crisp, FigureLook{.pen = otherPartPen});
+    const PixelArea pixels{permanent, clip};
+    std::vector<const Figure*> shown;
+    for (const OtherPart& part : otherParts) {
+        for (const Figure& f : part.figures) {
+            if (reach == nullptr || p.bounds(f).meets(*reach)) {
+                shown.push_back(&f);
+            }
+        }
+    }
+    p.paintAll(cr, shown, &pixels);
+}
+
+std::optional<int16> Scene::otherPartAt(int x, int y) const {
+    const FigurePainter p = painter();
+    const DeviceBox at{x - coverageMargin, y - coverageMargin, x + coverageMargin,
+                       y + coverageMargin};
+    for (auto part = otherParts.rbegin(); part != otherParts.rend(); ++part) {
+        for (auto f = part->figures.rbegin(); f != part->figures.rend(); ++f) {
+            if (!p.bounds(*f).meets(at)) {
+                continue;
+            }
+            bool near = false;
+            p.forEachCoverageBox(*f, [&](const cairo_rectangle_int_t& r) {
+                near = near || (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height);
+            });
+            if (near) {
+                return part->record;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 void Scene::paintSheetEdge(cairo_t* cr) const {

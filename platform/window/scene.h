@@ -17,6 +17,7 @@
 #include "platform/window/figure.h"
 #include "platform/window/figure_painter.h"
 #include "platform/window/view_transform.h"
+#include "platform/window/whole_import.h"
 
 #include <cairo.h>
 
@@ -102,6 +103,12 @@ public:
     void clearTemporaries();
     // The drawing becomes these figures.
     void replaceDrawing(const std::vector<Figure>& figures);
+    // The other parts of a whole import, painted under the drawing in their
+    // quieter colour; none shows only the drawing.
+    void setOtherParts(std::vector<OtherPart> parts);
+    // The record of the other part with a figure within a few pixels of the
+    // surface point, the one painted last where several are.
+    std::optional<int16> otherPartAt(int x, int y) const;
     // The sheet whose edge is drawn under the drawing, from the next painting on.
     void setSheet(std::optional<EngineWindow> edge) { sheet = edge; }
     // A new surface size; the drawing is painted again from what it holds.
@@ -147,8 +154,12 @@ private:
     std::size_t findInDrawing(const Figure& figure);
     void indexEntry(std::size_t entry);
 
+    void paintOtherParts(cairo_t* cr, std::span<const cairo_rectangle_int_t> clip,
+                         const DeviceBox* reach) const;
+
     ViewTransform transform;
     cairo_surface_t* permanent = nullptr;
+    std::vector<OtherPart> otherParts;
     std::vector<Entry> drawing;
     // A rubber figure of a few hundred pieces is drawn again and drawn anew at
     // each move of the pointer: each piece is looked up by its shape's hash,

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <tuple>
 
 namespace quelmar {
 
@@ -53,6 +55,10 @@ private:
     void writeDrawingFile(HostAction action);
     // The drawing shown and the session saved after the host changed the drawing.
     void drawingChanged();
+    // The other parts of the drawing's import under it, while the whole import
+    // is shown; read again from their files each time.
+    void showOtherParts();
+    void openClickedPart();
     void save();
     void tell(const std::string& message);
 
@@ -67,6 +73,11 @@ private:
     std::unique_ptr<Session> session;
     DrawingHistory history;
     bool saveFailed = false;
+    bool wholeImport = false;
+    // What the other parts shown were read for: the drawing's name and title
+    // and the time its directory was last written, so that a command that
+    // changes none of them reads no part again.
+    std::optional<std::tuple<text, text, std::filesystem::file_time_type>> partsShownFor;
 };
 
 } // namespace quelmar
