@@ -414,6 +414,12 @@ void FigurePainter::paintAll(cairo_t* cr, std::span<const Figure* const> figures
     }
 }
 
+void FigurePainter::paintStraight(PixelLines& out, const Figure& figure) const {
+    if (figure.kind == FigureKind::line || figure.kind == FigureKind::box) {
+        tracePath(PixelTrace{out, look}, figure);
+    }
+}
+
 void FigurePainter::paintFigures(cairo_t* cr, const std::vector<Figure>& figures) const {
     std::vector<const Figure*> all;
     all.reserve(figures.size());

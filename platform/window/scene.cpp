@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 namespace quelmar {
 
@@ -127,8 +129,56 @@ void Scene::showWindow(EngineWindow window, const std::vector<Figure>& figures) 
 }
 
 void Scene::showWindow(EngineWindow window) {
+    const ViewTransform before = transform;
     transform.window = window;
-    paintEverything();
+    if (!scrollFrom(before)) {
+        paintEverything();
+    }
+}
+
+// A drawing of fewer figures is painted again whole within a frame, which
+// keeps every pixel exact. A larger one (the whole of an import) keeps what
+// the surface shows, moved by the nearest whole pixels, and paints only what
+// comes into view: the picture is then within a pixel of one painted whole.
+bool Scene::scrollFrom(const ViewTransform& before) {
+    constexpr std::size_t scrolledFrom = 20000;
+    if (drawing.size() + otherParts.figureCount() < scrolledFrom ||
+        before.scale() != transform.scale() || before.width != transform.width ||
+        before.height != transform.height) {
+        return false;
+    }
+    const int width = transform.width, height = transform.height;
+    const auto shiftX = static_cast<int>(std::lround(transform.deviceX(0) - before.deviceX(0)));
+    const auto shiftY = static_cast<int>(std::lround(transform.deviceY(0) - before.deviceY(0)));
+    if (std::abs(shiftX) >= width || std::abs(shiftY) >= height) {
+        return false;
+    }
+    cairo_surface_flush(permanent);
+    unsigned char* data = cairo_image_surface_get_data(permanent);
+    const int stride = cairo_image_surface_get_stride(permanent);
+    const int kept = width - std::abs(shiftX);
+    const int from = std::max(0, -shiftX), to = std::max(0, shiftX);
+    for (int i = 0; i < height - std::abs(shiftY); ++i) {
+        const int y = shiftY > 0 ? height - 1 - i : i;
+        std::memmove(data + static_cast<std::ptrdiff_t>(y) * stride + 4 * to,
+                     data + static_cast<std::ptrdiff_t>(y - shiftY) * stride + 4 * from,
+                     static_cast<std::size_t>(4 * kept));
+    }
+    cairo_surface_mark_dirty(permanent);
+    std::vector<cairo_rectangle_int_t> uncovered;
+    if (shiftX != 0) {
+        uncovered.push_back({shiftX > 0 ? 0 : width + shiftX, 0, std::abs(shiftX), height});
+    }
+    if (shiftY != 0) {
+        uncovered.push_back({0, shiftY > 0 ? 0 : height + shiftY, width, std::abs(shiftY)});
+    }
+    if (!uncovered.empty()) {
+        // A region, so that the corner the two strips share is painted once.
+        Region area(uncovered);
+        repaintArea(Region(area.rectangles()));
+    }
+    markAllChanged();
+    return true;
 }
 
 void Scene::clearTemporaries() {
@@ -169,7 +219,7 @@ cairo_rectangle_int_t Scene::wholeSurface() const {
 // `cr` is clipped too), so any part painted again looks as it did.
 void Scene::paintDrawing(cairo_t* cr, std::span<const cairo_rectangle_int_t> clip,
                          const DeviceBox* reach) {
-    paintOtherParts(cr, clip, reach);
+    otherParts.paint(cr, permanent, transform, clip);
     const FigurePainter p = painter();
     const PixelArea pixels{permanent, clip};
     std::vector<const Figure*> run;
@@ -188,45 +238,13 @@ void Scene::paintDrawing(cairo_t* cr, std::span<const cairo_rectangle_int_t> cli
     p.paintAll(cr, run, &pixels);
 }
 
-void Scene::setOtherParts(std::vector<OtherPart> parts) {
-    otherParts = std::move(parts);
+void Scene::setOtherParts(std::shared_ptr<const std::vector<OtherPart>> parts) {
+    otherParts = OtherPartsLayer(std::move(parts));
     paintEverything();
 }
 
-void Scene::paintOtherParts(cairo_t* cr, std::span<const cairo_rectangle_int_t> clip,
-                            const DeviceBox* reach) const {
-    const FigurePainter p(transform, Edges::crisp, FigureLook{.pen = otherPartPen});
-    const PixelArea pixels{permanent, clip};
-    std::vector<const Figure*> shown;
-    for (const OtherPart& part : otherParts) {
-        for (const Figure& f : part.figures) {
-            if (reach == nullptr || p.bounds(f).meets(*reach)) {
-                shown.push_back(&f);
-            }
-        }
-    }
-    p.paintAll(cr, shown, &pixels);
-}
-
 std::optional<int16> Scene::otherPartAt(int x, int y) const {
-    const FigurePainter p = painter();
-    const DeviceBox at{x - coverageMargin, y - coverageMargin, x + coverageMargin,
-                       y + coverageMargin};
-    for (auto part = otherParts.rbegin(); part != otherParts.rend(); ++part) {
-        for (auto f = part->figures.rbegin(); f != part->figures.rend(); ++f) {
-            if (!p.bounds(*f).meets(at)) {
-                continue;
-            }
-            bool near = false;
-            p.forEachCoverageBox(*f, [&](const cairo_rectangle_int_t& r) {
-                near = near || (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height);
-            });
-            if (near) {
-                return part->record;
-            }
-        }
-    }
-    return std::nullopt;
+    return otherParts.partAt(transform, x, y);
 }
 
 void Scene::paintSheetEdge(cairo_t* cr) const {
@@ -263,6 +281,13 @@ void Scene::repaintUnder(const Figure& figure) {
     if (area.empty()) {
         return;
     }
+    repaintArea(area);
+    for (const cairo_rectangle_int_t& r : area.rectangles()) {
+        changed.add(r);
+    }
+}
+
+void Scene::repaintArea(const Region& area) {
     cairo_rectangle_int_t extents;
     cairo_region_get_extents(area.get(), &extents);
     const DeviceBox reach{static_cast<double>(extents.x), static_cast<double>(extents.y),
@@ -274,9 +299,6 @@ void Scene::repaintUnder(const Figure& figure) {
     paintSheetEdge(cr);
     paintDrawing(cr, area.rectangles(), &reach);
     cairo_destroy(cr);
-    for (const cairo_rectangle_int_t& r : area.rectangles()) {
-        changed.add(r);
-    }
 }
 
 void Scene::indexEntry(std::size_t entry) {

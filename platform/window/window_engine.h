@@ -71,7 +71,11 @@ public:
     void clearTextWindow();
     // The other parts of the import shown whole under the drawing; none shows
     // the drawing alone.
-    void showOtherParts(std::vector<OtherPart> parts) { scene.setOtherParts(std::move(parts)); }
+    void showOtherParts(std::vector<OtherPart> parts) {
+        scene.setOtherParts(parts.empty()
+                                ? nullptr
+                                : std::make_shared<const std::vector<OtherPart>>(std::move(parts)));
+    }
     // The record of the other part whose figure was clicked between programs
     // (the wait ended with HostAction::openPart); taken once.
     std::optional<int16> takeClickedPart();
