@@ -124,13 +124,13 @@ Scene::~Scene() {
 }
 
 void Scene::showWindow(EngineWindow window, const std::vector<Figure>& figures) {
-    transform.window = window;
+    transform = {window, transform.width, transform.height};
     replaceDrawing(figures);
 }
 
 void Scene::showWindow(EngineWindow window) {
     const ViewTransform before = transform;
-    transform.window = window;
+    transform = {window, transform.width, transform.height};
     if (!scrollFrom(before)) {
         paintEverything();
     }
@@ -139,7 +139,9 @@ void Scene::showWindow(EngineWindow window) {
 // A drawing of fewer figures is painted again whole within a frame, which
 // keeps every pixel exact. A larger one (the whole of an import) keeps what
 // the surface shows, moved by the nearest whole pixels, and paints only what
-// comes into view: the picture is then within a pixel of one painted whole.
+// comes into view. The view then keeps the window that far off its true
+// place (under half a pixel), so that everything painted later, and a point
+// under the pointer, agrees with what was kept.
 bool Scene::scrollFrom(const ViewTransform& before) {
     constexpr std::size_t scrolledFrom = 20000;
     if (drawing.size() + otherParts.figureCount() < scrolledFrom ||
@@ -153,6 +155,8 @@ bool Scene::scrollFrom(const ViewTransform& before) {
     if (std::abs(shiftX) >= width || std::abs(shiftY) >= height) {
         return false;
     }
+    transform.offsetX = before.deviceX(0) + shiftX - transform.deviceX(0);
+    transform.offsetY = before.deviceY(0) + shiftY - transform.deviceY(0);
     cairo_surface_flush(permanent);
     unsigned char* data = cairo_image_surface_get_data(permanent);
     const int stride = cairo_image_surface_get_stride(permanent);
@@ -201,8 +205,7 @@ void Scene::replaceDrawing(const std::vector<Figure>& figures) {
 }
 
 void Scene::resize(int width, int height) {
-    transform.width = std::max(1, width);
-    transform.height = std::max(1, height);
+    transform = {transform.window, std::max(1, width), std::max(1, height)};
     cairo_surface_destroy(permanent);
     permanent = newSurface(width, height);
     changed.resize(transform.width, transform.height);
