@@ -420,6 +420,11 @@ void FigurePainter::paintStraight(PixelLines& out, const Figure& figure) const {
     }
 }
 
+void FigurePainter::paintSegment(PixelLines& out, int16 x1, int16 y1, int16 x2, int16 y2) const {
+    traceSegment(PixelTrace{out, look}, view.deviceX(x1), view.deviceY(y1), view.deviceX(x2),
+                 view.deviceY(y2));
+}
+
 void FigurePainter::paintFigures(cairo_t* cr, const std::vector<Figure>& figures) const {
     std::vector<const Figure*> all;
     all.reserve(figures.size());

@@ -67,6 +67,8 @@ public:
     // the same pixels that paintAll sets: for a painter of many figures of
     // one look, each clipped apart.
     void paintStraight(PixelLines& out, const Figure& figure) const;
+    // The same for a line given by its ends in engine units.
+    void paintSegment(PixelLines& out, int16 x1, int16 y1, int16 x2, int16 y2) const;
     // All of them, through Cairo: for the picture files.
     void paintFigures(cairo_t* cr, const std::vector<Figure>& figures) const;
 

@@ -56,6 +56,9 @@ OtherPartsLayer::OtherPartsLayer(std::shared_ptr<const std::vector<OtherPart>> s
         for (const Figure& f : (*parts)[part].figures) {
             const bool isStraight = f.kind == FigureKind::line || f.kind == FigureKind::box;
             (isStraight ? straight : curved).push_back(&f);
+            if (isStraight) {
+                ends.push_back({f.x1, f.y1, f.x2, f.y2, f.kind == FigureKind::box});
+            }
             (isStraight ? partOfStraight : partOfCurved)
                 .push_back(static_cast<std::uint16_t>(part));
             if (!isStraight) {
@@ -198,7 +201,7 @@ void OtherPartsLayer::paintCell(cairo_surface_t* surface, const FigurePainter& p
         out.countFreshPixels();
         const std::int64_t whole = static_cast<std::int64_t>(core.width) * core.height;
         for (std::size_t k = 0; k < all.size() && out.freshPixels() < whole; ++k) {
-            p.paintStraight(out, *straight[all[k]]);
+            paintStraight(out, p, all[k]);
         }
         const int right = area.x + area.width, bottom = area.y + area.height;
         rim = {{area.x, area.y, area.width, coreTop - area.y},
@@ -228,14 +231,24 @@ void OtherPartsLayer::paintCell(cairo_surface_t* surface, const FigurePainter& p
     PixelLines out(surface, rim);
     out.setColour(otherPartColour);
     for (const std::uint32_t index : near) {
-        const Figure& f = *straight[index];
+        const Ends& f = ends[index];
         const double xLow = std::min(f.x1, f.x2), xHigh = std::max(f.x1, f.x2);
         const double yLow = std::min(f.y1, f.y2), yHigh = std::max(f.y1, f.y2);
         if (std::any_of(reaches.begin(), reaches.end(), [&](const Reach& r) {
                 return xLow <= r.xMax && xHigh >= r.xMin && yLow <= r.yMax && yHigh >= r.yMin;
             })) {
-            p.paintStraight(out, f);
+            paintStraight(out, p, index);
         }
+    }
+}
+
+void OtherPartsLayer::paintStraight(PixelLines& out, const FigurePainter& p,
+                                    std::uint32_t index) const {
+    const Ends& e = ends[index];
+    if (e.box) {
+        p.paintStraight(out, *straight[index]);
+    } else {
+        p.paintSegment(out, e.x1, e.y1, e.x2, e.y2);
     }
 }
 

@@ -9,6 +9,7 @@
 // as painting every figure.
 
 #include "platform/window/figure_painter.h"
+#include "platform/window/pixel_lines.h"
 #include "platform/window/view_transform.h"
 #include "platform/window/whole_import.h"
 
@@ -54,6 +55,14 @@ private:
 
     std::shared_ptr<const std::vector<OtherPart>> parts;
     std::vector<const Figure*> straight; // lines and boxes
+    // Their ends, side by side, as the cells' lists name them scattered
+    // over the figures' memory.
+    struct Ends {
+        int16 x1, y1, x2, y2;
+        bool box;
+    };
+    std::vector<Ends> ends;
+    void paintStraight(PixelLines& out, const FigurePainter& p, std::uint32_t index) const;
     std::vector<std::uint16_t> partOfStraight;
     std::vector<const Figure*> curved; // circles, arcs and texts
     std::vector<std::uint16_t> partOfCurved;
