@@ -178,40 +178,51 @@ bool OtherPartsLayer::cellsWideEnough(const ViewTransform& view, double margins)
 // figures: there the cell stops. Along the edge of the figures' extent, and
 // beyond it, the area is never covered whole; the figures that can set pixels
 // there reach the edge, and only they are painted there, each looked at by
-// its extent first.
+// its extent first. The cell's rectangles of a clip are painted in one pass
+// over its figures.
 void OtherPartsLayer::paintCell(cairo_surface_t* surface, const FigurePainter& p,
-                                const ViewTransform& view, const cairo_rectangle_int_t& area,
+                                const ViewTransform& view,
+                                std::span<const cairo_rectangle_int_t> areas,
                                 std::size_t cell) const {
     const auto inward = [](double v, bool up) {
         return static_cast<int>(up ? std::ceil(v) : std::floor(v));
     };
-    const int coreLeft = std::max(area.x, inward(view.deviceX(gridX) + pixelsOffTheLine, true));
-    const int coreRight =
-        std::min(area.x + area.width, inward(view.deviceX(extentRight) - pixelsOffTheLine, false));
-    const int coreTop = std::max(area.y, inward(view.deviceY(extentTop) + pixelsOffTheLine, true));
-    const int coreBottom =
-        std::min(area.y + area.height, inward(view.deviceY(gridY) - pixelsOffTheLine, false));
+    const int extentLeft = inward(view.deviceX(gridX) + pixelsOffTheLine, true);
+    const int extentRightEdge = inward(view.deviceX(extentRight) - pixelsOffTheLine, false);
+    const int extentTopEdge = inward(view.deviceY(extentTop) + pixelsOffTheLine, true);
+    const int extentBottom = inward(view.deviceY(gridY) - pixelsOffTheLine, false);
+    std::vector<cairo_rectangle_int_t> cores, rim;
+    std::int64_t whole = 0;
+    for (const cairo_rectangle_int_t& area : areas) {
+        const int left = std::max(area.x, extentLeft);
+        const int right = std::min(area.x + area.width, extentRightEdge);
+        const int top = std::max(area.y, extentTopEdge);
+        const int bottom = std::min(area.y + area.height, extentBottom);
+        if (right <= left || bottom <= top) {
+            rim.push_back(area);
+            continue;
+        }
+        cores.push_back({left, top, right - left, bottom - top});
+        whole += static_cast<std::int64_t>(right - left) * (bottom - top);
+        const int areaRight = area.x + area.width, areaBottom = area.y + area.height;
+        for (const cairo_rectangle_int_t& r :
+             {cairo_rectangle_int_t{area.x, area.y, area.width, top - area.y},
+              cairo_rectangle_int_t{area.x, bottom, area.width, areaBottom - bottom},
+              cairo_rectangle_int_t{area.x, top, left - area.x, bottom - top},
+              cairo_rectangle_int_t{right, top, areaRight - right, bottom - top}}) {
+            if (r.width > 0 && r.height > 0) {
+                rim.push_back(r);
+            }
+        }
+    }
     const std::vector<std::uint32_t>& all = ofCell[cell];
-    std::vector<cairo_rectangle_int_t> rim;
-    if (coreRight > coreLeft && coreBottom > coreTop) {
-        const cairo_rectangle_int_t core{coreLeft, coreTop, coreRight - coreLeft,
-                                         coreBottom - coreTop};
-        PixelLines out(surface, {&core, 1});
+    if (!cores.empty()) {
+        PixelLines out(surface, cores);
         out.setColour(otherPartColour);
         out.countFreshPixels();
-        const std::int64_t whole = static_cast<std::int64_t>(core.width) * core.height;
         for (std::size_t k = 0; k < all.size() && out.freshPixels() < whole; ++k) {
             paintStraight(out, p, all[k]);
         }
-        const int right = area.x + area.width, bottom = area.y + area.height;
-        rim = {{area.x, area.y, area.width, coreTop - area.y},
-               {area.x, coreBottom, area.width, bottom - coreBottom},
-               {area.x, coreTop, coreLeft - area.x, core.height},
-               {coreRight, coreTop, right - coreRight, core.height}};
-        std::erase_if(rim,
-                      [](const cairo_rectangle_int_t& r) { return r.width <= 0 || r.height <= 0; });
-    } else {
-        rim = {area};
     }
     if (rim.empty()) {
         return;
@@ -262,17 +273,25 @@ void OtherPartsLayer::paint(cairo_t* cr, cairo_surface_t* surface, const ViewTra
             p.paintStraight(out, *f);
         }
     } else if (!straight.empty()) {
-        for (const cairo_rectangle_int_t& r : clip) {
-            for (int row = 0; row < rows; ++row) {
-                const int top = std::max(r.y, cellTop(view, row + 1));
-                const int bottom = std::min(r.y + r.height, cellTop(view, row));
-                for (int column = 0; column < columns && bottom > top; ++column) {
-                    const int left = std::max(r.x, cellLeft(view, column));
-                    const int right = std::min(r.x + r.width, cellLeft(view, column + 1));
-                    if (right > left) {
-                        paintCell(surface, p, view, {left, top, right - left, bottom - top},
-                                  static_cast<std::size_t>(row * columns + column));
+        std::vector<cairo_rectangle_int_t> areas;
+        for (int row = 0; row < rows; ++row) {
+            const int cellTopEdge = cellTop(view, row + 1), cellBottom = cellTop(view, row);
+            for (int column = 0; column < columns && cellBottom > cellTopEdge; ++column) {
+                const int cellLeftEdge = cellLeft(view, column);
+                const int cellRight = cellLeft(view, column + 1);
+                areas.clear();
+                for (const cairo_rectangle_int_t& r : clip) {
+                    const int top = std::max(r.y, cellTopEdge);
+                    const int bottom = std::min(r.y + r.height, cellBottom);
+                    const int left = std::max(r.x, cellLeftEdge);
+                    const int right = std::min(r.x + r.width, cellRight);
+                    if (right > left && bottom > top) {
+                        areas.push_back({left, top, right - left, bottom - top});
                     }
+                }
+                if (!areas.empty()) {
+                    paintCell(surface, p, view, areas,
+                              static_cast<std::size_t>(row * columns + column));
                 }
             }
         }

@@ -46,7 +46,7 @@ private:
         int column, row;
     };
     void paintCell(cairo_surface_t* surface, const FigurePainter& p, const ViewTransform& view,
-                   const cairo_rectangle_int_t& area, std::size_t cell) const;
+                   std::span<const cairo_rectangle_int_t> areas, std::size_t cell) const;
     // The screen's pixel columns and rows of a cell: the cells share the
     // surface out between them, the outer ones reaching its edges.
     int cellLeft(const ViewTransform& view, int column) const;

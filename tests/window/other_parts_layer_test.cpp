@@ -144,7 +144,10 @@ TEST_P(OtherPartsLayerTest, SetsThePixelsOfEveryFigurePainted) {
         }
     }
     const cairo_rectangle_int_t whole{0, 0, side, side};
-    const std::vector<cairo_rectangle_int_t> some = {{0, 0, 37, side}, {150, 20, 90, 61}};
+    // Long strips, and small rectangles close together, as the outline of a
+    // figure taken off the screen gives them, several in one cell.
+    const std::vector<cairo_rectangle_int_t> some = {
+        {0, 0, 37, side}, {150, 20, 90, 61}, {160, 200, 3, 3}, {166, 200, 3, 3}, {160, 206, 9, 2}};
     cairo_t* cr = cairo_create(everyFigure.get());
     const PixelArea pixels{everyFigure.get(), {&whole, 1}};
     OtherPartsLayer::painterOf(view).paintAll(cr, all, &pixels);
