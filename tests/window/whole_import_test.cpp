@@ -203,5 +203,22 @@ TEST_F(WholeImportWindowTest, AClickOnAnotherPartsLineOffersToOpenThatPart) {
     EXPECT_TRUE(quietNear(after, pointOf(lastSeen)));
 }
 
+// A new drawing is no part of an import: Whole import says so, and a click
+// on the drawing offers nothing.
+TEST_F(WholeImportWindowTest, SaysSoForADrawingThatIsNoPartOfAnImport) {
+    WindowSession session(options());
+    std::string note, offered = "none";
+    runSteps(session, {
+                          [&] { pressWithCtrl(SDLK_i); },
+                          [&] {
+                              note = session.engine().noteShown();
+                              click(at(session, 200, 200));
+                          },
+                          [&] { offered = dialogText(session.engine()); },
+                      });
+    EXPECT_EQ(note, "The drawing is not a part of an import");
+    EXPECT_EQ(offered, "");
+}
+
 } // namespace
 } // namespace quelmar::window_testing
