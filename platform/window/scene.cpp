@@ -178,8 +178,7 @@ bool Scene::scrollFrom(const ViewTransform& before) {
     }
     if (!uncovered.empty()) {
         // A region, so that the corner the two strips share is painted once.
-        Region area(uncovered);
-        repaintArea(Region(area.rectangles()));
+        repaintArea(Region(uncovered));
     }
     markAllChanged();
     return true;
