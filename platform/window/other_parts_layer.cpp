@@ -14,8 +14,9 @@ namespace {
 // pixels.
 constexpr double cellMargin = 0.125;
 constexpr double pixelsOffTheLine = 3;
-// Cells enough that a cell holds a few thousand of a million lines, and no
-// more, as each line is held by every cell it crosses.
+// A few figures to a cell, up to 16 by 16 cells: each figure is held by every
+// cell it crosses, so that a million long lines in more cells would take more
+// memory than the figures themselves.
 constexpr int mostCellsAcross = 16;
 constexpr double figuresPerCell = 64;
 

@@ -42,9 +42,6 @@ public:
     static FigurePainter painterOf(const ViewTransform& view);
 
 private:
-    struct Cell {
-        int column, row;
-    };
     void paintCell(cairo_surface_t* surface, const FigurePainter& p, const ViewTransform& view,
                    std::span<const cairo_rectangle_int_t> areas, std::size_t cell) const;
     // The screen's pixel columns and rows of a cell: the cells share the
@@ -62,16 +59,17 @@ private:
         bool box;
     };
     std::vector<Ends> ends;
-    void paintStraight(PixelLines& out, const FigurePainter& p, std::uint32_t index) const;
     std::vector<std::uint16_t> partOfStraight;
     std::vector<const Figure*> curved; // circles, arcs and texts
     std::vector<std::uint16_t> partOfCurved;
-    // The grid, in engine units: each cell holds the straight figures that
+    void paintStraight(PixelLines& out, const FigurePainter& p, std::uint32_t index) const;
+
+    // The grid over the extent of the straight figures, in engine units.
     double gridX = 0, gridY = 0, cellWidth = 1, cellHeight = 1;
-    // The extent of the straight figures, in engine units.
     double extentRight = 0, extentTop = 0;
     int columns = 0, rows = 0;
-    // pass within an eighth of a cell of it, as indices into straight.
+    // Each cell's straight figures that pass within an eighth of a cell of
+    // it, as indices into straight.
     std::vector<std::vector<std::uint32_t>> ofCell;
     // Of those, the ones with an end within an eighth of a cell of the
     // extent's edge: the only ones that reach along it and beyond.
