@@ -40,7 +40,7 @@ constexpr const char* usageText =
       error (the message names the line); 3: the script ended while a program still
       waited for input; 2: a usage error.
   quelmar render [--root DIR] (--png FILE | --svg FILE | --pdf FILE) [--size WxH]
-                 [--paper A4|A3|A2|A1|A0 [--landscape]] [--mono] [--plot]
+                 [--paper A4|A3|A2|A1|A0 [--landscape]] [--mono] [--plot] [--whole-import]
       Draws the drawing of the saved window session: a PDF or SVG file is a
       plot of the sheet on white paper at true size, or with --paper scaled to
       fit that paper with the scale written in its corner; a PNG file shows the
@@ -78,6 +78,8 @@ Options:
   --paper SIZE   plot onto paper A4, A3, A2, A1 or A0, upright (--landscape: across)
   --mono         plot every pen in black
   --plot         a PNG as a plot of the sheet rather than of the screen
+  --whole-import a PNG of the screen with the other parts of the drawing's import
+                 drawn under it in a quieter colour, as the window shows them
   --dxf FILE     the DXF file to write
   --layers names named layers get levels of their own, most entities first
   --scale S      millimetres of the drawing for a unit of the DXF file; true for
@@ -109,6 +111,7 @@ struct Arguments {
     bool landscape = false;
     bool mono = false;
     bool plot = false;
+    bool wholeImport = false;
     bool noSound = false;
 };
 
@@ -161,11 +164,12 @@ bool parseArguments(int argc, char** argv, Arguments& args, std::string& error) 
                 return false;
             }
         } else if (word == "--no-sound" || word == "--landscape" || word == "--mono" ||
-                   word == "--plot") {
+                   word == "--plot" || word == "--whole-import") {
             bool& flag = word == "--no-sound"    ? args.noSound
                          : word == "--landscape" ? args.landscape
                          : word == "--mono"      ? args.mono
-                                                 : args.plot;
+                         : word == "--plot"      ? args.plot
+                                                 : args.wholeImport;
             flag = true;
         } else if (word.rfind("--", 0) == 0 && word != "--help") {
             error = "unknown option " + word;
@@ -398,6 +402,9 @@ int runRender(const Arguments& args) {
     if (!plot && args.mono) {
         return usageError("--mono is for a plot: a PDF, an SVG, or a PNG with --paper or --plot");
     }
+    if (plot && args.wholeImport) {
+        return usageError("--whole-import is for a PNG of the screen");
+    }
     if (plot && !args.size.empty()) {
         return usageError("--size is for a PNG of the screen; a plot takes the size of its paper");
     }
@@ -415,7 +422,7 @@ int runRender(const Arguments& args) {
         if (plot) {
             quelmar::writePlot(common, root, file, format, plotOptions);
         } else {
-            quelmar::writePicture(common, root, window, file, format, size);
+            quelmar::writePicture(common, root, window, file, format, size, args.wholeImport);
         }
     } catch (const quelmar::PictureError& failed) {
         std::cerr << "quelmar: " << failed.what() << '\n';

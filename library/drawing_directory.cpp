@@ -80,21 +80,18 @@ void DrawingDirectory::freeRecord(int16 slot) {
 }
 
 std::vector<int16> DrawingDirectory::partsAfter(const text& drawingName, int lastPart) const {
-    constexpr std::string_view part = "PART ";
     std::vector<int16> found;
     // A long counter: a 16-bit one would wrap past the last record a header can count.
     const long last = lastRecord();
     RecordBytes bytes;
     for (long slot = directory::firstDrawingRecord; slot <= last; ++slot) {
         file.read(slot, bytes);
-        const std::string_view title = directory::trimmedField(bytes, directory::title);
-        if (!directory::holdsWhole(bytes, directory::name, drawingName) ||
-            title.rfind(part, 0) != 0 || title.size() == part.size() ||
-            title.find_first_not_of("0123456789", part.size()) != text::npos ||
-            title.size() > part.size() + 5) {
+        if (!directory::holdsWhole(bytes, directory::name, drawingName)) {
             continue;
         }
-        if (std::stoi(text(title.substr(part.size()))) > lastPart) {
+        const std::optional<int> part =
+            directory::partNumberOfTitle(directory::trimmedField(bytes, directory::title));
+        if (part && *part > lastPart) {
             found.push_back(static_cast<int16>(slot));
         }
     }

@@ -92,6 +92,25 @@ inline bool holdsWhole(const RecordBytes& record, Field field, std::string_view 
     return fitsWhole(value, field) && trimmedField(record, field) == withoutTrailingBlanks(value);
 }
 
+// The part number of an import's title: "PART", a blank and up to five
+// digits, as the import names its parts; nothing for any other title.
+inline std::optional<int> partNumberOfTitle(std::string_view titleText) {
+    constexpr std::string_view part = "PART ";
+    if (!titleText.starts_with(part)) {
+        return std::nullopt;
+    }
+    const std::string_view digits = titleText.substr(part.size());
+    if (digits.empty() || digits.size() > 5 ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    int number = 0;
+    for (const char digit : digits) {
+        number = number * 10 + (digit - '0');
+    }
+    return number;
+}
+
 // The records that a reader takes from DIRECT.DAT: 1 to the header's count,
 // which a 16-bit count keeps to 32767 records; as many as that when the header
 // holds no count, as a directory that other programs wrote may.
@@ -131,18 +150,30 @@ inline text symbolFolder(const CommonBlock& c) {
     return c.segmentsRoot + "\\QUELMAR\\SEGMENTS";
 }
 
+inline std::filesystem::path directoryFilePath(const std::filesystem::path& dataRoot,
+                                               const CommonBlock& c) {
+    return mapDosPath(dataRoot, jobFolder(c) + "\\DIRECT.DAT");
+}
 inline std::filesystem::path directoryFilePath(const Session& s) {
-    return mapDosPath(s.os.dataRoot, jobFolder(s.common) + "\\DIRECT.DAT");
+    return directoryFilePath(s.os.dataRoot, s.common);
 }
 
 // The job's DIRECT.DAT, read as far as its header counts records.
-inline RecordFile directoryFile(const Session& s, RecordFile::Opening opening) {
-    return RecordFile(directoryFilePath(s), directory::recordLength, opening, ' ',
+inline RecordFile directoryFile(const std::filesystem::path& dataRoot, const CommonBlock& c,
+                                RecordFile::Opening opening) {
+    return RecordFile(directoryFilePath(dataRoot, c), directory::recordLength, opening, ' ',
                       directory::recordsInUse);
 }
+inline RecordFile directoryFile(const Session& s, RecordFile::Opening opening) {
+    return directoryFile(s.os.dataRoot, s.common, opening);
+}
 
+inline std::filesystem::path drawingFilePath(const std::filesystem::path& dataRoot,
+                                             const CommonBlock& c, long record) {
+    return mapDosPath(dataRoot, jobFolder(c) + "\\" + std::to_string(record) + ".DRW");
+}
 inline std::filesystem::path drawingFilePath(const Session& s, long record) {
-    return mapDosPath(s.os.dataRoot, jobFolder(s.common) + "\\" + std::to_string(record) + ".DRW");
+    return drawingFilePath(s.os.dataRoot, s.common, record);
 }
 
 // A symbol file's header takes records 1 to 9; the symbol's rows follow.
@@ -340,5 +371,21 @@ std::optional<SymbolRows> readSymbolFile(const std::filesystem::path& dataRoot,
 // rows than entityCapacity is drawingTooBig. A refused drawing leaves the table
 // as it was.
 void openDrawing(Session& s, int16 recordNumber);
+// The same reader into any block, whose job names the directory: the block
+// takes the drawing as openDrawing gives it to the session's. A drawing file
+// cut short gives the note that openDrawing shows; nothing otherwise.
+std::optional<text> readDrawingInto(const std::filesystem::path& dataRoot, CommonBlock& c,
+                                    int16 recordNumber);
+
+// The parts of the import that the drawing of `c` belongs to: the records of
+// the job's directory under the drawing's name whose titles are "PART n", as
+// the import names the parts it writes, by part number; none when the drawing
+// is not a part of an import or the job has no directory.
+struct ImportPart {
+    int16 record = 0;
+    int number = 0;
+    text title;
+};
+std::vector<ImportPart> importParts(const std::filesystem::path& dataRoot, const CommonBlock& c);
 
 } // namespace quelmar

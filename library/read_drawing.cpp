@@ -45,9 +45,9 @@ int endOfWholeEntities(const EntityTable& table, long rows, int capacity) {
 // A drawing file shorter than its record says was cut short (a copy stopped
 // half-way, say): what came whole of it opens, and the user is told, so that
 // nothing that can still be seen is lost.
-void openDrawing(Session& s, int16 recordNumber) {
-    CommonBlock& c = s.common;
-    const RecordFile drawings = directoryFile(s, RecordFile::Opening::existing);
+std::optional<text> readDrawingInto(const std::filesystem::path& dataRoot, CommonBlock& c,
+                                    int16 recordNumber) {
+    const RecordFile drawings = directoryFile(dataRoot, c, RecordFile::Opening::existing);
     if (recordNumber < directory::firstDrawingRecord || recordNumber > drawings.recordCount()) {
         raiseFailure(failure::fileNotFound,
                      "no drawing record " + std::to_string(recordNumber) + " in DIRECT.DAT");
@@ -60,7 +60,7 @@ void openDrawing(Session& s, int16 recordNumber) {
                      "drawing record " + std::to_string(recordNumber) + " is free");
     }
 
-    const std::filesystem::path file = drawingFilePath(s, recordNumber);
+    const std::filesystem::path file = drawingFilePath(dataRoot, c, recordNumber);
     // One row beyond what the table takes is read, to tell a drawing too big.
     const long mostRows = std::min<long>(c.entityCapacity, c.entities.rows());
     const RecordFile drawingFile(file, rowRecordLength, RecordFile::Opening::existing, 0,
@@ -93,10 +93,16 @@ void openDrawing(Session& s, int16 recordNumber) {
     refreshFreeEntities(c);
     c.drawingName = name;
     c.drawingTitle = title;
-    if (cutShort) {
-        ShowMessage(s, "The drawing is incomplete: its file holds " + std::to_string(bytes) +
-                           " of its " + std::to_string(*recorded) +
-                           " bytes. What came whole is opened.");
+    if (!cutShort) {
+        return std::nullopt;
+    }
+    return "The drawing is incomplete: its file holds " + std::to_string(bytes) + " of its " +
+           std::to_string(*recorded) + " bytes. What came whole is opened.";
+}
+
+void openDrawing(Session& s, int16 recordNumber) {
+    if (const std::optional<text> note = readDrawingInto(s.os.dataRoot, s.common, recordNumber)) {
+        ShowMessage(s, *note);
     }
 }
 

@@ -57,6 +57,7 @@ constexpr auto entries = std::to_array<CommandEntry>({
     {"Undo", "", 0, HostAction::undo, "Ctrl+Z"},
     {"Redo", "", 0, HostAction::redo, "Ctrl+Y"},
     {"Whole sheet", "", 0, HostAction::wholeSheet, "Home"},
+    {"Whole import", "", 0, HostAction::wholeImport, "Ctrl+I"},
     {"Keys", "", 0, HostAction::keys, "F1"},
     {"Snaps", "", 0, HostAction::snaps, "F11"},
     {"Levels", "", 0, HostAction::levels, "Ctrl+L"},

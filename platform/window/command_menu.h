@@ -28,7 +28,11 @@ enum class HostAction {
     levels,
     quit,
     exportDxf,
-    plotPdf
+    plotPdf,
+    wholeImport,
+    // Not in the menu: a click between programs on a figure of another part
+    // of the import shown whole.
+    openPart
 };
 
 struct CommandEntry {

@@ -414,6 +414,17 @@ void FigurePainter::paintAll(cairo_t* cr, std::span<const Figure* const> figures
     }
 }
 
+void FigurePainter::paintStraight(PixelLines& out, const Figure& figure) const {
+    if (figure.kind == FigureKind::line || figure.kind == FigureKind::box) {
+        tracePath(PixelTrace{out, look}, figure);
+    }
+}
+
+void FigurePainter::paintSegment(PixelLines& out, int16 x1, int16 y1, int16 x2, int16 y2) const {
+    traceSegment(PixelTrace{out, look}, view.deviceX(x1), view.deviceY(y1), view.deviceX(x2),
+                 view.deviceY(y2));
+}
+
 void FigurePainter::paintFigures(cairo_t* cr, const std::vector<Figure>& figures) const {
     std::vector<const Figure*> all;
     all.reserve(figures.size());

@@ -5,6 +5,7 @@
 
 #include "platform/window/figure.h"
 #include "platform/window/pen_style.h"
+#include "platform/window/pixel_lines.h"
 #include "platform/window/view_transform.h"
 
 #include <cairo.h>
@@ -62,6 +63,12 @@ public:
     // crisp edges; texts are drawn through `cr` in either case.
     void paintAll(cairo_t* cr, std::span<const Figure* const> figures,
                   const PixelArea* pixels = nullptr) const;
+    // A line or a box set into `out` in the colour and dashes that `out` has,
+    // the same pixels that paintAll sets: for a painter of many figures of
+    // one look, each clipped apart.
+    void paintStraight(PixelLines& out, const Figure& figure) const;
+    // The same for a line given by its ends in engine units.
+    void paintSegment(PixelLines& out, int16 x1, int16 y1, int16 x2, int16 y2) const;
     // All of them, through Cairo: for the picture files.
     void paintFigures(cairo_t* cr, const std::vector<Figure>& figures) const;
 

@@ -3,6 +3,7 @@
 #include "platform/window/entity_figures.h"
 #include "platform/window/figure_painter.h"
 #include "platform/window/pen_style.h"
+#include "platform/window/whole_import.h"
 #include "runtime/failure.h"
 #include "runtime/record_file.h"
 
@@ -29,12 +30,18 @@ std::optional<int> sideOf(std::string_view digits) {
 }
 
 void paintDrawing(cairo_t* cr, const CommonBlock& common, const std::filesystem::path& dataRoot,
-                  EngineWindow window, PictureSize size) {
+                  EngineWindow window, PictureSize size, bool wholeImport) {
     SymbolShelf symbols(dataRoot);
     cairo_set_source_rgb(cr, drawingBackground.r, drawingBackground.g, drawingBackground.b);
     cairo_paint(cr);
-    FigurePainter(ViewTransform{window, size.width, size.height}, Edges::smooth)
-        .paintFigures(cr, entityFigures(common, symbols));
+    const ViewTransform view{window, size.width, size.height};
+    if (wholeImport) {
+        const FigurePainter others(view, Edges::smooth, FigureLook{.pen = otherPartPen});
+        for (const OtherPart& part : otherImportParts(dataRoot, common, symbols)) {
+            others.paintFigures(cr, part.figures);
+        }
+    }
+    FigurePainter(view, Edges::smooth).paintFigures(cr, entityFigures(common, symbols));
 }
 
 void check(cairo_status_t status, const std::filesystem::path& file) {
@@ -104,9 +111,10 @@ void writePictureFile(const std::filesystem::path& file, PictureFormat format, d
 
 void writePicture(const CommonBlock& common, const std::filesystem::path& dataRoot,
                   EngineWindow window, const std::filesystem::path& file, PictureFormat format,
-                  PictureSize size) {
-    writePictureFile(file, format, size.width, size.height,
-                     [&](cairo_t* cr) { paintDrawing(cr, common, dataRoot, window, size); });
+                  PictureSize size, bool wholeImport) {
+    writePictureFile(file, format, size.width, size.height, [&](cairo_t* cr) {
+        paintDrawing(cr, common, dataRoot, window, size, wholeImport);
+    });
 }
 
 } // namespace quelmar

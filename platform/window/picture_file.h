@@ -37,9 +37,11 @@ void writePictureFile(const std::filesystem::path& file, PictureFormat format, d
                       double height, const std::function<void(cairo_t*)>& paint);
 
 // The symbols of the drawing's references come from the symbol files under
-// dataRoot. Throws PictureError when the file cannot be written.
+// dataRoot. With wholeImport, the other parts of the drawing's import are
+// drawn under it, as the window shows them. Throws PictureError when the file
+// cannot be written.
 void writePicture(const CommonBlock& common, const std::filesystem::path& dataRoot,
                   EngineWindow window, const std::filesystem::path& file, PictureFormat format,
-                  PictureSize size);
+                  PictureSize size, bool wholeImport = false);
 
 } // namespace quelmar

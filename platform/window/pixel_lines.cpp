@@ -127,7 +127,8 @@ void PixelLines::setPixels(std::int64_t x0, std::int64_t y0, std::int64_t x1, st
         // the rectangle the pixels are when all of them are within it; the
         // steps across go either way at random, so they are taken without a
         // branch.
-        const auto run = [=](auto dashed, auto watched) {
+        const auto run = [=](auto dashed, auto watched, auto counted) {
+            std::int64_t fresh = 0;
             std::int64_t b = bStart, error = errorStart;
             std::ptrdiff_t offset = offsetStart;
             std::size_t dash = dashStart;
@@ -141,6 +142,9 @@ void PixelLines::setPixels(std::int64_t x0, std::int64_t y0, std::int64_t x1, st
                     on = on && dash % 2 == 0;
                 }
                 if (on) {
+                    if constexpr (counted) {
+                        fresh += pixels[offset] != colour ? 1 : 0;
+                    }
                     pixels[offset] = colour;
                 }
                 offset += aStep;
@@ -159,15 +163,18 @@ void PixelLines::setPixels(std::int64_t x0, std::int64_t y0, std::int64_t x1, st
                     }
                 }
             }
+            return fresh;
         };
         const bool watched = bFirst < bLow || bLast > bHigh;
-        if (patternCount > 0) {
-            watched ? run(std::true_type{}, std::true_type{})
-                    : run(std::true_type{}, std::false_type{});
-        } else {
-            watched ? run(std::false_type{}, std::true_type{})
-                    : run(std::false_type{}, std::false_type{});
-        }
+        const auto runWatched = [&](auto dashed, auto counted) {
+            return watched ? run(dashed, std::true_type{}, counted)
+                           : run(dashed, std::false_type{}, counted);
+        };
+        const auto runDashed = [&](auto counted) {
+            return patternCount > 0 ? runWatched(std::true_type{}, counted)
+                                    : runWatched(std::false_type{}, counted);
+        };
+        freshCount += counting ? runDashed(std::true_type{}) : runDashed(std::false_type{});
     }
 }
 

@@ -38,6 +38,11 @@ public:
     void startPath();
     void segment(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
 
+    // From now on, counts the pixels set that showed another colour before:
+    // a painter that knows when an area is covered whole stops there.
+    void countFreshPixels() { counting = true; }
+    std::int64_t freshPixels() const { return freshCount; }
+
     // Lengths along a path in fixed point, so that stepping along a segment
     // lands exactly where a direct calculation does.
     using Length = std::int64_t;
@@ -57,6 +62,8 @@ private:
     Length dashPeriod = 0;
     Length phase = 0; // how far along the path the next segment starts
     bool pathStarted = false;
+    bool counting = false;
+    std::int64_t freshCount = 0;
 };
 
 } // namespace quelmar

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
 
 namespace quelmar {
@@ -123,13 +125,64 @@ Scene::~Scene() {
 }
 
 void Scene::showWindow(EngineWindow window, const std::vector<Figure>& figures) {
-    transform.window = window;
+    transform = {window, transform.width, transform.height};
     replaceDrawing(figures);
 }
 
 void Scene::showWindow(EngineWindow window) {
-    transform.window = window;
-    paintEverything();
+    const ViewTransform before = transform;
+    transform = {window, transform.width, transform.height};
+    if (!scrollFrom(before)) {
+        paintEverything();
+    }
+}
+
+// A drawing of fewer figures is painted again whole within a frame, which
+// keeps every pixel exact. A larger one (the whole of an import) keeps what
+// the surface shows, moved by the nearest whole pixels, and paints only what
+// comes into view. The view then keeps the window that far off its true
+// place (under half a pixel), so that everything painted later, and a point
+// under the pointer, agrees with what was kept.
+bool Scene::scrollFrom(const ViewTransform& before) {
+    constexpr std::size_t scrolledFrom = 20000;
+    if (drawing.size() + otherParts.figureCount() < scrolledFrom ||
+        before.scale() != transform.scale() || before.width != transform.width ||
+        before.height != transform.height) {
+        return false;
+    }
+    const int width = transform.width, height = transform.height;
+    const auto shiftX = static_cast<int>(std::lround(transform.deviceX(0) - before.deviceX(0)));
+    const auto shiftY = static_cast<int>(std::lround(transform.deviceY(0) - before.deviceY(0)));
+    if (std::abs(shiftX) >= width || std::abs(shiftY) >= height) {
+        return false;
+    }
+    transform.offsetX = before.deviceX(0) + shiftX - transform.deviceX(0);
+    transform.offsetY = before.deviceY(0) + shiftY - transform.deviceY(0);
+    cairo_surface_flush(permanent);
+    unsigned char* data = cairo_image_surface_get_data(permanent);
+    const int stride = cairo_image_surface_get_stride(permanent);
+    const int kept = width - std::abs(shiftX);
+    const int from = std::max(0, -shiftX), to = std::max(0, shiftX);
+    for (int i = 0; i < height - std::abs(shiftY); ++i) {
+        const int y = shiftY > 0 ? height - 1 - i : i;
+        std::memmove(data + static_cast<std::ptrdiff_t>(y) * stride + 4 * to,
+                     data + static_cast<std::ptrdiff_t>(y - shiftY) * stride + 4 * from,
+                     static_cast<std::size_t>(4 * kept));
+    }
+    cairo_surface_mark_dirty(permanent);
+    std::vector<cairo_rectangle_int_t> uncovered;
+    if (shiftX != 0) {
+        uncovered.push_back({shiftX > 0 ? 0 : width + shiftX, 0, std::abs(shiftX), height});
+    }
+    if (shiftY != 0) {
+        uncovered.push_back({0, shiftY > 0 ? 0 : height + shiftY, width, std::abs(shiftY)});
+    }
+    if (!uncovered.empty()) {
+        // A region, so that the corner the two strips share is painted once.
+        repaintArea(Region(uncovered));
+    }
+    markAllChanged();
+    return true;
 }
 
 void Scene::clearTemporaries() {
@@ -154,8 +207,7 @@ void Scene::replaceDrawing(const std::vector<Figure>& figures) {
 }
 
 void Scene::resize(int width, int height) {
-    transform.width = std::max(1, width);
-    transform.height = std::max(1, height);
+    transform = {transform.window, std::max(1, width), std::max(1, height)};
     cairo_surface_destroy(permanent);
     permanent = newSurface(width, height);
     changed.resize(transform.width, transform.height);
@@ -172,6 +224,7 @@ cairo_rectangle_int_t Scene::wholeSurface() const {
 // `cr` is clipped too), so any part painted again looks as it did.
 void Scene::paintDrawing(cairo_t* cr, std::span<const cairo_rectangle_int_t> clip,
                          const DeviceBox* reach) {
+    otherParts.paint(cr, permanent, transform, clip);
     const FigurePainter p = painter();
     const PixelArea pixels{permanent, clip};
     const PixelArea* thinLines = lineWidth > 1 ? nullptr : &pixels;
@@ -198,6 +251,15 @@ void Scene::setLineWidth(int pixels) {
         coveredView.reset();
         paintEverything();
     }
+}
+
+void Scene::setOtherParts(std::shared_ptr<const std::vector<OtherPart>> parts) {
+    otherParts = OtherPartsLayer(std::move(parts));
+    paintEverything();
+}
+
+std::optional<int16> Scene::otherPartAt(int x, int y) const {
+    return otherParts.partAt(transform, x, y);
 }
 
 void Scene::paintSheetEdge(cairo_t* cr) const {
@@ -234,6 +296,13 @@ void Scene::repaintUnder(const Figure& figure) {
     if (area.empty()) {
         return;
     }
+    repaintArea(area);
+    for (const cairo_rectangle_int_t& r : area.rectangles()) {
+        changed.add(r);
+    }
+}
+
+void Scene::repaintArea(const Region& area) {
     cairo_rectangle_int_t extents;
     cairo_region_get_extents(area.get(), &extents);
     const DeviceBox reach{static_cast<double>(extents.x), static_cast<double>(extents.y),
@@ -245,9 +314,6 @@ void Scene::repaintUnder(const Figure& figure) {
     paintSheetEdge(cr);
     paintDrawing(cr, area.rectangles(), &reach);
     cairo_destroy(cr);
-    for (const cairo_rectangle_int_t& r : area.rectangles()) {
-        changed.add(r);
-    }
 }
 
 void Scene::indexEntry(std::size_t entry) {

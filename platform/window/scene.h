@@ -16,11 +16,14 @@
 
 #include "platform/window/figure.h"
 #include "platform/window/figure_painter.h"
+#include "platform/window/other_parts_layer.h"
 #include "platform/window/view_transform.h"
+#include "platform/window/whole_import.h"
 
 #include <cairo.h>
 
 #include <list>
+#include <memory>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -102,6 +105,13 @@ public:
     void clearTemporaries();
     // The drawing becomes these figures.
     void replaceDrawing(const std::vector<Figure>& figures);
+    // The other parts of a whole import, painted under the drawing in their
+    // quieter colour; none shows only the drawing. Shared, as they are read
+    // once and may be a million figures.
+    void setOtherParts(std::shared_ptr<const std::vector<OtherPart>> parts);
+    // The record of the other part with a figure within a few pixels of the
+    // surface point, the one painted last where several are.
+    std::optional<int16> otherPartAt(int x, int y) const;
     // The sheet whose edge is drawn under the drawing, from the next painting on.
     void setSheet(std::optional<EngineWindow> edge) { sheet = edge; }
     // A new surface size; the drawing is painted again from what it holds.
@@ -150,6 +160,12 @@ private:
     void paintEverything();
     void paintSheetEdge(cairo_t* cr) const;
     void repaintUnder(const Figure& figure);
+    // The background, the sheet's edge, the other parts and the drawing,
+    // painted again within the area.
+    void repaintArea(const Region& area);
+    // A pan of a large drawing, from the view before: false when the surface
+    // must be painted again whole.
+    bool scrollFrom(const ViewTransform& before);
     void addCursorCoverage();
     void addCoverage(const Figure& figure);
     void addCoverage(std::span<const cairo_rectangle_int_t> coverage);
@@ -172,6 +188,7 @@ private:
     ViewTransform transform;
     double lineWidth = 1;
     cairo_surface_t* permanent = nullptr;
+    OtherPartsLayer otherParts;
     std::vector<Entry> drawing;
     // A rubber figure of a few hundred pieces is drawn again and drawn anew at
     // each move of the pointer: each piece is looked up by its shape's hash,

@@ -84,6 +84,16 @@ public:
     void redrawDrawing();
     void showDrawing(EngineWindow window);
     void clearTextWindow();
+    // The other parts of the import shown whole under the drawing; none shows
+    // the drawing alone.
+    void showOtherParts(std::vector<OtherPart> parts) {
+        scene.setOtherParts(parts.empty()
+                                ? nullptr
+                                : std::make_shared<const std::vector<OtherPart>>(std::move(parts)));
+    }
+    // The record of the other part whose figure was clicked between programs
+    // (the wait ended with HostAction::openPart); taken once.
+    std::optional<int16> takeClickedPart();
     // The wait between programs: the entry chosen from the command menu, or
     // nothing once the window closes.
     std::optional<CommandEntry> waitForCommand();
@@ -327,6 +337,7 @@ private:
     // An action of the host chosen while a program ran: it has handed over,
     // and the action follows once the program is back at the host.
     std::optional<CommandEntry> handedOverAction;
+    std::optional<int16> clickedPart;
 
     Pen pen;
     TextStyle textStyle;

@@ -205,6 +205,14 @@ std::optional<CommandEntry> WindowEngine::waitForCommand() {
         if (e.type == SDL_MOUSEMOTION && layout.drawing.contains(e.motion.x, e.motion.y)) {
             scene.setCursor(enginePointOf(e.motion.x, e.motion.y));
         }
+        if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT &&
+            layout.drawing.contains(e.button.x, e.button.y)) {
+            clickedPart =
+                scene.otherPartAt(e.button.x - layout.drawing.x, e.button.y - layout.drawing.y);
+            if (clickedPart) {
+                pendingChoice = CommandEntry{"Open part", "", 0, HostAction::openPart};
+            }
+        }
     }
     if (!closeRequested) {
         choice = pendingChoice;
@@ -285,6 +293,12 @@ void WindowEngine::redrawDrawing() {
 void WindowEngine::showDrawing(EngineWindow w) {
     scene.setSheet(sheetWindow(common));
     scene.showWindow(w, entityFigures(common, symbols));
+}
+
+std::optional<int16> WindowEngine::takeClickedPart() {
+    std::optional<int16> taken;
+    taken.swap(clickedPart);
+    return taken;
 }
 
 void WindowEngine::clearTextWindow() {

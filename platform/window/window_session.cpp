@@ -3,6 +3,7 @@
 #include "commands/dxf/dxf2qlm.h"
 #include "commands/dxf_export/dxf_export.h"
 #include "frame/frame.h"
+#include "library/drawing_files.h"
 #include "library/library.h"
 #include "library/sound.h"
 #include "library/start_program.h"
@@ -12,9 +13,11 @@
 #include "platform/host/state_file.h"
 #include "platform/window/plot_file.h"
 #include "platform/window/sdl_tune_player.h"
+#include "platform/window/whole_import.h"
 #include "runtime/dos_paths.h"
 #include "state/common_values.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -156,7 +159,53 @@ void WindowSession::runOne(const std::string& program) {
         tell(refused.what());
     }
     windowEngine->redrawDrawing();
+    showOtherParts();
     save();
+}
+
+void WindowSession::showOtherParts() {
+    if (!wholeImport) {
+        if (partsShownFor) {
+            windowEngine->showOtherParts({});
+            partsShownFor.reset();
+        }
+        return;
+    }
+    std::error_code missing;
+    const auto written =
+        std::filesystem::last_write_time(directoryFilePath(options.dataRoot, block), missing);
+    const auto shownFor = std::tuple(block.drawingName, block.drawingTitle, written);
+    if (partsShownFor == shownFor) {
+        return;
+    }
+    SymbolShelf symbols(options.dataRoot);
+    windowEngine->showOtherParts(otherImportParts(options.dataRoot, block, symbols));
+    partsShownFor = shownFor;
+}
+
+void WindowSession::openClickedPart() {
+    const std::optional<int16> record = windowEngine->takeClickedPart();
+    if (!record) {
+        return;
+    }
+    const std::vector<ImportPart> parts = importParts(options.dataRoot, block);
+    const auto part = std::find_if(parts.begin(), parts.end(),
+                                   [&](const ImportPart& p) { return p.record == *record; });
+    if (part == parts.end()) {
+        return;
+    }
+    int16 answer = yesNoAnswer::no;
+    AskYesNo(*session, "Open " + part->title + " of " + block.drawingName + "? Y/N", answer);
+    if (answer != yesNoAnswer::yes) {
+        return;
+    }
+    try {
+        openDrawingRecord(*session, history, *record);
+    } catch (const RunFailure& fault) {
+        text message;
+        ShowErrorText(*session, fault.number, message);
+    }
+    drawingChanged();
 }
 
 void WindowSession::hostAction(HostAction action) {
@@ -198,6 +247,16 @@ void WindowSession::hostAction(HostAction action) {
     case HostAction::plotPdf:
         writeDrawingFile(action);
         break;
+    case HostAction::wholeImport:
+        wholeImport = !wholeImport;
+        showOtherParts();
+        if (wholeImport && importParts(options.dataRoot, block).empty()) {
+            windowEngine->showNote("The drawing is not a part of an import");
+        }
+        break;
+    case HostAction::openPart:
+        openClickedPart();
+        break;
     case HostAction::wholeSheet: // the engine does these at once
     case HostAction::keys:
     case HostAction::snaps:
@@ -231,6 +290,7 @@ bool WindowSession::mayReplaceDrawing() {
 
 void WindowSession::drawingChanged() {
     windowEngine->redrawDrawing();
+    showOtherParts();
     save();
 }
 

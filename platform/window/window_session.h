@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace quelmar {
 
@@ -59,6 +60,10 @@ private:
     void drawingChanged();
     // Whether the drawing in the table may be replaced, asked when it has unsaved changes.
     bool mayReplaceDrawing();
+    // The other parts of the drawing's import under it, while the whole import
+    // is shown; read again from their files each time.
+    void showOtherParts();
+    void openClickedPart();
     void save();
     void tell(const std::string& message);
 
@@ -74,6 +79,11 @@ private:
     DrawingHistory history;
     bool saveFailed = false;
     std::optional<PlotChoices> plotChoices;
+    bool wholeImport = false;
+    // What the other parts shown were read for: the drawing's name and title
+    // and the time its directory was last written, so that a command that
+    // changes none of them reads no part again.
+    std::optional<std::tuple<text, text, std::filesystem::file_time_type>> partsShownFor;
 };
 
 } // namespace quelmar

@@ -46,8 +46,8 @@ std::set<std::string> namedKeys() {
 TEST(KeyTable, NamesTheKeysOfTheMenuEntriesAndEveryLetterOfTheFrame) {
     const std::set<std::string> named = namedKeys();
     for (const char* key : {"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+Z", "Ctrl+Y", "Ctrl+L", "Ctrl+Q",
-                            "Home",   "F1",     "F4",     "F10",    "F12",    "Wheel",  "Arrows",
-                            "7",      "1",      "8",      "2",      "4",      "6"}) {
+                            "Ctrl+I", "Home",   "F1",     "F4",     "F10",    "F12",    "Wheel",
+                            "Arrows", "7",      "1",      "8",      "2",      "4",      "6"}) {
         EXPECT_EQ(named.count(key), 1u) << key;
     }
     for (const char letter : std::string("HVDSZNPOFKXYALGCW")) {

@@ -1,0 +1,346 @@
+#include "platform/window/other_parts_layer.h"
+
+#include "platform/window/pixel_lines.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quelmar {
+
+namespace {
+// A cell's figures reach this share of a cell beyond it; a line's pixels lie
+// within pixelsOffTheLine of the line, so a cell narrower on the screen than
+// that many pixels over the share does not hold every figure that sets its
+// pixels.
+constexpr double cellMargin = 0.125;
+constexpr double pixelsOffTheLine = 3;
+// A few figures to a cell, up to 16 by 16 cells: each figure is held by every
+// cell it crosses, so that a million long lines in more cells would take more
+// memory than the figures themselves.
+constexpr int mostCellsAcross = 16;
+constexpr double figuresPerCell = 64;
+
+struct Segment {
+    double x1, y1, x2, y2;
+};
+
+// The sides of a line or the four edges of a box, in engine units.
+template <class Each> void forEachSegment(const Figure& f, const Each& each) {
+    if (f.kind == FigureKind::line) {
+        each(Segment{static_cast<double>(f.x1), static_cast<double>(f.y1),
+                     static_cast<double>(f.x2), static_cast<double>(f.y2)});
+        return;
+    }
+    const double x1 = f.x1, y1 = f.y1, x2 = f.x2, y2 = f.y2;
+    each(Segment{x1, y1, x2, y1});
+    each(Segment{x2, y1, x2, y2});
+    each(Segment{x2, y2, x1, y2});
+    each(Segment{x1, y2, x1, y1});
+}
+
+std::span<const double> solid(int16) {
+    return {};
+}
+} // namespace
+
+FigurePainter OtherPartsLayer::painterOf(const ViewTransform& view) {
+    return FigurePainter(view, Edges::crisp, FigureLook{.pen = otherPartPen, .dashes = solid});
+}
+
+OtherPartsLayer::OtherPartsLayer(std::shared_ptr<const std::vector<OtherPart>> shown)
+    : parts(std::move(shown)) {
+    if (!parts) {
+        return;
+    }
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    for (std::size_t part = 0; part < parts->size(); ++part) {
+        for (const Figure& f : (*parts)[part].figures) {
+            const bool isStraight = f.kind == FigureKind::line || f.kind == FigureKind::box;
+            (isStraight ? straight : curved).push_back(&f);
+            if (isStraight) {
+                ends.push_back({f.x1, f.y1, f.x2, f.y2, f.kind == FigureKind::box});
+            }
+            (isStraight ? partOfStraight : partOfCurved)
+                .push_back(static_cast<std::uint16_t>(part));
+            if (!isStraight) {
+                continue;
+            }
+            if (straight.size() == 1) {
+                xMin = xMax = f.x1;
+                yMin = yMax = f.y1;
+            }
+            xMin = std::min({xMin, static_cast<double>(f.x1), static_cast<double>(f.x2)});
+            xMax = std::max({xMax, static_cast<double>(f.x1), static_cast<double>(f.x2)});
+            yMin = std::min({yMin, static_cast<double>(f.y1), static_cast<double>(f.y2)});
+            yMax = std::max({yMax, static_cast<double>(f.y1), static_cast<double>(f.y2)});
+        }
+    }
+    if (straight.empty()) {
+        return;
+    }
+    const auto across =
+        std::lround(std::sqrt(static_cast<double>(straight.size()) / figuresPerCell));
+    columns = rows = static_cast<int>(std::clamp<long>(across, 1, mostCellsAcross));
+    gridX = xMin;
+    gridY = yMin;
+    extentRight = xMax;
+    extentTop = yMax;
+    cellWidth = std::max(1.0, (xMax - xMin) / columns);
+    cellHeight = std::max(1.0, (yMax - yMin) / rows);
+    const double marginX = cellWidth * cellMargin, marginY = cellHeight * cellMargin;
+    const auto cellCount = static_cast<std::size_t>(columns * rows);
+    const double rowsPerUnit = 1 / cellHeight, columnsPerUnit = 1 / cellWidth;
+    const auto rowOf = [&](double y) {
+        return std::clamp(static_cast<int>(std::floor((y - gridY) * rowsPerUnit)), 0, rows - 1);
+    };
+    const auto columnOf = [&](double x) {
+        return std::clamp(static_cast<int>(std::floor((x - gridX) * columnsPerUnit)), 0,
+                          columns - 1);
+    };
+    const auto nearEdge = [&](const Figure& f) {
+        const auto nearX = [&](double x) { return x < xMin + marginX || x > xMax - marginX; };
+        const auto nearY = [&](double y) { return y < yMin + marginY || y > yMax - marginY; };
+        return nearX(f.x1) || nearX(f.x2) || nearY(f.y1) || nearY(f.y2);
+    };
+    ofCell.resize(cellCount);
+    edgeOfCell.resize(cellCount);
+    // Room for as many as a cell holds when lines cross the grid about halfway.
+    const std::size_t likelyInCell =
+        straight.size() * static_cast<std::size_t>(columns) / cellCount;
+    for (std::vector<std::uint32_t>& cell : ofCell) {
+        cell.reserve(likelyInCell);
+    }
+    // Each figure once in a cell, though two edges of a box may cross it.
+    std::vector<std::uint32_t> lastFigure(cellCount, static_cast<std::uint32_t>(-1));
+    for (std::uint32_t index = 0; index < straight.size(); ++index) {
+        const bool edge = nearEdge(*straight[index]);
+        forEachSegment(*straight[index], [&](const Segment& s) {
+            const int firstRow = rowOf(std::min(s.y1, s.y2) - marginY);
+            const int lastRow = rowOf(std::max(s.y1, s.y2) + marginY);
+            const double xPerY = s.y1 != s.y2 ? (s.x2 - s.x1) / (s.y2 - s.y1) : 0;
+            for (int row = firstRow; row <= lastRow; ++row) {
+                // The part of the segment within the row and its margins.
+                double from = s.x1, to = s.x2;
+                if (s.y1 != s.y2) {
+                    const double low = gridY + row * cellHeight - marginY;
+                    const double high = low + cellHeight + 2 * marginY;
+                    const double yFrom =
+                        std::clamp(low, std::min(s.y1, s.y2), std::max(s.y1, s.y2));
+                    const double yTo = std::clamp(high, std::min(s.y1, s.y2), std::max(s.y1, s.y2));
+                    from = s.x1 + (yFrom - s.y1) * xPerY;
+                    to = s.x1 + (yTo - s.y1) * xPerY;
+                }
+                const int firstColumn = columnOf(std::min(from, to) - marginX);
+                const int lastColumn = columnOf(std::max(from, to) + marginX);
+                for (int column = firstColumn; column <= lastColumn; ++column) {
+                    const auto cell = static_cast<std::size_t>(row * columns + column);
+                    if (lastFigure[cell] != index) {
+                        lastFigure[cell] = index;
+                        ofCell[cell].push_back(index);
+                        if (edge) {
+                            edgeOfCell[cell].push_back(index);
+                        }
+                    }
+                }
+            }
+        });
+    }
+}
+
+int OtherPartsLayer::cellLeft(const ViewTransform& view, int column) const {
+    if (column <= 0) {
+        return 0;
+    }
+    if (column >= columns) {
+        return view.width;
+    }
+    const double x = std::floor(view.deviceX(gridX + column * cellWidth));
+    return static_cast<int>(std::clamp(x, 0.0, static_cast<double>(view.width)));
+}
+
+// Rows count up the engine's y, which runs up the screen.
+int OtherPartsLayer::cellTop(const ViewTransform& view, int row) const {
+    if (row >= rows) {
+        return 0;
+    }
+    if (row <= 0) {
+        return view.height;
+    }
+    const double y = std::floor(view.deviceY(gridY + row * cellHeight));
+    return static_cast<int>(std::clamp(y, 0.0, static_cast<double>(view.height)));
+}
+
+bool OtherPartsLayer::cellsWideEnough(const ViewTransform& view, double margins) const {
+    const double margin = std::min(cellWidth, cellHeight) * cellMargin * view.scale();
+    return margin >= margins * pixelsOffTheLine;
+}
+
+// Most of a cell's area is covered whole by the first few thousand of its
+// figures: there the cell stops. Along the edge of the figures' extent, and
+// beyond it, the area is never covered whole; the figures that can set pixels
+// there reach the edge, and only they are painted there, each looked at by
+// its extent first. The cell's rectangles of a clip are painted in one pass
+// over its figures.
+void OtherPartsLayer::paintCell(cairo_surface_t* surface, const FigurePainter& p,
+                                const ViewTransform& view,
+                                std::span<const cairo_rectangle_int_t> areas,
+                                std::size_t cell) const {
+    const auto inward = [](double v, bool up) {
+        return static_cast<int>(up ? std::ceil(v) : std::floor(v));
+    };
+    const int extentLeft = inward(view.deviceX(gridX) + pixelsOffTheLine, true);
+    const int extentRightEdge = inward(view.deviceX(extentRight) - pixelsOffTheLine, false);
+    const int extentTopEdge = inward(view.deviceY(extentTop) + pixelsOffTheLine, true);
+    const int extentBottom = inward(view.deviceY(gridY) - pixelsOffTheLine, false);
+    std::vector<cairo_rectangle_int_t> cores, rim;
+    std::int64_t whole = 0;
+    for (const cairo_rectangle_int_t& area : areas) {
+        const int left = std::max(area.x, extentLeft);
+        const int right = std::min(area.x + area.width, extentRightEdge);
+        const int top = std::max(area.y, extentTopEdge);
+        const int bottom = std::min(area.y + area.height, extentBottom);
+        if (right <= left || bottom <= top) {
+            rim.push_back(area);
+            continue;
+        }
+        cores.push_back({left, top, right - left, bottom - top});
+        whole += static_cast<std::int64_t>(right - left) * (bottom - top);
+        const int areaRight = area.x + area.width, areaBottom = area.y + area.height;
+        for (const cairo_rectangle_int_t& r :
+             {cairo_rectangle_int_t{area.x, area.y, area.width, top - area.y},
+              cairo_rectangle_int_t{area.x, bottom, area.width, areaBottom - bottom},
+              cairo_rectangle_int_t{area.x, top, left - area.x, bottom - top},
+              cairo_rectangle_int_t{right, top, areaRight - right, bottom - top}}) {
+            if (r.width > 0 && r.height > 0) {
+                rim.push_back(r);
+            }
+        }
+    }
+    const std::vector<std::uint32_t>& all = ofCell[cell];
+    if (!cores.empty()) {
+        PixelLines out(surface, cores);
+        out.setColour(otherPartColour);
+        out.countFreshPixels();
+        for (std::size_t k = 0; k < all.size() && out.freshPixels() < whole; ++k) {
+            paintStraight(out, p, all[k]);
+        }
+    }
+    if (rim.empty()) {
+        return;
+    }
+    struct Reach {
+        double xMin, yMin, xMax, yMax;
+    };
+    std::vector<Reach> reaches;
+    for (const cairo_rectangle_int_t& r : rim) {
+        reaches.push_back(
+            {view.engineX(r.x - pixelsOffTheLine), view.engineY(r.y + r.height + pixelsOffTheLine),
+             view.engineX(r.x + r.width + pixelsOffTheLine), view.engineY(r.y - pixelsOffTheLine)});
+    }
+    // A pixel of the rim lies within twice pixelsOffTheLine of the extent's
+    // edge or beyond it, so a figure that sets it has an end that near.
+    const std::vector<std::uint32_t>& near = cellsWideEnough(view, 2) ? edgeOfCell[cell] : all;
+    PixelLines out(surface, rim);
+    out.setColour(otherPartColour);
+    for (const std::uint32_t index : near) {
+        const Ends& f = ends[index];
+        const double xLow = std::min(f.x1, f.x2), xHigh = std::max(f.x1, f.x2);
+        const double yLow = std::min(f.y1, f.y2), yHigh = std::max(f.y1, f.y2);
+        if (std::any_of(reaches.begin(), reaches.end(), [&](const Reach& r) {
+                return xLow <= r.xMax && xHigh >= r.xMin && yLow <= r.yMax && yHigh >= r.yMin;
+            })) {
+            paintStraight(out, p, index);
+        }
+    }
+}
+
+void OtherPartsLayer::paintStraight(PixelLines& out, const FigurePainter& p,
+                                    std::uint32_t index) const {
+    const Ends& e = ends[index];
+    if (e.box) {
+        p.paintStraight(out, *straight[index]);
+    } else {
+        p.paintSegment(out, e.x1, e.y1, e.x2, e.y2);
+    }
+}
+
+void OtherPartsLayer::paint(cairo_t* cr, cairo_surface_t* surface, const ViewTransform& view,
+                            std::span<const cairo_rectangle_int_t> clip) const {
+    const FigurePainter p = painterOf(view);
+    if (!straight.empty() && !cellsWideEnough(view)) {
+        PixelLines out(surface, clip);
+        out.setColour(otherPartColour);
+        for (const Figure* f : straight) {
+            p.paintStraight(out, *f);
+        }
+    } else if (!straight.empty()) {
+        std::vector<cairo_rectangle_int_t> areas;
+        for (int row = 0; row < rows; ++row) {
+            const int cellTopEdge = cellTop(view, row + 1), cellBottom = cellTop(view, row);
+            for (int column = 0; column < columns && cellBottom > cellTopEdge; ++column) {
+                const int cellLeftEdge = cellLeft(view, column);
+                const int cellRight = cellLeft(view, column + 1);
+                areas.clear();
+                for (const cairo_rectangle_int_t& r : clip) {
+                    const int top = std::max(r.y, cellTopEdge);
+                    const int bottom = std::min(r.y + r.height, cellBottom);
+                    const int left = std::max(r.x, cellLeftEdge);
+                    const int right = std::min(r.x + r.width, cellRight);
+                    if (right > left && bottom > top) {
+                        areas.push_back({left, top, right - left, bottom - top});
+                    }
+                }
+                if (!areas.empty()) {
+                    paintCell(surface, p, view, areas,
+                              static_cast<std::size_t>(row * columns + column));
+                }
+            }
+        }
+    }
+    if (!curved.empty()) {
+        const PixelArea pixels{surface, clip};
+        p.paintAll(cr, curved, &pixels);
+    }
+}
+
+std::optional<int16> OtherPartsLayer::partAt(const ViewTransform& view, int x, int y) const {
+    const FigurePainter p = painterOf(view);
+    std::optional<std::uint16_t> found;
+    const auto near = [&](const Figure& f) {
+        bool hit = false;
+        p.forEachCoverageBox(f, [&](const cairo_rectangle_int_t& r) {
+            hit = hit || (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height);
+        });
+        return hit;
+    };
+    const auto consider = [&](const Figure& f, std::uint16_t part) {
+        if ((!found || part > *found) && near(f)) {
+            found = part;
+        }
+    };
+    if (!straight.empty() && cellsWideEnough(view)) {
+        const auto column =
+            std::clamp(static_cast<int>(std::floor((view.engineX(x + 0.5) - gridX) / cellWidth)), 0,
+                       columns - 1);
+        const auto row =
+            std::clamp(static_cast<int>(std::floor((view.engineY(y + 0.5) - gridY) / cellHeight)),
+                       0, rows - 1);
+        const auto cell = static_cast<std::size_t>(row * columns + column);
+        for (const std::uint32_t index : ofCell[cell]) {
+            consider(*straight[index], partOfStraight[index]);
+        }
+    } else {
+        for (std::size_t i = 0; i < straight.size(); ++i) {
+            consider(*straight[i], partOfStraight[i]);
+        }
+    }
+    for (std::size_t i = 0; i < curved.size(); ++i) {
+        consider(*curved[i], partOfCurved[i]);
+    }
+    if (!found) {
+        return std::nullopt;
+    }
+    return (*parts)[*found].record;
+}
+
+} // namespace quelmar
