@@ -198,5 +198,45 @@ TEST_F(PanelsScaleTest, TheProgressBarIsTwiceAsTall) {
     EXPECT_GT(measured[1].width, measured[0].width);
 }
 
+// A drawing too small for a panel at the interface scale takes the largest
+// scale that fits, never below 1, and the panel's rows and cards follow it.
+struct FittedScale {
+    const char* name;
+    PixelRect area;
+    double interfaceScale;
+    double plotScale, openScale;
+};
+
+class PanelsFittedScaleTest : public ::testing::TestWithParam<FittedScale> {};
+
+TEST_P(PanelsFittedScaleTest, TakeTheLargestScaleThatFits) {
+    const FittedScale& c = GetParam();
+    const PlotPanelLayout plot = layoutPlotPanel(c.area, c.interfaceScale);
+    EXPECT_DOUBLE_EQ(plot.scale, c.plotScale);
+    EXPECT_EQ(plot.rows[0].h, scaledPixels(30, c.plotScale));
+    EXPECT_LE(plot.box.x + plot.box.w, c.area.x + c.area.w);
+    const OpenPanelLayout open = layoutOpenPanel(c.area, 1, 0, c.interfaceScale);
+    EXPECT_DOUBLE_EQ(open.scale, c.openScale);
+    ASSERT_EQ(open.cards.size(), 1u);
+    EXPECT_EQ(open.cards[0].w, scaledPixels(208, c.openScale));
+    if (c.openScale > 1) {
+        // The card fits, with the number's line below it.
+        EXPECT_LE(open.cards[0].x + open.cards[0].w, open.box.x + open.box.w);
+        EXPECT_LE(open.cards[0].y + open.cards[0].h, open.numberLine.y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, PanelsFittedScaleTest,
+    testing::Values(FittedScale{"roomForBoth", {0, 0, 1800, 900}, 2, 2, 2},
+                    // The Plot panel is 812 pixels wide with its edges at 1.
+                    FittedScale{"narrowForThePlotPanel", {0, 0, 1218, 900}, 2, 1.5, 2},
+                    // It is 422 pixels tall, and a card with the heading and
+                    // the number's line 306.
+                    FittedScale{"lowForBoth", {0, 0, 1800, 459}, 2, 459.0 / 422, 1.5},
+                    FittedScale{"neverBelowOne", {0, 0, 640, 300}, 3, 1, 1},
+                    FittedScale{"atOne", {0, 0, 1800, 900}, 1, 1, 1}),
+    [](const testing::TestParamInfo<FittedScale>& c) { return c.param.name; });
+
 } // namespace
 } // namespace quelmar
