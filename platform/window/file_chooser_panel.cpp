@@ -43,8 +43,7 @@ std::optional<std::size_t> FileChooserLayout::rowAt(int x, int y) const {
 
 FileChooserLayout layoutFileChooser(const PixelRect& area, double interfaceScale) {
     FileChooserLayout l;
-    const double scale = std::max(
-        1.0, std::min(interfaceScale, static_cast<double>(area.w) / (narrowestBox + areaMargin)));
+    const double scale = fittingScale(interfaceScale, area.w, narrowestBox + areaMargin);
     l.scale = scale;
     const auto scaled = [scale](double size) { return scaledPixels(size, scale); };
     const int pad = scaled(padding), line = scaled(lineHeight), gap = scaled(8);

@@ -13,12 +13,16 @@
 namespace quelmar {
 
 namespace {
+// At the scale of 1.
 constexpr int padding = 16, headingHeight = 30, lineHeight = 18, gap = 12;
 constexpr int pictureWidth = 200, pictureHeight = 140;
 constexpr int cardWidth = pictureWidth + 8, cardHeight = pictureHeight + 2 * lineHeight + 12;
+// The room of one card and what is around it: the box's edges, the heading
+// and the number's line, as the layout counts them.
+constexpr int widthOfOneCard = cardWidth + 3 * padding;
+constexpr int heightOfOneCard = cardHeight + gap + gap / 2 + 2 * headingHeight + 5 * padding / 2;
 // Lighter than the other panels: the whole drawing lies under it.
 constexpr Rgb openBackground{0.20, 0.21, 0.25};
-constexpr Rgb cardBackground{0.13, 0.14, 0.17};
 constexpr Rgb unreadable{0.55, 0.16, 0.12};
 
 // The rows of a drawing file in a scratch block that has the session's sheet,
@@ -45,28 +49,28 @@ bool loadRows(const Session& s, int16 record, CommonBlock& scratch) {
 } // namespace
 
 DrawingPictures::DrawingPictures(const Session& s, SymbolShelf& shelf)
-    : session(s), symbols(shelf), records(listDrawings(s)), pictures(records.size()) {}
+    : session(s), symbols(shelf), records(listDrawings(s)) {}
 
-cairo_surface_t* DrawingPictures::picture(std::size_t index) {
-    std::optional<std::shared_ptr<cairo_surface_t>>& kept = pictures.at(index);
-    if (kept) {
-        return kept->get();
+cairo_surface_t* DrawingPictures::picture(std::size_t index, int width, int height) {
+    const int16 number = records.at(index).number;
+    const auto [at, firstAtThisSize] = pictures.try_emplace({index, width, height});
+    std::shared_ptr<cairo_surface_t>& kept = at->second;
+    if (!firstAtThisSize) {
+        return kept.get();
     }
     if (!scratch) {
         scratch.emplace(session.common);
     }
-    kept.emplace();
-    if (loadRows(session, records[index].number, *scratch)) {
-        kept->reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, pictureWidth, pictureHeight),
-                    cairo_surface_destroy);
-        cairo_t* cr = cairo_create(kept->get());
-        fillRect(cr, {0, 0, pictureWidth, pictureHeight}, drawingBackground);
-        FigurePainter(ViewTransform{wholeSheetWindow(session.common), pictureWidth, pictureHeight},
-                      Edges::smooth)
+    if (loadRows(session, number, *scratch)) {
+        kept.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height),
+                   cairo_surface_destroy);
+        cairo_t* cr = cairo_create(kept.get());
+        fillRect(cr, {0, 0, width, height}, drawingBackground);
+        FigurePainter(ViewTransform{wholeSheetWindow(session.common), width, height}, Edges::smooth)
             .paintFigures(cr, entityFigures(*scratch, symbols));
         cairo_destroy(cr);
     }
-    return kept->get();
+    return kept.get();
 }
 
 OpenPanel::OpenPanel(std::vector<int16> drawingRecords) : records(std::move(drawingRecords)) {}
@@ -113,33 +117,39 @@ void OpenPanel::accept() {
 }
 
 OpenPanelLayout layoutOpenPanel(const PixelRect& area, std::size_t drawings,
-                                std::size_t highlighted) {
+                                std::size_t highlighted, double interfaceScale) {
     OpenPanelLayout p;
-    p.box = {area.x + padding / 2, area.y + padding / 2, area.w - padding, area.h - padding};
-    p.title = {p.box.x + padding, p.box.y + padding / 2, p.box.w - 2 * padding, headingHeight};
-    p.numberLine = {p.box.x + padding, p.box.y + p.box.h - padding / 2 - headingHeight,
-                    p.box.w - 2 * padding, headingHeight};
-    const int top = p.title.y + p.title.h + gap / 2;
-    p.columns = std::max(1, (p.box.w - 2 * padding + gap) / (cardWidth + gap));
-    p.rows = std::max(1, (p.numberLine.y - top) / (cardHeight + gap));
+    p.scale = std::min(fittingScale(interfaceScale, area.w, widthOfOneCard),
+                       fittingScale(interfaceScale, area.h, heightOfOneCard));
+    const auto scaled = [&p](double size) { return scaledPixels(size, p.scale); };
+    const int pad = scaled(padding), heading = scaled(headingHeight), between = scaled(gap);
+    const int card = scaled(cardWidth), cardTall = scaled(cardHeight), inset = scaled(4);
+    p.lineHeight = scaled(lineHeight);
+    p.box = {area.x + pad / 2, area.y + pad / 2, area.w - pad, area.h - pad};
+    p.title = {p.box.x + pad, p.box.y + pad / 2, p.box.w - 2 * pad, heading};
+    p.numberLine = {p.box.x + pad, p.box.y + p.box.h - pad / 2 - heading, p.box.w - 2 * pad,
+                    heading};
+    const int top = p.title.y + p.title.h + between / 2;
+    p.columns = std::max(1, (p.box.w - 2 * pad + between) / (card + between));
+    p.rows = std::max(1, (p.numberLine.y - top) / (cardTall + between));
     const auto page = static_cast<std::size_t>(p.columns * p.rows);
     p.first = highlighted / page * page;
     for (std::size_t i = p.first; i < std::min(drawings, p.first + page); ++i) {
         const int slot = static_cast<int>(i - p.first);
-        const int x = p.box.x + padding + slot % p.columns * (cardWidth + gap);
-        const int y = top + slot / p.columns * (cardHeight + gap);
-        p.cards.push_back({x, y, cardWidth, cardHeight});
-        p.pictures.push_back({x + 4, y + 4, pictureWidth, pictureHeight});
+        const int x = p.box.x + pad + slot % p.columns * (card + between);
+        const int y = top + slot / p.columns * (cardTall + between);
+        p.cards.push_back({x, y, card, cardTall});
+        p.pictures.push_back({x + inset, y + inset, scaled(pictureWidth), scaled(pictureHeight)});
     }
     return p;
 }
 
 namespace {
-void paintPicture(cairo_t* cr, const PixelRect& r, cairo_surface_t* picture) {
+void paintPicture(cairo_t* cr, const PixelRect& r, cairo_surface_t* picture, double scale) {
     if (picture == nullptr) {
         fillRect(cr, r, unreadable);
         setColour(cr, panelText);
-        showIn(cr, r, r.x + 8, "cannot be read");
+        showIn(cr, r, r.x + 8 * scale, "cannot be read");
         return;
     }
     cairo_set_source_surface(cr, picture, r.x, r.y);
@@ -158,41 +168,47 @@ std::string fitted(cairo_t* cr, std::string line, double width) {
 } // namespace
 
 void paintOpenPanel(cairo_t* cr, const PixelRect& area, const OpenPanel& panel,
-                    DrawingPictures& pictures) {
+                    DrawingPictures& pictures, double interfaceScale) {
     const std::vector<DrawingRecord>& drawings = pictures.drawings();
-    const OpenPanelLayout p = layoutOpenPanel(area, drawings.size(), panel.highlighted());
-    paintPanelBox(cr, p.box, 1, openBackground);
-    useFont(cr, proportional, 14, true);
+    const OpenPanelLayout p =
+        layoutOpenPanel(area, drawings.size(), panel.highlighted(), interfaceScale);
+    const double scale = p.scale;
+    paintPanelBox(cr, p.box, scale, openBackground);
+    useFont(cr, proportional, 14 * scale, true);
     setColour(cr, panelText);
     showIn(cr, p.title, p.title.x, "Open a drawing");
-    useFont(cr, proportional, 12);
+    useFont(cr, proportional, 12 * scale);
     setColour(cr, dimText);
-    showIn(cr, p.title, p.title.x + 130,
+    showIn(cr, p.title, p.title.x + 130 * scale,
            "click it, or arrows and Enter, or type its number; Esc opens nothing");
     for (std::size_t slot = 0; slot < p.cards.size(); ++slot) {
         const std::size_t index = p.first + slot;
         const PixelRect& card = p.cards[slot];
-        fillRect(cr, card, cardBackground);
+        fillRect(cr, card, openCardBackground);
         if (index == panel.highlighted()) {
+            const double edge = 2 * scale;
             setColour(cr, runningMark);
-            cairo_set_line_width(cr, 2);
-            cairo_rectangle(cr, card.x + 1, card.y + 1, card.w - 2, card.h - 2);
+            cairo_set_line_width(cr, edge);
+            cairo_rectangle(cr, card.x + edge / 2, card.y + edge / 2, card.w - edge, card.h - edge);
             cairo_stroke(cr);
         }
-        paintPicture(cr, p.pictures[slot], pictures.picture(index));
+        const PixelRect& picture = p.pictures[slot];
+        useFont(cr, proportional, 12 * scale);
+        paintPicture(cr, picture, pictures.picture(index, picture.w, picture.h), scale);
         const DrawingRecord& d = drawings[index];
-        const PixelRect first{card.x + 6, p.pictures[slot].y + pictureHeight + 4, card.w - 12,
-                              lineHeight};
-        const PixelRect second{first.x, first.y + lineHeight, first.w, lineHeight};
-        useFont(cr, proportional, 12, true);
+        const int inset = scaledPixels(6, scale);
+        const PixelRect first{card.x + inset, picture.y + picture.h + scaledPixels(4, scale),
+                              card.w - 2 * inset, p.lineHeight};
+        const PixelRect second{first.x, first.y + p.lineHeight, first.w, p.lineHeight};
+        useFont(cr, proportional, 12 * scale, true);
         setColour(cr, panelText);
         showIn(cr, first, first.x,
                fitted(cr, std::to_string(d.number) + "  " + utf8OfScreenText(d.title), first.w));
-        useFont(cr, proportional, 11);
+        useFont(cr, proportional, 11 * scale);
         setColour(cr, dimText);
         showIn(cr, second, second.x, fitted(cr, d.date + "   " + d.size + " bytes", second.w));
     }
-    useFont(cr, proportional, 13);
+    useFont(cr, proportional, 13 * scale);
     setColour(cr, panelText);
     const auto page = static_cast<std::size_t>(p.columns * p.rows);
     std::string line = "Number: " + panel.typed() + "_";

@@ -12,7 +12,6 @@ namespace {
 constexpr std::array<Paper, 6> paperChoices{Paper::sheet, Paper::a4, Paper::a3,
                                             Paper::a2,    Paper::a1, Paper::a0};
 constexpr std::array<const char*, 5> fieldLabels{"Paper", "Orientation", "Pens", "Scale", "File"};
-constexpr Rgb valueBackground{0.07, 0.08, 0.10};
 constexpr Rgb previewBackground{0.30, 0.31, 0.34};
 constexpr Rgb sheetFrame{0.85, 0.15, 0.15};
 constexpr const char* overflowNote = "At this scale the sheet runs past the paper's edge.";
@@ -143,27 +142,32 @@ std::string PlotPanel::valueText(Field field) const {
     return {};
 }
 
-PlotPanelLayout layoutPlotPanel(const PixelRect& area) {
-    constexpr int padding = 16, rowHeight = 30, labelWidth = 110, buttonWidth = 110;
-    const int width = std::min(area.w - 2 * padding, 780);
-    const int height = std::min(area.h - 2 * padding, 390);
-    const int column = std::min(420, width / 2 + 40);
+PlotPanelLayout layoutPlotPanel(const PixelRect& area, double interfaceScale) {
+    constexpr int widestAtOne = 780, tallestAtOne = 390, paddingAtOne = 16;
     PlotPanelLayout p;
+    p.scale = std::min(fittingScale(interfaceScale, area.w, widestAtOne + 2 * paddingAtOne),
+                       fittingScale(interfaceScale, area.h, tallestAtOne + 2 * paddingAtOne));
+    const auto scaled = [&p](double size) { return scaledPixels(size, p.scale); };
+    const int padding = scaled(paddingAtOne), rowHeight = scaled(30), labelWidth = scaled(110),
+              buttonWidth = scaled(110);
+    const int width = std::min(area.w - 2 * padding, scaled(widestAtOne));
+    const int height = std::min(area.h - 2 * padding, scaled(tallestAtOne));
+    const int column = std::min(scaled(420), width / 2 + scaled(40));
     p.box = {area.x + (area.w - width) / 2, area.y + std::max(0, (area.h - height) / 2), width,
              height};
-    const int left = p.box.x + padding;
+    const int left = p.box.x + padding, inset = scaled(2);
     int top = p.box.y + padding;
     p.title = {left, top, column, rowHeight};
-    top += rowHeight + 8;
+    top += rowHeight + scaled(8);
     for (std::size_t i = 0; i < p.rows.size(); ++i) {
         p.rows[i] = {left, top, column, rowHeight};
-        p.values[i] = {left + labelWidth, top + 2, column - labelWidth, rowHeight - 4};
-        top += rowHeight + 6;
+        p.values[i] = {left + labelWidth, top + inset, column - labelWidth, rowHeight - 2 * inset};
+        top += rowHeight + scaled(6);
     }
     p.message = {left, top, column, rowHeight};
     const int buttonTop = p.box.y + height - padding - rowHeight;
     p.plot = {left + labelWidth, buttonTop, buttonWidth, rowHeight};
-    p.cancel = {left + labelWidth + buttonWidth + 16, buttonTop, buttonWidth, rowHeight};
+    p.cancel = {left + labelWidth + buttonWidth + scaled(16), buttonTop, buttonWidth, rowHeight};
     const int previewLeft = left + column + padding;
     p.preview = {previewLeft, p.box.y + padding, p.box.x + width - padding - previewLeft,
                  height - 2 * padding};
@@ -186,7 +190,7 @@ std::optional<PlotPanel::Field> plotPanelFieldAt(const PlotPanelLayout& p, int x
 }
 
 PixelRect plotPreviewPaper(const PlotPanelLayout& p, const PlotLayout& page) {
-    constexpr int margin = 10;
+    const int margin = scaledPixels(10, p.scale);
     const double room = std::min((p.preview.w - 2.0 * margin) / page.pageWidth,
                                  (p.preview.h - 2.0 * margin) / page.pageHeight);
     const int w = std::max(1, static_cast<int>(std::floor(page.pageWidth * room)));
@@ -195,20 +199,22 @@ PixelRect plotPreviewPaper(const PlotPanelLayout& p, const PlotLayout& page) {
 }
 
 namespace {
-void paintValue(cairo_t* cr, const PixelRect& value, const PlotPanel& panel,
-                PlotPanel::Field field) {
+void paintValue(cairo_t* cr, const PixelRect& value, const PlotPanel& panel, PlotPanel::Field field,
+                double scale) {
     const bool used = panel.inUse(field);
-    fillRect(cr, value, valueBackground);
+    const int inset = scaledPixels(4, scale);
+    fillRect(cr, value, plotValueBackground);
     if (panel.focused() == field) {
+        const double edge = 1.5 * scale;
         setColour(cr, runningMark);
-        cairo_set_line_width(cr, 1.5);
-        cairo_rectangle(cr, value.x + 0.75, value.y + 0.75, value.w - 1.5, value.h - 1.5);
+        cairo_set_line_width(cr, edge);
+        cairo_rectangle(cr, value.x + edge / 2, value.y + edge / 2, value.w - edge, value.h - edge);
         cairo_stroke(cr);
     }
     setColour(cr, used ? panelText : dimText);
     if (field == PlotPanel::Field::file) {
         const PromptLineEditor& editor = panel.fileEditor();
-        const double x = value.x + 8;
+        const double x = value.x + 8 * scale;
         cairo_text_extents_t before;
         cairo_text_extents(cr, editor.line().substr(0, editor.cursor()).c_str(), &before);
         if (editor.selectedLength() > 0 && panel.focused() == field) {
@@ -216,37 +222,40 @@ void paintValue(cairo_t* cr, const PixelRect& value, const PlotPanel& panel,
             cairo_text_extents(cr, editor.line().substr(0, editor.selectedLength()).c_str(),
                                &selected);
             fillRect(cr,
-                     {static_cast<int>(x), value.y + 4, static_cast<int>(selected.x_advance),
-                      value.h - 8},
+                     {static_cast<int>(x), value.y + inset, static_cast<int>(selected.x_advance),
+                      value.h - 2 * inset},
                      accent);
             setColour(cr, panelText);
         }
         showIn(cr, value, x, editor.line());
         if (panel.focused() == field) {
-            cairo_rectangle(cr, x + before.x_advance, value.y + 4, 1.5, value.h - 8);
+            cairo_rectangle(cr, x + before.x_advance, value.y + inset, 1.5 * scale,
+                            value.h - 2 * inset);
             cairo_fill(cr);
         }
         return;
     }
     if (field == PlotPanel::Field::pens) {
-        checkBoxRow(cr, {value.x + 4, value.y, value.w - 4, value.h}, panel.choices().options.mono,
-                    "All pens black");
+        checkBoxRow(cr, {value.x + inset, value.y, value.w - inset, value.h},
+                    panel.choices().options.mono, "All pens black", scale);
         return;
     }
-    showIn(cr, value, value.x + 24, panel.valueText(field));
+    showIn(cr, value, value.x + 24 * scale, panel.valueText(field));
     if (used) {
         setColour(cr, accent);
-        showIn(cr, value, value.x + 7, "<");
-        showIn(cr, value, value.x + value.w - 16, ">");
+        showIn(cr, value, value.x + 7 * scale, "<");
+        showIn(cr, value, value.x + value.w - 16 * scale, ">");
     }
 }
 
-void paintButton(cairo_t* cr, const PixelRect& r, const std::string& label, bool focused) {
+void paintButton(cairo_t* cr, const PixelRect& r, const std::string& label, bool focused,
+                 double scale) {
     fillRect(cr, r, accent);
     if (focused) {
+        const double edge = 2 * scale;
         setColour(cr, runningMark);
-        cairo_set_line_width(cr, 2);
-        cairo_rectangle(cr, r.x + 1, r.y + 1, r.w - 2, r.h - 2);
+        cairo_set_line_width(cr, edge);
+        cairo_rectangle(cr, r.x + edge / 2, r.y + edge / 2, r.w - edge, r.h - edge);
         cairo_stroke(cr);
     }
     setColour(cr, panelText);
@@ -263,12 +272,13 @@ void paintPreview(cairo_t* cr, const PlotPanelLayout& p, const PlotPanel& panel,
     preview.paint(cr, paper, page, panel.choices().options);
     // The sheet's frame over it, where the plot puts it.
     const double perMillimetre = paper.w / page.pageWidth;
+    const double edge = p.scale;
     setColour(cr, sheetFrame);
-    cairo_set_line_width(cr, 1);
-    cairo_rectangle(cr, paper.x + page.sheetX * perMillimetre + 0.5,
-                    paper.y + (page.pageHeight - page.sheetY - page.sheetHeight) * perMillimetre +
-                        0.5,
-                    page.sheetWidth * perMillimetre - 1, page.sheetHeight * perMillimetre - 1);
+    cairo_set_line_width(cr, edge);
+    cairo_rectangle(
+        cr, paper.x + page.sheetX * perMillimetre + edge / 2,
+        paper.y + (page.pageHeight - page.sheetY - page.sheetHeight) * perMillimetre + edge / 2,
+        page.sheetWidth * perMillimetre - edge, page.sheetHeight * perMillimetre - edge);
     cairo_stroke(cr);
 }
 } // namespace
@@ -293,28 +303,29 @@ void PlotPreview::paint(cairo_t* cr, const PixelRect& paper, const PlotLayout& p
 }
 
 void paintPlotPanel(cairo_t* cr, const PixelRect& area, const PlotPanel& panel,
-                    PlotPreview& preview) {
-    const PlotPanelLayout p = layoutPlotPanel(area);
-    paintPanelBox(cr, p.box);
-    useFont(cr, proportional, 14, true);
+                    PlotPreview& preview, double interfaceScale) {
+    const PlotPanelLayout p = layoutPlotPanel(area, interfaceScale);
+    const double scale = p.scale;
+    paintPanelBox(cr, p.box, scale);
+    useFont(cr, proportional, 14 * scale, true);
     setColour(cr, panelText);
     showIn(cr, p.title, p.title.x, "Plot");
-    useFont(cr, proportional, 12);
+    useFont(cr, proportional, 12 * scale);
     setColour(cr, dimText);
-    showIn(cr, p.title, p.title.x + 50, "Tab, arrows or click; Enter plots, Esc cancels");
-    useFont(cr, proportional, 13);
+    showIn(cr, p.title, p.title.x + 50 * scale, "Tab, arrows or click; Enter plots, Esc cancels");
+    useFont(cr, proportional, 13 * scale);
     for (std::size_t i = 0; i < p.rows.size(); ++i) {
         const auto field = static_cast<PlotPanel::Field>(i);
         setColour(cr, panel.inUse(field) ? panelText : dimText);
         showIn(cr, p.rows[i], p.rows[i].x, fieldLabels[i]);
-        paintValue(cr, p.values[i], panel, field);
+        paintValue(cr, p.values[i], panel, field, scale);
     }
     if (!sheetFitsPaper(panel.layout())) {
         setColour(cr, runningMark);
         showIn(cr, p.message, p.message.x, overflowNote);
     }
-    paintButton(cr, p.plot, "Plot", panel.focused() == PlotPanel::Field::plot);
-    paintButton(cr, p.cancel, "Cancel", panel.focused() == PlotPanel::Field::cancel);
+    paintButton(cr, p.plot, "Plot", panel.focused() == PlotPanel::Field::plot, scale);
+    paintButton(cr, p.cancel, "Cancel", panel.focused() == PlotPanel::Field::cancel, scale);
     paintPreview(cr, p, panel, preview);
 }
 

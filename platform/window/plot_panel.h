@@ -6,6 +6,7 @@
 // the window's own state, so that the plot written is the one the panel shows.
 
 #include "platform/engines/pc_keys.h"
+#include "platform/window/pen_style.h"
 #include "platform/window/plot_file.h"
 #include "platform/window/prompt_line_editor.h"
 #include "platform/window/screen_layout.h"
@@ -18,6 +19,9 @@
 #include <string>
 
 namespace quelmar {
+
+// The face of a choice's value.
+inline constexpr Rgb plotValueBackground{0.07, 0.08, 0.10};
 
 struct PlotChoices {
     PlotOptions options; // the sheet's own page unless a paper is chosen
@@ -76,9 +80,12 @@ struct PlotPanelLayout {
     std::array<PixelRect, 5> values; // the value's part of each row
     PixelRect plot, cancel, preview;
     PixelRect message; // a line below the rows: whether the sheet fits
+    // The interface scale, or less where the drawing is too small for the
+    // panel at it; never below 1. The texts and lines follow it too.
+    double scale = 1;
 };
 
-PlotPanelLayout layoutPlotPanel(const PixelRect& area);
+PlotPanelLayout layoutPlotPanel(const PixelRect& area, double interfaceScale = 1);
 
 // The field under a point of the window, if any.
 std::optional<PlotPanel::Field> plotPanelFieldAt(const PlotPanelLayout& p, int x, int y);
@@ -101,7 +108,7 @@ private:
 
 // The panel over the drawing, the preview's picture on its right.
 void paintPlotPanel(cairo_t* cr, const PixelRect& area, const PlotPanel& panel,
-                    PlotPreview& preview);
+                    PlotPreview& preview, double interfaceScale = 1);
 
 // Where the chosen paper lies in the panel's picture, in window pixels.
 PixelRect plotPreviewPaper(const PlotPanelLayout& p, const PlotLayout& page);

@@ -38,8 +38,10 @@ ProgressShown progressShownOf(const ImportProgress& p) {
 ProgressBarShape progressBarShape(const ScreenLayout& layout, double done) {
     const PixelRect& r = layout.statusLine;
     ProgressBarShape shape;
-    const int inset = std::max(2, r.h / 5);
-    shape.bar = {r.x + 4, r.y + inset, std::min(widestBar, r.w / 4), std::max(1, r.h - 2 * inset)};
+    const int inset = std::max(scaledPixels(2, layout.scale), r.h / 5);
+    shape.bar = {r.x + scaledPixels(4, layout.scale), r.y + inset,
+                 std::min(scaledPixels(widestBar, layout.scale), r.w / 4),
+                 std::max(1, r.h - 2 * inset)};
     shape.filledWidth = static_cast<int>(std::lround(shape.bar.w * std::clamp(done, 0.0, 1.0)));
     return shape;
 }

@@ -24,7 +24,9 @@ struct ProgressShown {
 // stops the import".
 ProgressShown progressShownOf(const ImportProgress& progress);
 
-// The bar at the left of the status line, and how much of it is filled.
+// The bar at the left of the status line, and how much of it is filled; its
+// size and edges follow the interface scale, its width no more than a quarter
+// of the line.
 struct ProgressBarShape {
     PixelRect bar;
     int filledWidth = 0;

@@ -25,6 +25,10 @@ int scaledPixels(double size, double scale) {
     return static_cast<int>(std::lround(size * scale));
 }
 
+double fittingScale(double interfaceScale, double room, double needAtOne) {
+    return std::max(1.0, std::min(interfaceScale, room / needAtOne));
+}
+
 ScreenLayout layoutScreen(int width, int height, std::size_t menuEntries, double scale) {
     ScreenLayout l;
     l.scale = scale;
@@ -101,8 +105,7 @@ DialogLayout layoutDialog(const PixelRect& area, const std::string& message, boo
     const int narrowestAtOne =
         withCancel ? 3 * wideButton + 2 * buttonGap + 2 * dialogPadding : 200;
     DialogLayout d;
-    d.scale =
-        std::max(1.0, std::min(scale, static_cast<double>(area.w) / (narrowestAtOne + areaMargin)));
+    d.scale = fittingScale(scale, area.w, narrowestAtOne + areaMargin);
     const auto scaled = [&d](double size) { return scaledPixels(size, d.scale); };
     d.textSize = largestTextSize * d.scale;
     d.lineHeight = scaled(lineHeight);

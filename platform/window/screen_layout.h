@@ -38,6 +38,10 @@ struct ScreenLayout {
 // A size in pixels at the interface scale, rounded to whole pixels.
 int scaledPixels(double size, double scale);
 
+// The scale a panel is drawn at: the interface scale, or less where the room
+// is too small for the panel's `needAtOne` pixels at it; never below 1.
+double fittingScale(double interfaceScale, double room, double needAtOne);
+
 // The command menu's entries share its height, each at most a comfortable line;
 // a menu whose entries would be too small to read in one column takes more
 // columns, side by side.

@@ -100,7 +100,8 @@ void paintStatusLine(cairo_t* cr, const ScreenLayout& layout, const ScreenTexts&
         // The text shrinks to the room beside the bar, as the fields do; the
         // glyphs' hinting keeps a smaller size from being narrower in
         // proportion, so it is measured again.
-        const double textX = shape.bar.x + shape.bar.w + 10, room = r.x + r.w - textX - 4;
+        const double textX = shape.bar.x + shape.bar.w + 10 * layout.scale,
+                     room = r.x + r.w - textX - 4 * layout.scale;
         double size = layout.textSize;
         for (int tries = 0; tries < 4; ++tries) {
             useFont(cr, proportional, size);

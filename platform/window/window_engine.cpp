@@ -129,10 +129,10 @@ void WindowEngine::present() {
             paintLevelsPanel(frameCr, area, levelsNow(), layout.scale);
         }
         if (plotPanel) {
-            paintPlotPanel(frameCr, area, *plotPanel, *plotPreview);
+            paintPlotPanel(frameCr, area, *plotPanel, *plotPreview, layout.scale);
         }
         if (openPanel) {
-            paintOpenPanel(frameCr, area, *openPanel, *openPictures);
+            paintOpenPanel(frameCr, area, *openPanel, *openPictures, layout.scale);
         }
     }
     cairo_restore(frameCr);

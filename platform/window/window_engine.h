@@ -171,7 +171,7 @@ public:
     const std::string& noteShown() const { return texts.note; }
     const ScreenLayout& screenLayout() const { return layout; }
     const std::optional<PlotPanel>& plotPanelShown() const { return plotPanel; }
-    PlotPanelLayout plotPanelShape() const { return layoutPlotPanel(layout.drawing); }
+    PlotPanelLayout plotPanelShape() const { return layoutPlotPanel(layout.drawing, layout.scale); }
     const std::optional<OpenPanel>& openPanelShown() const { return openPanel; }
     OpenPanelLayout openPanelShape() const;
     std::string windowTitle() const { return SDL_GetWindowTitle(window); }
@@ -241,6 +241,12 @@ private:
     const SDL_Event& noted(const SDL_Event& e);
     void closingWait();
     InputEvent readInput(int16 x, int16 y);
+    // A panel's wait (the file chooser, Plot, Open): the whole window painted
+    // again, the pointer shown, the events that are not the window's own given
+    // to `onEvent` while `choosing` holds and the window stays open, then the
+    // text typed meanwhile dropped and the window painted again without it.
+    void holdPanel(const std::function<bool()>& choosing,
+                   const std::function<void(const SDL_Event&)>& onEvent);
 
     // The command menu in every wait and between programs (window_engine_menu.cpp).
     bool commonEvent(const SDL_Event& e);

@@ -58,27 +58,21 @@ std::optional<WindowEngine::ChosenFile> WindowEngine::chooseFile(const FileReque
         PromptEdit{"File name:", name.line(), name.cursor(), name.selectedLength()},
         request.offeredName.empty()});
     chooserTook.reset();
-    scene.markAllChanged();
     ChooserStep step = ChooserStep::stay;
-    while (step == ChooserStep::stay && !closeRequested) {
-        const SDL_Event e = nextEvent();
-        if (windowEvent(e)) {
-            continue;
-        }
-        step = chooserEvent(e, request, name);
-        if (chooser) {
-            // The wheel scrolls away from the selection; everything else brings it back.
-            if (e.type != SDL_MOUSEWHEEL) {
-                chooser->list.keepSelectionShown(chooserShape().rows);
-            }
-            chooser->name =
-                PromptEdit{"File name:", name.line(), name.cursor(), name.selectedLength()};
-        }
-        scene.markAllChanged();
-    }
-    flushTypedText();
+    holdPanel([&step] { return step == ChooserStep::stay; },
+              [&](const SDL_Event& e) {
+                  step = chooserEvent(e, request, name);
+                  if (chooser) {
+                      // The wheel scrolls away from the selection; everything else brings it back.
+                      if (e.type != SDL_MOUSEWHEEL) {
+                          chooser->list.keepSelectionShown(chooserShape().rows);
+                      }
+                      chooser->name = PromptEdit{"File name:", name.line(), name.cursor(),
+                                                 name.selectedLength()};
+                  }
+                  scene.markAllChanged();
+              });
     chooser.reset();
-    scene.markAllChanged();
     if (step != ChooserStep::take) {
         return std::nullopt;
     }

@@ -53,6 +53,20 @@ void WindowEngine::pumpWindowEvents() {
     }
 }
 
+void WindowEngine::holdPanel(const std::function<bool()>& choosing,
+                             const std::function<void(const SDL_Event&)>& onEvent) {
+    scene.markAllChanged();
+    SDL_ShowCursor(SDL_ENABLE);
+    while (!closeRequested && choosing()) {
+        const SDL_Event e = nextEvent();
+        if (!windowEvent(e)) {
+            onEvent(e);
+        }
+    }
+    flushTypedText();
+    scene.markAllChanged();
+}
+
 SDL_Event WindowEngine::nextEvent() {
     // A program that waits for input has ended its import.
     if (texts.progress) {

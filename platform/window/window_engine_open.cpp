@@ -8,7 +8,7 @@ namespace quelmar {
 OpenPanelLayout WindowEngine::openPanelShape() const {
     return layoutOpenPanel(layout.drawing,
                            openPictures != nullptr ? openPictures->drawings().size() : 0,
-                           openPanel ? openPanel->highlighted() : 0);
+                           openPanel ? openPanel->highlighted() : 0, layout.scale);
 }
 
 std::optional<int16> WindowEngine::chooseDrawing(DrawingPictures& drawings) {
@@ -22,19 +22,11 @@ std::optional<int16> WindowEngine::chooseDrawing(DrawingPictures& drawings) {
     }
     openPanel.emplace(std::move(records));
     openPictures = &drawings;
-    scene.markAllChanged();
-    SDL_ShowCursor(SDL_ENABLE);
-    while (!closeRequested && openPanel->state() == OpenPanel::State::choosing) {
-        const SDL_Event e = nextEvent();
-        if (!windowEvent(e)) {
-            openPanelEvent(e);
-        }
-    }
-    flushTypedText();
+    holdPanel([this] { return openPanel->state() == OpenPanel::State::choosing; },
+              [this](const SDL_Event& e) { openPanelEvent(e); });
     const OpenPanel ended = *openPanel;
     openPanel.reset();
     openPictures = nullptr;
-    scene.markAllChanged();
     if (closeRequested || ended.state() != OpenPanel::State::open) {
         return std::nullopt;
     }

@@ -13,19 +13,11 @@ std::optional<PlotChoices> WindowEngine::askPlot(const PlotChoices& start) {
     }
     plotPanel.emplace(common, start);
     plotPreview.emplace(plotFigures(common, symbols));
-    scene.markAllChanged();
-    SDL_ShowCursor(SDL_ENABLE);
-    while (!closeRequested && plotPanel->state() == PlotPanel::State::choosing) {
-        const SDL_Event e = nextEvent();
-        if (!windowEvent(e)) {
-            plotPanelEvent(e);
-        }
-    }
-    flushTypedText();
+    holdPanel([this] { return plotPanel->state() == PlotPanel::State::choosing; },
+              [this](const SDL_Event& e) { plotPanelEvent(e); });
     const PlotPanel ended = *plotPanel;
     plotPanel.reset();
     plotPreview.reset();
-    scene.markAllChanged();
     if (closeRequested || ended.state() != PlotPanel::State::plot) {
         return std::nullopt;
     }

@@ -26,16 +26,6 @@ class InterfaceScaleTest : public WindowSessionTest {
 protected:
     fs::path dxfFolder() const { return temp.root / "C/QUELMAR/DXF"; }
 
-    // Pixels of the colour met going down the column x from y0 to y1, in one run.
-    static int runOf(const Picture& picture, int x, int y0, int y1, const Rgb& colour) {
-        int run = 0, longest = 0;
-        for (int y = y0; y < y1; ++y) {
-            run = distanceTo(picture.at({x, y}), colour) < 0.05 ? run + 1 : 0;
-            longest = std::max(longest, run);
-        }
-        return longest;
-    }
-
     // The rows of `r` that hold a pixel of the colour, from the first to the last.
     static int inkRows(const Picture& picture, const PixelRect& r, const Rgb& colour) {
         int first = -1, last = -1;
@@ -98,8 +88,8 @@ protected:
                          const DialogLayout shape = engine.dialogShape().value_or(DialogLayout{});
                          yes = middleOf(shape.yes);
                          const Picture picture(question);
-                         m.buttonHeight = runOf(picture, shape.yes.x + 2, shape.yes.y - 4,
-                                                shape.yes.y + shape.yes.h + 4, accent);
+                         m.buttonHeight = runOf(picture, {shape.yes.x + 2, shape.yes.y - 4}, down,
+                                                shape.yes.h + 8, accent);
                          // The first word, "Give", at the start of both scales' first line.
                          const int word = static_cast<int>(4 * 0.602 * shape.textSize);
                          m.questionRows =
@@ -117,7 +107,7 @@ protected:
                  });
         const Picture picture(listing);
         // Left of the name, clear of the listing's frame.
-        m.rowHeight = runOf(picture, listingLeft + 3, row.y - 60, row.y + 60, accent);
+        m.rowHeight = runOf(picture, {listingLeft + 3, row.y - 60}, down, 120, accent);
         if (session.common().entityCount == firstDrawingRow + 1) {
             m.lineLevel = readLine(session.common().entities, firstDrawingRow).attributes.level;
         }

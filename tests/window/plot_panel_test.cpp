@@ -362,34 +362,12 @@ struct OpenWay {
 class WindowOpenPanelTest : public WindowSessionTest,
                             public ::testing::WithParamInterface<OpenWay> {
 protected:
-    // DIAGONAL (record 2) in pen 2, CROSS (record 3) in pen 3.
     void SetUp() override {
         WindowSessionTest::SetUp();
         if (IsSkipped()) {
             return;
         }
-        ScriptOptions saving;
-        saving.dataRoot = temp.root;
-        ScriptSession script(parseScript("line 100 100 700 470 pen 2\n"
-                                         "save \"DIAGONAL\"\n"
-                                         "new\n"
-                                         "line 100 470 700 100 pen 3\n"
-                                         "line 100 285 700 285 pen 3\n"
-                                         "save \"CROSS\"\n"
-                                         "new\n"),
-                             saving);
-        const ScriptOutcome outcome = script.run();
-        ASSERT_EQ(outcome.status, 0) << outcome.message;
-    }
-
-    static int penPixelsIn(const Picture& picture, const PixelRect& r, int16 pen) {
-        int n = 0;
-        for (int y = r.y; y < r.y + r.h; ++y) {
-            for (int x = r.x; x < r.x + r.w; ++x) {
-                n += distanceTo(picture.at({x, y}), penColour(pen)) < 0.15 ? 1 : 0;
-            }
-        }
-        return n;
+        saveDiagonalAndCross();
     }
 };
 

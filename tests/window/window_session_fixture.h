@@ -293,6 +293,47 @@ protected:
         return false;
     }
 
+    // The longest run of pixels of the colour met in `count` steps from `from`.
+    static constexpr SDL_Point down{0, 1}, across{1, 0};
+    static int runOf(const Picture& picture, SDL_Point from, SDL_Point step, int count,
+                     const Rgb& colour) {
+        int run = 0, longest = 0;
+        for (int i = 0; i < count; ++i) {
+            const SDL_Point p{from.x + i * step.x, from.y + i * step.y};
+            run = distanceTo(picture.at(p), colour) < 0.05 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        return longest;
+    }
+
+    // The pixels of the pen's colour within a rectangle of the window.
+    static int penPixelsIn(const Picture& picture, const PixelRect& r, int16 pen) {
+        int n = 0;
+        for (int y = r.y; y < r.y + r.h; ++y) {
+            for (int x = r.x; x < r.x + r.w; ++x) {
+                n += distanceTo(picture.at({x, y}), penColour(pen)) < 0.15 ? 1 : 0;
+            }
+        }
+        return n;
+    }
+
+    // Two drawings of the job for the Open panel: DIAGONAL (record 2) in pen
+    // 2 and CROSS (record 3) in pen 3, the window's drawing left new.
+    void saveDiagonalAndCross() {
+        ScriptOptions saving;
+        saving.dataRoot = temp.root;
+        ScriptSession script(parseScript("line 100 100 700 470 pen 2\n"
+                                         "save \"DIAGONAL\"\n"
+                                         "new\n"
+                                         "line 100 470 700 100 pen 3\n"
+                                         "line 100 285 700 285 pen 3\n"
+                                         "save \"CROSS\"\n"
+                                         "new\n"),
+                             saving);
+        const ScriptOutcome outcome = script.run();
+        ASSERT_EQ(outcome.status, 0) << outcome.message;
+    }
+
     static std::string dialogText(const WindowEngine& engine) {
         return engine.dialogShown() ? engine.dialogShown()->text : "";
     }
