@@ -76,7 +76,7 @@ TEST_P(ImportProgressTest, ShowsItsProgressAndStopsLeavingTheDrawingOfBeforeAndA
                             },
                             [&] { press(SDLK_n); }, // the box's changes are not saved
                             [&] { answer("LARGE"); }, [&] { answer("C:\\QUELMAR\\DXF"); },
-                            [&] { press(SDLK_RETURN); }, // named layers: as the setting says
+                            [&] { press(SDLK_RETURN); },   // named layers: as the setting says
                             [&] { press(SDLK_RETURN); }}); // the calculated scale
     if (stopBy == StopBy::escape) {
         steps.push_back([&] {
