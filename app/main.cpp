@@ -51,7 +51,8 @@ constexpr const char* usageText =
       must be a regular file or nothing, and none that the package keeps in the
       data root (a drawing directory, a lock, a drawing or symbol file, a log,
       the saved session); exit status 1 otherwise.
-  quelmar import FILE.DXF [--scale S|true] [--layers names] [--root DIR] [--job NAME]
+  quelmar import FILE.DXF [--scale S|true] [--layers names] [--threads N] [--root DIR]
+                 [--job NAME]
       Imports a DXF file without questions, at the calculated scale unless S
       is given (true: the drawing's true size by its $INSUNITS, when it fits
       the sheet), into the session's job (or job NAME, which the session keeps),
@@ -80,6 +81,8 @@ Options:
   --plot         a PNG as a plot of the sheet rather than of the screen
   --dxf FILE     the DXF file to write
   --layers names named layers get levels of their own, most entities first
+  --threads N    the cores the import reads the file on, 1 to 256; every core
+                 the program may use when not given
   --scale S      millimetres of the drawing for a unit of the DXF file; true for
                  the true size of a drawing whose units are known, when it fits
   --job NAME     the job folder of the user that the import writes into: one
@@ -102,6 +105,7 @@ struct Arguments {
     std::string paper;
     std::string scale;
     std::string layers;
+    std::string threads;
     std::string job;
     bool landscape = false;
     bool mono = false;
@@ -129,20 +133,21 @@ bool parseArguments(int argc, char** argv, Arguments& args, std::string& error) 
         if (word == "--root" || word == "--dump" || word == "--trace" || word == "--clock" ||
             word == "--png" || word == "--svg" || word == "--pdf" || word == "--size" ||
             word == "--dxf" || word == "--paper" || word == "--scale" || word == "--job" ||
-            word == "--layers") {
-            std::string& target = word == "--root"     ? args.root
-                                  : word == "--dump"   ? args.dump
-                                  : word == "--trace"  ? args.trace
-                                  : word == "--clock"  ? args.clock
-                                  : word == "--png"    ? args.png
-                                  : word == "--svg"    ? args.svg
-                                  : word == "--pdf"    ? args.pdf
-                                  : word == "--dxf"    ? args.dxf
-                                  : word == "--paper"  ? args.paper
-                                  : word == "--scale"  ? args.scale
-                                  : word == "--job"    ? args.job
-                                  : word == "--layers" ? args.layers
-                                                       : args.size;
+            word == "--layers" || word == "--threads") {
+            std::string& target = word == "--root"      ? args.root
+                                  : word == "--dump"    ? args.dump
+                                  : word == "--trace"   ? args.trace
+                                  : word == "--clock"   ? args.clock
+                                  : word == "--png"     ? args.png
+                                  : word == "--svg"     ? args.svg
+                                  : word == "--pdf"     ? args.pdf
+                                  : word == "--dxf"     ? args.dxf
+                                  : word == "--paper"   ? args.paper
+                                  : word == "--scale"   ? args.scale
+                                  : word == "--job"     ? args.job
+                                  : word == "--layers"  ? args.layers
+                                  : word == "--threads" ? args.threads
+                                                        : args.size;
             if (!value(target)) {
                 return false;
             }
@@ -283,6 +288,17 @@ int runImport(const Arguments& args) {
         options.layerLevels = true;
     } else if (!args.layers.empty()) {
         return usageError("--layers takes names, not \"" + args.layers + "\"");
+    }
+    if (!args.threads.empty()) {
+        constexpr unsigned mostThreads = 256;
+        unsigned threads = 0;
+        const char* end = args.threads.data() + args.threads.size();
+        const auto read = std::from_chars(args.threads.data(), end, threads);
+        if (read.ec != std::errc() || read.ptr != end || threads < 1 || threads > mostThreads) {
+            return usageError("--threads takes a whole number from 1 to " +
+                              std::to_string(mostThreads) + ", not \"" + args.threads + "\"");
+        }
+        options.threads = threads;
     }
     const quelmar::BatchImportOutcome outcome = quelmar::runBatchImport(options);
     for (const std::string& message : outcome.messages) {

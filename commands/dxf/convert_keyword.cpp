@@ -1,0 +1,24 @@
+#include "commands/dxf/group_reader.h"
+#include "commands/dxf/import_convert.h"
+#include "commands/dxf/import_parts.h"
+
+namespace quelmar {
+
+void ConvertKeyword(ImportRun& run, DxfKeyword keyword) {
+    if (keyword == DxfKeyword::section) {
+        run.amongEntities =
+            NextPair(run) && run.line == "2" && keywordOf(run.value) == DxfKeyword::entities;
+    } else if (keyword == DxfKeyword::endsec) {
+        run.amongEntities = false;
+    } else {
+        ConvertEntity(run, keyword);
+    }
+    if (run.heldRows != nullptr) {
+        run.heldRows->marks.push_back(
+            {static_cast<std::uint32_t>(run.heldRows->rows.size()), RowMarkKind::entityEnd, 0});
+    } else if (run.drawingFull == 1) {
+        SavePart(run);
+    }
+}
+
+} // namespace quelmar
