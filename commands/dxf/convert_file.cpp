@@ -1,5 +1,6 @@
 #include "commands/dxf/import_convert.h"
 
+#include "commands/dxf/convert_keyword.h"
 #include "commands/dxf/group_reader.h"
 #include "commands/dxf/import_parts.h"
 #include "commands/dxf/import_slices.h"

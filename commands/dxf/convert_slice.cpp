@@ -1,3 +1,4 @@
+#include "commands/dxf/convert_keyword.h"
 #include "commands/dxf/group_reader.h"
 #include "commands/dxf/import_convert.h"
 #include "commands/dxf/import_slices.h"

@@ -117,7 +117,7 @@ template <std::size_t n> bool isKeyword(std::string_view line, const char (&keyw
     }
 }
 // The keyword that a whole line is, or other.
-inline DxfKeyword keywordOf(std::string_view line) {
+[[gnu::always_inline]] inline DxfKeyword keywordOf(std::string_view line) {
     // Most lines are codes and numbers: the length and the first character
     // turn them away before any comparison.
     constexpr std::size_t shortest = 3, longest = 11; // EOF, MULTILEADER

@@ -20,9 +20,6 @@ namespace quelmar {
 // The second pass.
 void ConvertFile(ImportRun& run);
 void ConvertBlocks(ImportRun& run);
-// The keyword of the ENTITIES section or a later one: a section's start or
-// end, else an entity converted; a full table is saved after it.
-void ConvertKeyword(ImportRun& run, DxfKeyword keyword);
 // Runs the converter of a keyword; any other keyword's pairs are passed over.
 void ConvertEntity(ImportRun& run, DxfKeyword keyword);
 void ConvertLine(ImportRun& run);

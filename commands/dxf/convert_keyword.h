@@ -1,10 +1,17 @@
+#pragma once
+// The conversion's step for each keyword of the ENTITIES section and after
+// it, on one core or on a slice's.
+
 #include "commands/dxf/group_reader.h"
 #include "commands/dxf/import_convert.h"
 #include "commands/dxf/import_parts.h"
 
 namespace quelmar {
 
-void ConvertKeyword(ImportRun& run, DxfKeyword keyword) {
+// A section's start or end, else an entity converted; then a full table is
+// saved, or for a slice the end of the entity marked. Inline, as every entity
+// passes through it.
+inline void ConvertKeyword(ImportRun& run, DxfKeyword keyword) {
     if (keyword == DxfKeyword::section) {
         run.amongEntities =
             NextPair(run) && run.line == "2" && keywordOf(run.value) == DxfKeyword::entities;
@@ -13,7 +20,7 @@ void ConvertKeyword(ImportRun& run, DxfKeyword keyword) {
     } else {
         ConvertEntity(run, keyword);
     }
-    if (run.heldRows != nullptr) {
+    if (run.heldRows != nullptr) [[unlikely]] {
         run.heldRows->marks.push_back(
             {static_cast<std::uint32_t>(run.heldRows->rows.size()), RowMarkKind::entityEnd, 0});
     } else if (run.drawingFull == 1) {
