@@ -9,9 +9,9 @@
 namespace quelmar {
 
 // A section's start or end, else an entity converted; then a full table is
-// saved, or for a slice the end of the entity marked. Inline, as every entity
-// passes through it.
-inline void ConvertKeyword(ImportRun& run, DxfKeyword keyword) {
+// saved, or for a slice the end of the entity marked. Always inline, as every
+// entity passes through it.
+[[gnu::always_inline]] inline void ConvertKeyword(ImportRun& run, DxfKeyword keyword) {
     if (keyword == DxfKeyword::section) {
         run.amongEntities =
             NextPair(run) && run.line == "2" && keywordOf(run.value) == DxfKeyword::entities;
