@@ -14,8 +14,9 @@ void AddText(ImportRun& run, const EntityStyle& style, int font, const TextPlace
         return;
     }
     const int rows = textRowsOf(n);
-    const int first = c.entityCount;
-    // Held rows are looked at for the limit when they go into the table.
+    // Held rows are looked at for the limit when they go into the table; the
+    // table is not this core's to read.
+    const int first = run.heldRows == nullptr ? c.entityCount : 0;
     if (run.heldRows == nullptr && !TextFits(run, first, rows)) {
         return;
     }
