@@ -17,6 +17,8 @@
 #include "platform/window/window_session.h"
 #endif
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -24,6 +26,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -51,7 +54,8 @@ constexpr const char* usageText =
       must be a regular file or nothing, and none that the package keeps in the
       data root (a drawing directory, a lock, a drawing or symbol file, a log,
       the saved session); exit status 1 otherwise.
-  quelmar import FILE.DXF [--scale S|true] [--layers names] [--root DIR] [--job NAME]
+  quelmar import FILE.DXF [--scale S|true] [--layers names] [--threads N] [--root DIR]
+                 [--job NAME]
       Imports a DXF file without questions, at the calculated scale unless S
       is given (true: the drawing's true size by its $INSUNITS, when it fits
       the sheet), into the session's job (or job NAME, which the session keeps),
@@ -82,6 +86,8 @@ Options:
                  drawn under it in a quieter colour, as the window shows them
   --dxf FILE     the DXF file to write
   --layers names named layers get levels of their own, most entities first
+  --threads N    the cores the import reads the file on, 1 to 256; every core
+                 the program may use when not given
   --scale S      millimetres of the drawing for a unit of the DXF file; true for
                  the true size of a drawing whose units are known, when it fits
   --job NAME     the job folder of the user that the import writes into: one
@@ -106,6 +112,7 @@ struct Arguments {
     std::string paper;
     std::string scale;
     std::string layers;
+    std::string threads;
     std::string job;
     std::string uiScale;
     bool landscape = false;
@@ -114,6 +121,42 @@ struct Arguments {
     bool wholeImport = false;
     bool noSound = false;
 };
+
+// The options that take a value, and the argument each one sets.
+struct ValueOption {
+    std::string_view name;
+    std::string Arguments::*field;
+};
+constexpr auto valueOptions = std::to_array<ValueOption>({
+    {"--root", &Arguments::root},
+    {"--dump", &Arguments::dump},
+    {"--trace", &Arguments::trace},
+    {"--clock", &Arguments::clock},
+    {"--png", &Arguments::png},
+    {"--svg", &Arguments::svg},
+    {"--pdf", &Arguments::pdf},
+    {"--size", &Arguments::size},
+    {"--dxf", &Arguments::dxf},
+    {"--paper", &Arguments::paper},
+    {"--scale", &Arguments::scale},
+    {"--job", &Arguments::job},
+    {"--layers", &Arguments::layers},
+    {"--threads", &Arguments::threads},
+    {"--ui-scale", &Arguments::uiScale},
+});
+
+// The options that stand alone, and the argument each one sets.
+struct FlagOption {
+    std::string_view name;
+    bool Arguments::*field;
+};
+constexpr auto flagOptions = std::to_array<FlagOption>({
+    {"--no-sound", &Arguments::noSound},
+    {"--landscape", &Arguments::landscape},
+    {"--mono", &Arguments::mono},
+    {"--plot", &Arguments::plot},
+    {"--whole-import", &Arguments::wholeImport},
+});
 
 int usageError(const std::string& message) {
     std::cerr << "quelmar: " << message << "\n\n" << usageText;
@@ -132,24 +175,10 @@ bool parseArguments(int argc, char** argv, Arguments& args, std::string& error) 
             target = words[++i];
             return true;
         };
-        if (word == "--root" || word == "--dump" || word == "--trace" || word == "--clock" ||
-            word == "--png" || word == "--svg" || word == "--pdf" || word == "--size" ||
-            word == "--dxf" || word == "--paper" || word == "--scale" || word == "--job" ||
-            word == "--layers" || word == "--ui-scale") {
-            std::string& target = word == "--root"       ? args.root
-                                  : word == "--dump"     ? args.dump
-                                  : word == "--trace"    ? args.trace
-                                  : word == "--clock"    ? args.clock
-                                  : word == "--png"      ? args.png
-                                  : word == "--svg"      ? args.svg
-                                  : word == "--pdf"      ? args.pdf
-                                  : word == "--dxf"      ? args.dxf
-                                  : word == "--paper"    ? args.paper
-                                  : word == "--scale"    ? args.scale
-                                  : word == "--job"      ? args.job
-                                  : word == "--layers"   ? args.layers
-                                  : word == "--ui-scale" ? args.uiScale
-                                                         : args.size;
+        const auto valued = std::ranges::find(valueOptions, word, &ValueOption::name);
+        const auto flagged = std::ranges::find(flagOptions, word, &FlagOption::name);
+        if (valued != valueOptions.end()) {
+            std::string& target = args.*(valued->field);
             if (!value(target)) {
                 return false;
             }
@@ -163,14 +192,8 @@ bool parseArguments(int argc, char** argv, Arguments& args, std::string& error) 
                 error = "--job takes the name of one folder, not \"" + target + "\"";
                 return false;
             }
-        } else if (word == "--no-sound" || word == "--landscape" || word == "--mono" ||
-                   word == "--plot" || word == "--whole-import") {
-            bool& flag = word == "--no-sound"    ? args.noSound
-                         : word == "--landscape" ? args.landscape
-                         : word == "--mono"      ? args.mono
-                         : word == "--plot"      ? args.plot
-                                                 : args.wholeImport;
-            flag = true;
+        } else if (flagged != flagOptions.end()) {
+            args.*(flagged->field) = true;
         } else if (word.rfind("--", 0) == 0 && word != "--help") {
             error = "unknown option " + word;
             return false;
@@ -291,6 +314,17 @@ int runImport(const Arguments& args) {
         options.layerLevels = true;
     } else if (!args.layers.empty()) {
         return usageError("--layers takes names, not \"" + args.layers + "\"");
+    }
+    if (!args.threads.empty()) {
+        constexpr unsigned mostThreads = 256;
+        unsigned threads = 0;
+        const char* end = args.threads.data() + args.threads.size();
+        const auto read = std::from_chars(args.threads.data(), end, threads);
+        if (read.ec != std::errc() || read.ptr != end || threads < 1 || threads > mostThreads) {
+            return usageError("--threads takes a whole number from 1 to " +
+                              std::to_string(mostThreads) + ", not \"" + args.threads + "\"");
+        }
+        options.threads = threads;
     }
     const quelmar::BatchImportOutcome outcome = quelmar::runBatchImport(options);
     for (const std::string& message : outcome.messages) {

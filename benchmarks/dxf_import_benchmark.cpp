@@ -7,8 +7,10 @@
 // their ratio (importOverReference). Two files: 1,000,000 LINE entities with
 // layer, colour and z groups (about 90 MB), and a mixed drawing of all nine
 // kinds of entity with 200 blocks and 62,000 inserts among 310,000 entities
-// (about 42 MB). The peak memory of an import of 8,000,000 LINEs (about
-// 710 MB) is taken in a process of its own (importPeakMemory). Timed
+// (about 42 MB). The import of each on 1, 2 and 4 cores is taken in turns
+// with the same on one (importOnCores). The peak memory of an import of
+// 8,000,000 LINEs (about 710 MB), on one core and on four, is taken in a
+// process of its own (importPeakMemory). Timed
 // benchmarks report bytes of the file per second of real time; maxrss_MB is
 // the peak resident memory of the process that imported. Beside them the DXF
 // export, in bytes of DXF written per second: of a full table of 6945 rows of
@@ -243,12 +245,14 @@ double peakMegabytes(int who) {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// One import of a generated file; false when it did not end in the redraw.
-bool importOnce(const BenchmarkFolder& f, const std::string& name) {
+// One import of a generated file on `threads` cores; false when it did not
+// end in the redraw.
+bool importOnce(const BenchmarkFolder& f, const std::string& name, unsigned threads = 1) {
     Answers answers(name);
     NoKeys keys;
     NullTrace trace;
     testing_support::HeadlessSession headless(answers, keys, trace, f.root);
+    headless.platform.importThreads = threads;
     const bool redrawn = headless.runUntilStart(runDxf2qlm) == "C:\\QUELMAR\\REDRAW.EXE";
     benchmark::DoNotOptimize(headless.block.entityCount);
     return redrawn;
@@ -328,6 +332,35 @@ void importOverReference(benchmark::State& state, const std::string& name) {
         std::chrono::duration<double>(imports) / std::chrono::duration<double>(references);
 }
 
+// The import into a new job on state.range(0) cores and on one, taken in
+// turns: the time is that on the cores, over_one_core the ratio of their
+// summed times.
+void importOnCores(benchmark::State& state, const std::string& name) {
+    using Clock = std::chrono::steady_clock;
+    const auto threads = static_cast<unsigned>(state.range(0));
+    BenchmarkFolder& f = folder();
+    const auto bytes = static_cast<std::int64_t>(fs::file_size(f.dxfFile(name)));
+    Clock::duration onCores{}, onOne{};
+    for (auto _ : state) {
+        Clock::duration took[2]{};
+        for (const std::size_t turn : {0U, 1U}) {
+            f.emptyOutput();
+            const Clock::time_point start = Clock::now();
+            if (!importOnce(f, name, turn == 0 ? threads : 1U)) {
+                state.SkipWithError("the import did not end in the redraw");
+                return;
+            }
+            took[turn] = Clock::now() - start;
+        }
+        onCores += took[0];
+        onOne += took[1];
+        state.SetIterationTime(std::chrono::duration<double>(took[0]).count());
+    }
+    state.SetBytesProcessed(bytes * static_cast<std::int64_t>(state.iterations()));
+    state.counters["over_one_core"] =
+        std::chrono::duration<double>(onCores) / std::chrono::duration<double>(onOne);
+}
+
 void exportFullTable(benchmark::State& state) {
     const CommonBlock& full = fullTable::drawing().common;
     const fs::path file = fs::temp_directory_path() /
@@ -378,6 +411,7 @@ void exportImportedParts(benchmark::State& state) {
 // One import in a process of its own, whose peak resident memory is the
 // import's alone: it must not grow with the file.
 void importPeakMemory(benchmark::State& state, const std::string& name) {
+    const auto threads = static_cast<unsigned>(state.range(0));
     BenchmarkFolder& f = folder();
     const auto bytes = static_cast<std::int64_t>(fs::file_size(f.dxfFile(name)));
     double peak = 0;
@@ -387,7 +421,7 @@ void importPeakMemory(benchmark::State& state, const std::string& name) {
         state.ResumeTiming();
         const pid_t child = ::fork();
         if (child == 0) {
-            std::_Exit(importOnce(f, name) ? 0 : 1);
+            std::_Exit(importOnce(f, name, threads) ? 0 : 1);
         }
         int status = 0;
         rusage usage{};
@@ -431,9 +465,25 @@ BENCHMARK_CAPTURE(importOverReference, mixed, std::string("MIXED"))
     ->MinTime(4.0)
     ->UseRealTime();
 BENCHMARK_CAPTURE(importPeakMemory, lines8M, std::string("LINES8M"))
+    ->Arg(1)
+    ->Arg(4)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();
+BENCHMARK_CAPTURE(importOnCores, lines, std::string("LINES"))
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(4.0)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(importOnCores, mixed, std::string("MIXED"))
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(4.0)
+    ->UseManualTime();
 BENCHMARK(exportFullTable)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(exportImportedParts)->Unit(benchmark::kMillisecond)->MinTime(4.0)->UseRealTime();
 

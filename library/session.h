@@ -40,6 +40,11 @@ struct Platform {
     Trace& trace;
     std::filesystem::path dataRoot;
     InstallationSettings settings;
+    // The cores the DXF import reads a file on; 0: every core the process may use.
+    unsigned importThreads = 0;
+    // The bytes of a slice of the file that a core reads at a time; 0: as
+    // the file's size gives them. Small ones split a test's small file often.
+    std::uint64_t importSliceBytes = 0;
 };
 
 // How a running program marks the steps of the host's Undo: each of its

@@ -80,8 +80,21 @@ void DxfReader::open(const std::filesystem::path& file, const FileIdentity* expe
     }
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     bytesRead = 0;
+    rangeStart = 0;
+    rangeLength = opened.size;
     start(nullptr, 0);
     atEnd = false;
+}
+
+void DxfReader::openRange(const std::filesystem::path& file, const FileIdentity& expected,
+                          std::uint64_t begin, std::uint64_t end) {
+    open(file, &expected);
+    if (begin > end || end > opened.size ||
+        ::lseek(fd, static_cast<off_t>(begin), SEEK_SET) != static_cast<off_t>(begin)) {
+        raiseFailure(failure::deviceFault, "cannot read " + file.string());
+    }
+    rangeStart = begin;
+    rangeLength = end - begin;
 }
 
 void DxfReader::openText(std::string_view text) {
@@ -92,6 +105,8 @@ void DxfReader::openText(std::string_view text) {
         text = translatedText;
     }
     start(text.data(), text.size());
+    rangeStart = 0;
+    bytesRead = rangeLength = text.size();
 }
 
 void DxfReader::close() {
@@ -183,8 +198,12 @@ std::size_t DxfReader::nextNewline() {
 }
 
 // Up to `room` bytes of the file, fewer only at its end. A file that ends
-// before the size it had when opened, or grows past it, has changed.
+// before the size it had when opened, or grows past it, has changed; a range
+// ends where it was opened to end.
 std::size_t DxfReader::readRaw(char* into, std::size_t room) {
+    if (rangeLength != opened.size) {
+        room = static_cast<std::size_t>(std::min<std::uint64_t>(room, rangeLength - bytesRead));
+    }
     std::size_t filled = 0;
     while (filled < room) {
         const ssize_t got = ::read(fd, into + filled, room - filled);
@@ -195,14 +214,14 @@ std::size_t DxfReader::readRaw(char* into, std::size_t room) {
             raiseFailure(failure::deviceFault, "cannot read " + name.string());
         }
         if (got == 0) {
-            if (bytesRead != opened.size) {
+            if (bytesRead != rangeLength) {
                 raiseChanged();
             }
             break;
         }
         filled += static_cast<std::size_t>(got);
         bytesRead += static_cast<std::uint64_t>(got);
-        if (bytesRead > opened.size) {
+        if (bytesRead > rangeLength) {
             raiseChanged();
         }
     }

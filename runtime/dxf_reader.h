@@ -52,6 +52,10 @@ public:
     // not found; with `expected`, a file that is not that one any more is a
     // device fault.
     void open(const std::filesystem::path& file, const FileIdentity* expected = nullptr);
+    // The same for the bytes from `begin` up to `end` of the file only, as
+    // if they were all of it: a part of the file read on its own.
+    void openRange(const std::filesystem::path& file, const FileIdentity& expected,
+                   std::uint64_t begin, std::uint64_t end);
     // Reads a text held by the caller, which must outlive the reading.
     void openText(std::string_view text);
     void close();
@@ -69,6 +73,10 @@ public:
     }
     // Whether the open file is a binary DXF file.
     bool binaryFile() const { return binary.has_value(); }
+
+    // Where in the file the line after the one read last starts; for a text
+    // file while no line is given back.
+    std::uint64_t offset() const { return rangeStart + bytesRead - size + position; }
 
     // ReadDxfLine: the next line into `line`; at the end of the file `line`
     // keeps its value and the result is false.
@@ -190,6 +198,8 @@ private:
     FileIdentity opened;
     std::uint64_t bytesRead = 0;
     std::function<void(std::uint64_t)> blockRead;
+    // The bytes of the file that are read: from rangeStart, rangeLength of them.
+    std::uint64_t rangeStart = 0, rangeLength = 0;
     bool changed = false;
     Buffer buffers[2];
     int current = 0;

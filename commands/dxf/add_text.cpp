@@ -14,11 +14,10 @@ void AddText(ImportRun& run, const EntityStyle& style, int font, const TextPlace
         return;
     }
     const int rows = textRowsOf(n);
-    const int first = c.entityCount;
-    // A text is kept whole or not at all: its rows after the second go past
-    // NextRow, so they must not reach beyond the last row.
-    if (first + rows - 1 > importLimit::lastRow) {
-        ShowMessage(run.s, "Drawing to big!!. Rest Ignored.");
+    // Held rows are looked at for the limit when they go into the table; the
+    // table is not this core's to read.
+    const int first = run.heldRows == nullptr ? c.entityCount : 0;
+    if (run.heldRows == nullptr && !TextFits(run, first, rows)) {
         return;
     }
     TextLines lines =
@@ -39,12 +38,20 @@ void AddText(ImportRun& run, const EntityStyle& style, int font, const TextPlace
                             checkedReal(at.width),
                             checkedReal(at.height),
                             std::string(characters.substr(0, static_cast<std::size_t>(n)))};
-    writeStoredText(c.entities, first, {entityClass::text, style.level, font, style.pen, 0, 0},
-                    stored, rows);
-    // The first two rows count as rows added, so the 6000-row limit of a part applies to them.
-    NextRow(run);
-    NextRow(run);
-    c.entityCount = static_cast<int16>(first + rows);
+    const Attributes attributes{entityClass::text, style.level, font, style.pen, 0, 0};
+    if (run.heldRows != nullptr) {
+        EntityTable written(rows);
+        writeStoredText(written, 1, attributes, stored, rows);
+        HeldRows& held = *run.heldRows;
+        held.marks.push_back({static_cast<std::uint32_t>(held.rows.size()), RowMarkKind::wholeText,
+                              static_cast<std::uint16_t>(rows)});
+        for (int row = 1; row <= rows; ++row) {
+            held.rows.push_back(written.rowBytes(row));
+        }
+        return;
+    }
+    writeStoredText(c.entities, first, attributes, stored, rows);
+    TakeTextRows(run, first, rows);
 }
 
 } // namespace quelmar

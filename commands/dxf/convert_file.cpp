@@ -1,7 +1,9 @@
 #include "commands/dxf/import_convert.h"
 
+#include "commands/dxf/convert_keyword.h"
 #include "commands/dxf/group_reader.h"
 #include "commands/dxf/import_parts.h"
+#include "commands/dxf/import_slices.h"
 #include "library/library.h"
 #include "runtime/dos_paths.h"
 
@@ -29,18 +31,18 @@ void ConvertFile(ImportRun& run) {
         ConvertBlocks(run);
     }
     run.amongEntities = found && keyword == DxfKeyword::entities;
+    // Taken once: a slice that is no slice goes on here from its keyword line.
+    std::optional<EntityBoundary> slicesFrom = run.threads > 1 ? run.slicesFrom : std::nullopt;
     while (NextKeyword(run, keyword)) {
-        if (keyword == DxfKeyword::section) {
-            run.amongEntities =
-                NextPair(run) && run.line == "2" && keywordOf(run.value) == DxfKeyword::entities;
-        } else if (keyword == DxfKeyword::endsec) {
-            run.amongEntities = false;
-        } else {
-            ConvertEntity(run, keyword);
+        if (slicesFrom && run.file.offset() == slicesFrom->keywordEnd) {
+            const EntityBoundary from = *slicesFrom;
+            slicesFrom.reset();
+            if (ConvertSlices(run, from)) {
+                break;
+            }
+            continue;
         }
-        if (run.drawingFull == 1) {
-            SavePart(run);
-        }
+        ConvertKeyword(run, keyword);
     }
     run.file.checkUnchanged();
     run.file.close();

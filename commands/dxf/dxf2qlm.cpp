@@ -9,6 +9,7 @@
 #include "library/drawing_files.h"
 #include "library/library.h"
 #include "library/start_program.h"
+#include "runtime/available_cores.h"
 #include "runtime/dos_paths.h"
 #include "runtime/number_forms.h"
 #include "state/drawing_rows.h"
@@ -109,8 +110,7 @@ void reportEarlyEnd(ImportRun& run, int partsWritten) {
     } catch (const RunFailure&) {
     }
     refreshFreeEntities(s.common);
-    const text cause =
-        run.file.foundChanged() ? text("The DXF file changed while it was read.") : run.stopCause;
+    const text cause = run.file.foundChanged() ? text(fileChangedCause) : run.stopCause;
     if (!cause.empty()) {
         ShowMessage(s, cause);
     }
@@ -142,6 +142,8 @@ text dxfDrawingName(const text& typed) {
 
 void runDxf2qlm(Session& s) {
     ImportRun run(s);
+    run.threads = s.os.importThreads != 0 ? s.os.importThreads : availableCores();
+    run.sliceBytes = s.os.importSliceBytes;
     try {
         checkHostMarker(s);
         s.common.piValue = std::numbers::pi_v<real32>;

@@ -46,59 +46,78 @@ template <std::size_t n> bool isKeyword(std::string_view line, const char (&keyw
 }
 // keywordOf for a line of 3 to 11 characters that starts with a capital or 3.
 // A line is a keyword only as the value of a group code 0: a value line that
-// reads LINE or SOLID (a layer, a hatch pattern) starts no entity. Inline, as
-// every entity's keyword is read with it.
-inline DxfKeyword keywordOfWord(std::string_view line) {
+// reads LINE or SOLID (a layer, a hatch pattern) starts no entity. Always
+// inline, as every entity's keyword is read with it; the length and the first
+// character leave at most two keywords to compare.
+[[gnu::always_inline]] inline DxfKeyword keywordOfWord(std::string_view line) {
+    auto is = [line](const auto& keyword, DxfKeyword found) {
+        return isKeyword(line, keyword) ? found : DxfKeyword::other;
+    };
     switch (line.size()) {
     case 3:
-        return isKeyword(line, "ARC")   ? DxfKeyword::arc
-               : isKeyword(line, "EOF") ? DxfKeyword::endOfFile
-                                        : DxfKeyword::other;
+        return line[0] == 'A' ? is("ARC", DxfKeyword::arc) : is("EOF", DxfKeyword::endOfFile);
     case 4:
-        return isKeyword(line, "LINE")   ? DxfKeyword::line
-               : isKeyword(line, "TEXT") ? DxfKeyword::textEntity
-                                         : DxfKeyword::other;
+        return line[0] == 'L' ? is("LINE", DxfKeyword::line) : is("TEXT", DxfKeyword::textEntity);
     case 5:
-        return isKeyword(line, "TRACE")   ? DxfKeyword::trace
-               : isKeyword(line, "SOLID") ? DxfKeyword::solid
-               : isKeyword(line, "MTEXT") ? DxfKeyword::mtext
-               : isKeyword(line, "POINT") ? DxfKeyword::point
-               : isKeyword(line, "BLOCK") ? DxfKeyword::block
-               : isKeyword(line, "HATCH") ? DxfKeyword::hatch
-                                          : DxfKeyword::other;
+        switch (line[0]) {
+        case 'T':
+            return is("TRACE", DxfKeyword::trace);
+        case 'S':
+            return is("SOLID", DxfKeyword::solid);
+        case 'M':
+            return is("MTEXT", DxfKeyword::mtext);
+        case 'P':
+            return is("POINT", DxfKeyword::point);
+        case 'B':
+            return is("BLOCK", DxfKeyword::block);
+        case 'H':
+            return is("HATCH", DxfKeyword::hatch);
+        default:
+            return DxfKeyword::other;
+        }
     case 6:
-        return isKeyword(line, "CIRCLE")   ? DxfKeyword::circle
-               : isKeyword(line, "3DFACE") ? DxfKeyword::face3d
-               : isKeyword(line, "INSERT") ? DxfKeyword::insert
-               : isKeyword(line, "ATTRIB") ? DxfKeyword::attrib
-               : isKeyword(line, "VERTEX") ? DxfKeyword::vertex
-               : isKeyword(line, "SEQEND") ? DxfKeyword::seqend
-               : isKeyword(line, "ENDBLK") ? DxfKeyword::endblk
-               : isKeyword(line, "ENDSEC") ? DxfKeyword::endsec
-               : isKeyword(line, "BLOCKS") ? DxfKeyword::blocks
-               : isKeyword(line, "SPLINE") ? DxfKeyword::spline
-               : isKeyword(line, "LEADER") ? DxfKeyword::leader
-                                           : DxfKeyword::other;
+        switch (line[0]) {
+        case 'C':
+            return is("CIRCLE", DxfKeyword::circle);
+        case '3':
+            return is("3DFACE", DxfKeyword::face3d);
+        case 'I':
+            return is("INSERT", DxfKeyword::insert);
+        case 'A':
+            return is("ATTRIB", DxfKeyword::attrib);
+        case 'V':
+            return is("VERTEX", DxfKeyword::vertex);
+        case 'S':
+            return line[1] == 'E' ? is("SEQEND", DxfKeyword::seqend)
+                                  : is("SPLINE", DxfKeyword::spline);
+        case 'E':
+            return line[4] == 'L' ? is("ENDBLK", DxfKeyword::endblk)
+                                  : is("ENDSEC", DxfKeyword::endsec);
+        case 'B':
+            return is("BLOCKS", DxfKeyword::blocks);
+        case 'L':
+            return is("LEADER", DxfKeyword::leader);
+        default:
+            return DxfKeyword::other;
+        }
     case 7:
-        return isKeyword(line, "SECTION")   ? DxfKeyword::section
-               : isKeyword(line, "ELLIPSE") ? DxfKeyword::ellipse
-                                            : DxfKeyword::other;
+        return line[0] == 'S' ? is("SECTION", DxfKeyword::section)
+                              : is("ELLIPSE", DxfKeyword::ellipse);
     case 8:
-        return isKeyword(line, "POLYLINE")   ? DxfKeyword::polyline
-               : isKeyword(line, "ENTITIES") ? DxfKeyword::entities
-                                             : DxfKeyword::other;
+        return line[0] == 'P' ? is("POLYLINE", DxfKeyword::polyline)
+                              : is("ENTITIES", DxfKeyword::entities);
     case 9:
-        return isKeyword(line, "DIMENSION") ? DxfKeyword::dimension : DxfKeyword::other;
+        return is("DIMENSION", DxfKeyword::dimension);
     case 10:
-        return isKeyword(line, "LWPOLYLINE") ? DxfKeyword::lwpolyline : DxfKeyword::other;
+        return is("LWPOLYLINE", DxfKeyword::lwpolyline);
     case 11:
-        return isKeyword(line, "MULTILEADER") ? DxfKeyword::multileader : DxfKeyword::other;
+        return is("MULTILEADER", DxfKeyword::multileader);
     default:
         return DxfKeyword::other;
     }
 }
 // The keyword that a whole line is, or other.
-inline DxfKeyword keywordOf(std::string_view line) {
+[[gnu::always_inline]] inline DxfKeyword keywordOf(std::string_view line) {
     // Most lines are codes and numbers: the length and the first character
     // turn them away before any comparison.
     constexpr std::size_t shortest = 3, longest = 11; // EOF, MULTILEADER

@@ -12,8 +12,8 @@ namespace quelmar {
 
 // The next keyword: the value of the next pair whose code line is "0", or of
 // the code line "0" just read; pairs before it are passed over. False at the
-// end of the file.
-inline bool NextKeyword(ImportRun& run, DxfKeyword& keyword) {
+// end of the file. Always inline: every entity's keyword is read with it.
+[[gnu::always_inline]] inline bool NextKeyword(ImportRun& run, DxfKeyword& keyword) {
     if (!run.keywordNext) {
         while (true) {
             if (!run.file.next(run.line)) {

@@ -89,6 +89,32 @@ struct EntityTally {
     int patternsLeftOut = 0;
 };
 
+// A keyword line of the file that an entity of the ENTITIES section starts
+// with, where the file is split for the cores: the offsets of the line's
+// start and of the line after it.
+struct EntityBoundary {
+    std::uint64_t keywordStart = 0, keywordEnd = 0;
+    bool operator==(const EntityBoundary&) const = default;
+};
+
+// What the conversion of a slice of the file on a core of its own writes
+// instead of the table: the rows, and where the table's limits are looked at
+// as they are while rows go into the table (a text kept whole or not at all,
+// a full table saved within a polyline or after an entity).
+enum class RowMarkKind : std::uint8_t { wholeText, withinPolyline, entityEnd };
+struct RowMark {
+    std::uint32_t row = 0; // the marked rows begin at rows[row]
+    RowMarkKind kind = RowMarkKind::entityEnd;
+    std::uint16_t count = 0; // a text's rows
+};
+struct HeldRows {
+    std::vector<EntityRow> rows;
+    std::vector<RowMark> marks;
+};
+
+// Told when the reading found the file changed.
+inline constexpr const char* fileChangedCause = "The DXF file changed while it was read.";
+
 struct ImportRun {
     explicit ImportRun(Session& session)
         : s(session), blockNames(Table<text>::matrix(importLimit::blocks, 2)),
@@ -169,6 +195,16 @@ struct ImportRun {
     // Named layers with levels of their own (the setting layerLevels), as
     // the scan chose them; empty: every named layer is level 1.
     LayerLevels layerLevels;
+
+    // The cores the scan and the conversion share the ENTITIES section
+    // among; 1: the file is read in one pass on this core.
+    unsigned threads = 1;
+    std::uint64_t sliceBytes = 0; // 0: as the file's size gives them
+    // Where the scan found the ENTITIES section's first entity: the
+    // first boundary the file is split at.
+    std::optional<EntityBoundary> slicesFrom;
+    // Set while a slice is converted on a core of its own: its rows go here.
+    HeldRows* heldRows = nullptr;
 
     // Why the run stopped, for a failure whose number alone does not say it.
     text stopCause;

@@ -45,6 +45,11 @@ void SavePart(ImportRun& run) {
 }
 
 void SavePartWithinPolyline(ImportRun& run) {
+    if (run.heldRows != nullptr) {
+        run.heldRows->marks.push_back({static_cast<std::uint32_t>(run.heldRows->rows.size()),
+                                       RowMarkKind::withinPolyline, 0});
+        return;
+    }
     if (run.drawingFull == 1 && !run.inBlock) {
         SavePart(run);
     }

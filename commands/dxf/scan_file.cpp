@@ -1,6 +1,7 @@
 #include "commands/dxf/import_scan.h"
 
 #include "commands/dxf/group_reader.h"
+#include "commands/dxf/import_slices.h"
 #include "library/drawing_files.h"
 #include "library/library.h"
 #include "runtime/dos_paths.h"
@@ -38,25 +39,6 @@ void scanBlockHeader(ImportRun& run) {
     run.blockExtents(k) = box;
 }
 
-void scanInsert(ImportRun& run) {
-    if (!ReadPairsUntil(run, "2")) {
-        return;
-    }
-    std::string_view symbol;
-    const int k = FindBlock(run, run.value, symbol);
-    if (!ReadPairsUntil(run, "10")) {
-        return;
-    }
-    const double x = realNumber(run.value);
-    if (!NextPair(run)) {
-        return;
-    }
-    const double y = realNumber(run.value);
-    run.fileExtents.widen(ReadTurnedOver(run) ? -x : x, y);
-    if (k != 0) {
-        run.fileExtents.widen(run.blockExtents(k));
-    }
-}
 } // namespace
 
 void ScanFile(ImportRun& run) {
@@ -68,11 +50,27 @@ void ScanFile(ImportRun& run) {
     if (!FindSection(run, keyword)) {
         keyword = DxfKeyword::other;
     }
+    std::optional<EntityBoundary> slicesFrom;
+    if (run.threads > 1 && !run.file.binaryFile()) {
+        DxfReader finder;
+        run.slicesFrom = FindEntitiesStart(finder, mapTypedPath(run.s.os.dataRoot, run.dxfFile),
+                                           run.file.identity());
+        slicesFrom = run.slicesFrom;
+    }
     while (NextKeyword(run, keyword)) {
+        // Taken once: a slice that is no slice goes on here from its keyword line.
+        if (slicesFrom && run.file.offset() == slicesFrom->keywordEnd) {
+            const EntityBoundary from = *slicesFrom;
+            slicesFrom.reset();
+            if (ScanSlices(run, from)) {
+                break;
+            }
+            continue;
+        }
         if (keyword == DxfKeyword::block) {
             scanBlockHeader(run);
         } else if (keyword == DxfKeyword::insert) {
-            scanInsert(run);
+            ScanInsert(run, run.fileExtents);
         } else {
             ScanEntity(run, keyword, run.fileExtents);
         }

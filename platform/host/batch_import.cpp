@@ -189,6 +189,7 @@ BatchImportOutcome runBatchImport(const BatchImportOptions& options) {
     NullTrace trace;
     Platform platform{clock, keyboard,         tunes,
                       trace, options.dataRoot, loadInstallationSettings(options.dataRoot)};
+    platform.importThreads = options.threads;
     Session session(block, engine, platform);
     session.drafting = loaded.drafting;
     if (options.layerLevels) {

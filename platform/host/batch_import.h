@@ -27,6 +27,8 @@ struct BatchImportOptions {
     // Named layers get levels of their own for this import (--layers names);
     // false: as the session's setting layerLevels says.
     bool layerLevels = false;
+    // The cores the import reads the file on; 0: every core it may use.
+    unsigned threads = 0;
 };
 
 struct ImportedDrawing {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The exchange commands of quelmar end to end, as a user runs them one after
 # another on a data root of their own: import a DXF file without questions
-# (the parts it wrote and the scale, status 0), export the session's drawing
+# (the parts it wrote and the scale, status 0; on two cores the same drawing
+# files, and --threads out of 1 to 256 a usage error), export the session's drawing
 # as DXF, plot it as PDF at true size and on A4; and import a file that is not
 # DXF (status 1 with the import's messages).
 #
@@ -18,6 +19,18 @@ grep -qx "$(basename "$fixture") at the scale 1" <<<"$out" || fail "no scale lin
 grep -qx "drawing 2: PART 1" <<<"$out" || fail "no drawing line in: $out"
 grep -qx "Converted: [0-9]* LINE.*\." <<<"$out" || fail "no summary of the converted entities in: $out"
 grep -qx "Passed over: .*\." <<<"$out" || fail "no summary of the entities passed over in: $out"
+
+# On one core and on two, each into a data root of its own: the same job folder.
+for threads in 1 2; do
+    run import "$fixture" --root "$work/cores$threads" --scale 1 --threads "$threads"
+    [ "$status" -eq 0 ] || fail "import of the fixture on $threads cores: status $status: $err"
+done
+diff -r "$work/cores1/C/QUELMAR/USERS" "$work/cores2/C/QUELMAR/USERS" >/dev/null ||
+    fail "the job folder of the import on two cores is not the one of one core"
+for threads in 0 257 two; do
+    run import "$fixture" --root "$work/cores2" --threads "$threads"
+    [ "$status" -eq 2 ] || fail "--threads $threads: status $status, not a usage error"
+done
 
 run export --dxf "$work/out.dxf" --root "$work/root"
 [ "$status" -eq 0 ] || fail "export: status $status: $err"

@@ -46,7 +46,8 @@ inline std::map<std::string, std::string> folderContents(const std::filesystem::
 // which `killHere` is true. True when the kill came.
 inline bool importKilledAt(const std::filesystem::path& root, const CommonBlock& drawing,
                            std::deque<text> answers, CalendarDate day,
-                           const std::function<bool(const ImportProgress&)>& killHere) {
+                           const std::function<bool(const ImportProgress&)>& killHere,
+                           unsigned threads = 0, std::uint64_t sliceBytes = 0) {
     const pid_t child = ::fork();
     if (child == 0) {
         struct Answers : InputSource {
@@ -72,6 +73,8 @@ inline bool importKilledAt(const std::filesystem::path& root, const CommonBlock&
         SilentTunePlayer tunes;
         NullTrace trace;
         Platform platform{clock, keys, tunes, trace, root, {}};
+        platform.importThreads = threads;
+        platform.importSliceBytes = sliceBytes;
         Session session{common, engine, platform};
         session.importProgress = [&](const ImportProgress& progress) {
             if (killHere(progress)) {

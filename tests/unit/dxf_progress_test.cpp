@@ -90,6 +90,10 @@ struct StopPoint {
     int partsWritten;
     int occurrence;
     const char* told; // how the message ends
+    // On one core the reader tells each block read; on several, the taking
+    // core tells each slice taken.
+    unsigned threads = 1;
+    std::uint64_t sliceBytes = 0;
 };
 
 void PrintTo(const StopPoint& point, std::ostream* out) {
@@ -120,6 +124,8 @@ TEST_P(ImportStopTest, LeavesTheJobAsARunKilledThereAndTheDrawingOfBefore) {
 
     d.input.answers = {"PLAN", "C:\\DXF"};
     d.trace.lines.clear();
+    d.platform.importThreads = at.threads;
+    d.platform.importSliceBytes = at.sliceBytes;
     const auto stopHere = reaching(at);
     d.session.importProgress = [stopHere](const ImportProgress& p) mutable {
         if (stopHere(p)) {
@@ -141,7 +147,7 @@ TEST_P(ImportStopTest, LeavesTheJobAsARunKilledThereAndTheDrawingOfBefore) {
     }
 
     ASSERT_TRUE(testing_support::importKilledAt(killed.root, before, {"PLAN", "C:\\DXF"}, newDay,
-                                                reaching(at)));
+                                                reaching(at), at.threads, at.sliceBytes));
     testing_support::DxfSessionParts parts;
     testing_support::HeadlessSession next(parts.input, parts.keyboard, parts.trace, killed.root);
     next.block = before;
@@ -157,8 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
         StopPoint{"inTheScan", Stage::scan, 0, 1, "before it wrote a part."},
         StopPoint{"beforeThePartsFirstRow", Stage::conversion, 0, 1, "before it wrote a part."},
         StopPoint{"onceAPartIsWritten", Stage::conversion, 2, 1, "after it wrote parts 1 to 2."},
-        StopPoint{"whileAPartIsConverted", Stage::conversion, 2, 2,
-                  "after it wrote parts 1 to 2."}),
+        StopPoint{"whileAPartIsConverted", Stage::conversion, 2, 2, "after it wrote parts 1 to 2."},
+        StopPoint{"whenASliceIsTakenOnFourCores", Stage::conversion, 2, 2,
+                  "after it wrote parts 1 to 2.", 4, 4099}),
     [](const ::testing::TestParamInfo<StopPoint>& point) { return std::string(point.param.name); });
 
 // Without a job folder the import keeps no journal; the stop is still told.
