@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: a normal build, and one with
 # AddressSanitizer and UndefinedBehaviorSanitizer, after the formatting and
-# include-layer checks and a minute of fuzzing the DXF import.
+# include-layer checks and a minute of fuzzing the DXF import; then the
+# import's tests, which read a file on several cores, under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/ensure_packages.sh cmake ninja-build g++ pkg-config libgtest-dev nlohmann-json3-dev \
@@ -16,3 +17,6 @@ for preset in default sanitize; do
     cmake --build --preset "$preset"
     ctest --preset "$preset" -j "$(nproc)"
 done
+cmake --preset threads >/dev/null
+cmake --build --preset threads --target quelmar_unit_tests quelmar
+ctest --preset threads -j "$(nproc)" -R "Dxf|Import|Batch"
