@@ -1,11 +1,10 @@
 #include "platform/window/other_parts_layer.h"
 
+#include "platform/window/painting_jobs.h"
 #include "platform/window/pixel_lines.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <thread>
 
 namespace quelmar {
 
@@ -49,10 +48,7 @@ std::span<const double> solid(int16) {
 // few more lines.
 constexpr std::int64_t setBeforeLooking = 6;
 constexpr std::size_t linesBetweenLooks = 8;
-// Threads for the cells: a thread costs tens of microseconds to start, which
-// a few cells repay; the cells of the whole view are several hundred.
-constexpr std::size_t mostThreads = 8;
-constexpr std::size_t jobsPerThread = 4;
+constexpr std::size_t cellsPerThread = 4;
 
 // Whether the pixel at `at` in `cells`, which hold a byte for each pixel of
 // `of`, or one of the eight around it is set.
@@ -363,8 +359,8 @@ void OtherPartsLayer::paintStraight(PixelLines& out, const FigurePainter& p,
     }
 }
 
-// The cells paint apart areas of the surface, so each is painted whole by
-// one of a few threads, the cells taken in turn as each thread is done.
+// The cells paint apart areas of the surface, each painted whole by one of a
+// few threads.
 void OtherPartsLayer::paint(cairo_t* cr, cairo_surface_t* surface, const ViewTransform& view,
                             std::span<const cairo_rectangle_int_t> clip, Fidelity fidelity) const {
     const FigurePainter p = painterOf(view);
@@ -402,23 +398,11 @@ void OtherPartsLayer::paint(cairo_t* cr, cairo_surface_t* surface, const ViewTra
         }
         cairo_surface_flush(surface);
         const PixelLines::Pixels pixels = PixelLines::pixelsOf(surface);
-        std::atomic<std::size_t> next{0};
-        const auto work = [&] {
-            std::vector<std::uint8_t> scratch;
-            for (std::size_t j = next++; j < jobs.size(); j = next++) {
-                paintCell(pixels, p, view, jobs[j].areas, jobs[j].cell, fidelity, scratch);
-            }
-        };
-        const std::size_t helpers =
-            std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), mostThreads,
-                                   jobs.size() / jobsPerThread + 1}) -
-            1;
-        std::vector<std::jthread> threads;
-        for (std::size_t t = 0; t < helpers; ++t) {
-            threads.emplace_back(work);
-        }
-        work();
-        threads.clear();
+        const std::size_t threads = paintingThreadsFor(jobs.size(), cellsPerThread);
+        std::vector<std::vector<std::uint8_t>> scratch(threads);
+        runPaintingJobs(jobs.size(), threads, [&](std::size_t j, std::size_t thread) {
+            paintCell(pixels, p, view, jobs[j].areas, jobs[j].cell, fidelity, scratch[thread]);
+        });
         cairo_surface_mark_dirty(surface);
     }
     if (!curved.empty()) {

@@ -140,8 +140,23 @@ void PixelLines::setPixels(Pixel* const pixels, const Pixel colour, std::int64_t
         if (aLast < aLow || aFirst > aHigh || bLast < bLow || bFirst > bHigh) {
             continue;
         }
-        const std::int64_t kFirst = std::max(firstStep, direction > 0 ? aLow - a0 : a0 - aHigh);
-        const std::int64_t kLast = std::min(steps, direction > 0 ? aHigh - a0 : a0 - aLow);
+        std::int64_t kFirst = std::max(firstStep, direction > 0 ? aLow - a0 : a0 - aHigh);
+        std::int64_t kLast = std::min(steps, direction > 0 ? aHigh - a0 : a0 - aLow);
+        if (db != 0 && (bFirst < bLow || bLast > bHigh)) {
+            // The steps whose pixels across lie about within the rectangle,
+            // a few more each way: the pixels are still watched one by one,
+            // but a shallow segment through a low rectangle takes only its
+            // steps there.
+            const double perStep = static_cast<double>(db) / static_cast<double>(steps);
+            const double one = (static_cast<double>(bLow - b0) - 2) / perStep;
+            const double other = (static_cast<double>(bHigh - b0) + 2) / perStep;
+            const auto step = [steps](double k) {
+                return static_cast<std::int64_t>(
+                    std::clamp(k, -1.0, static_cast<double>(steps) + 1));
+            };
+            kFirst = std::max(kFirst, step(std::floor(std::min(one, other))));
+            kLast = std::min(kLast, step(std::ceil(std::max(one, other))));
+        }
         if (kFirst > kLast) {
             continue;
         }
