@@ -50,49 +50,37 @@ constexpr std::int64_t setBeforeLooking = 6;
 constexpr std::size_t linesBetweenLooks = 8;
 constexpr std::size_t cellsPerThread = 4;
 
-// Whether the pixel at `at` in `cells`, which hold a byte for each pixel of
-// `of`, or one of the eight around it is set.
+// A pixel of a rectangle of bytes, counted from its top left.
+struct CellPixel {
+    std::uint16_t x, y;
+};
+
+// Whether the pixel or one of the eight around it is set, in `cells`, which
+// hold a byte for each pixel of `of`, row by row.
 bool nearASetPixel(std::span<const std::uint8_t> cells, const cairo_rectangle_int_t& of,
-                   std::uint32_t at) {
-    const auto width = static_cast<std::uint32_t>(of.width);
-    const int x = static_cast<int>(at % width), y = static_cast<int>(at / width);
+                   CellPixel at) {
+    const int x = at.x, y = at.y;
+    const int left = std::max(0, x - 1), right = std::min(of.width - 1, x + 1);
     for (int row = std::max(0, y - 1); row <= std::min(of.height - 1, y + 1); ++row) {
-        for (int column = std::max(0, x - 1); column <= std::min(of.width - 1, x + 1); ++column) {
-            if (cells[static_cast<std::size_t>(row * of.width + column)] != 0) {
-                return true;
-            }
+        const std::uint8_t* const line = cells.data() + static_cast<std::ptrdiff_t>(row) * of.width;
+        if ((line[left] | line[x] | line[right]) != 0) {
+            return true;
         }
     }
     return false;
 }
 
-// The pixels of `core` with none set within a pixel of them, as indices into
-// `cells`, which hold a byte for each pixel of `of`: a row at a time, with
-// the rows above and below it.
-std::vector<std::uint32_t> farPixels(std::span<const std::uint8_t> cells,
-                                     const cairo_rectangle_int_t& core,
-                                     const cairo_rectangle_int_t& of) {
-    std::vector<std::uint32_t> far;
-    const auto rowAt = [&](int y) {
-        return cells.data() +
-               static_cast<std::ptrdiff_t>(std::clamp(y, of.y, of.y + of.height - 1) - of.y) *
-                   of.width;
-    };
-    const int xLow = of.x, xHigh = of.x + of.width - 1;
-    for (int y = core.y; y < core.y + core.height; ++y) {
-        const std::uint8_t* const rows[] = {rowAt(y - 1), rowAt(y), rowAt(y + 1)};
-        for (int x = core.x; x < core.x + core.width; ++x) {
-            const int column = x - of.x;
-            if (rows[1][column] != 0) {
-                continue;
-            }
-            const int before = std::max(x - 1, xLow) - of.x, after = std::min(x + 1, xHigh) - of.x;
-            bool near = false;
-            for (const std::uint8_t* row : rows) {
-                near = near || (row[before] | row[column] | row[after]) != 0;
-            }
-            if (!near) {
-                far.push_back(static_cast<std::uint32_t>((y - of.y) * of.width + column));
+// The pixels of `core` with none set within a pixel of them.
+std::vector<CellPixel> farPixels(std::span<const std::uint8_t> cells,
+                                 const cairo_rectangle_int_t& core,
+                                 const cairo_rectangle_int_t& of) {
+    std::vector<CellPixel> far;
+    for (int y = core.y - of.y; y < core.y - of.y + core.height; ++y) {
+        const std::uint8_t* const line = cells.data() + static_cast<std::ptrdiff_t>(y) * of.width;
+        for (int x = core.x - of.x; x < core.x - of.x + core.width; ++x) {
+            const CellPixel at{static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y)};
+            if (line[x] == 0 && !nearASetPixel(cells, of, at)) {
+                far.push_back(at);
             }
         }
     }
@@ -335,11 +323,10 @@ void OtherPartsLayer::paintCore(const PixelLines::Pixels& surface, const FigureP
             covered = out.freshPixels() == whole;
         } else {
             paintUntil(all.size(), whole * setBeforeLooking / 8);
-            std::vector<std::uint32_t> far = farPixels(scratch, core, of);
+            std::vector<CellPixel> far = farPixels(scratch, core, of);
             while (!far.empty() && k < all.size()) {
                 paintUntil(std::min(all.size(), k + linesBetweenLooks), whole);
-                std::erase_if(far,
-                              [&](std::uint32_t at) { return nearASetPixel(scratch, of, at); });
+                std::erase_if(far, [&](CellPixel at) { return nearASetPixel(scratch, of, at); });
             }
             covered = far.empty();
         }
