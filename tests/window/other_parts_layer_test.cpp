@@ -328,6 +328,47 @@ TEST_P(WheelZoomTest, GivesThePictureWithinAPixelOfEveryFigurePainted) {
     }
 }
 
+// New parts (as a re-import or another drawing's import gives) replace what
+// the screen shows and what the steps after paint from: nothing of the parts
+// of before stays, in the view then or in the next.
+TEST(WheelZoomOverNewPartsTest, PaintsTheNewPartsOnly) {
+    const auto before = manyParts(30000);
+    auto after = std::make_shared<std::vector<OtherPart>>(*manyParts(1500));
+    for (OtherPart& part : *after) {
+        for (Figure& f : part.figures) {
+            f.y1 = static_cast<int16>(f.y1 / 2);
+            f.y2 = static_cast<int16>(f.y2 / 2);
+        }
+    }
+    Scene scene(side, side, EngineWindow{-500, -500, 20500, 14500});
+    scene.setOtherParts(before);
+    WheelZoom wheel;
+    Surface shown;
+    const auto compose = [&] {
+        cairo_t* cr = cairo_create(shown.get());
+        scene.composeChanges(cr);
+        cairo_destroy(cr);
+    };
+    const auto step = [&](bool in) {
+        const ViewTransform& v = scene.view();
+        const auto next = wheel.step(v.window, v.centreX(), v.centreY(), in);
+        ASSERT_TRUE(next.has_value());
+        scene.showWindow(*next);
+    };
+    compose();
+    step(true);
+    compose();
+    scene.setOtherParts(after);
+    for (const bool in : {false, true, true}) {
+        compose();
+        Surface everyFigure;
+        paintEveryFigure(everyFigure, *after, scene.view());
+        EXPECT_EQ(fartherThanAPixel(shown, everyFigure), 0) << scene.view().window.xMin;
+        EXPECT_EQ(fartherThanAPixel(everyFigure, shown), 0) << scene.view().window.xMin;
+        step(in);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Steps, WheelZoomTest,
     ::testing::Values(
