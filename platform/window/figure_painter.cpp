@@ -1,5 +1,6 @@
 #include "platform/window/figure_painter.h"
 
+#include "platform/window/painting_jobs.h"
 #include "platform/window/pen_style.h"
 #include "platform/window/pixel_lines.h"
 #include "platform/window/screen_text.h"
@@ -17,6 +18,9 @@ namespace quelmar {
 
 namespace {
 constexpr double eraseWidth = 3.0;
+// Set into the pixels, a drawing of thousands of lines is shared among
+// threads; a rubber figure of a few hundred is painted by the calling one.
+constexpr std::size_t strokesPerThread = 500;
 constexpr double directionUnit = 32768.0;
 // Pieces of an outline that one coverage rectangle spans, in pixels.
 constexpr double coveragePiece = 48.0;
@@ -370,33 +374,75 @@ void FigurePainter::paintAll(cairo_t* cr, std::span<const Figure* const> figures
     cairo_new_path(cr);
     // Lines and arcs by pen and line type, so that each style is set once;
     // texts by font, after them.
-    std::array<std::vector<const Figure*>, styleCount> strokes;
+    using Strokes = std::array<std::vector<const Figure*>, styleCount>;
+    Strokes strokes;
     std::array<std::vector<const Figure*>, fontSlots> texts;
+    std::size_t strokeCount = 0;
     for (const Figure* f : figures) {
         if (f->kind == FigureKind::lettering) {
             texts[fontSlot(f->style.font)].push_back(f);
         } else {
             strokes[styleIndex(*f)].push_back(f);
+            ++strokeCount;
         }
     }
-    const auto strokeAll = [&](const auto& trace) {
-        for (const std::vector<const Figure*>& group : strokes) {
+    const auto strokeAll = [](const auto& trace, const Strokes& groups, const auto& path) {
+        for (const std::vector<const Figure*>& group : groups) {
             if (group.empty()) {
                 continue;
             }
             trace.setStyle(group.front()->pen, group.front()->lineType);
             for (const Figure* f : group) {
-                tracePath(trace, *f);
+                path(trace, *f);
                 trace.stroke();
             }
         }
     };
-    if (pixels != nullptr) {
+    const auto path = [this](const auto& trace, const Figure& f) { tracePath(trace, f); };
+    const std::size_t threads =
+        pixels == nullptr ? 1 : paintingThreadsFor(strokeCount, strokesPerThread);
+    if (threads > 1) {
+        // Bands of the surface's rows, each painted by one thread from the
+        // figures that reach it, in the same order, so that each pixel ends
+        // as painted in one go.
+        cairo_surface_flush(pixels->surface);
+        const PixelLines::Pixels target = PixelLines::pixelsOf(pixels->surface);
+        const int bands = static_cast<int>(2 * threads);
+        const int bandHeight = (target.height + bands - 1) / bands;
+        std::vector<Strokes> ofBand(static_cast<std::size_t>(bands));
+        for (std::size_t style = 0; style < styleCount; ++style) {
+            for (const Figure* f : strokes[style]) {
+                const DeviceBox box = bounds(*f);
+                const auto bandOf = [&](double y) {
+                    return static_cast<int>(std::clamp(std::floor(y / bandHeight), 0.0,
+                                                       static_cast<double>(bands - 1)));
+                };
+                for (int band = bandOf(box.y1); band <= bandOf(box.y2); ++band) {
+                    ofBand[static_cast<std::size_t>(band)][style].push_back(f);
+                }
+            }
+        }
+        runPaintingJobs(ofBand.size(), threads, [&](std::size_t band, std::size_t) {
+            const int top = static_cast<int>(band) * bandHeight, bottom = top + bandHeight;
+            std::vector<cairo_rectangle_int_t> clip;
+            for (const cairo_rectangle_int_t& r : pixels->clip) {
+                const int from = std::max(r.y, top), to = std::min(r.y + r.height, bottom);
+                if (to > from) {
+                    clip.push_back({r.x, from, r.width, to - from});
+                }
+            }
+            if (!clip.empty()) {
+                PixelLines out(target, clip);
+                strokeAll(PixelTrace{out, look}, ofBand[band], path);
+            }
+        });
+        cairo_surface_mark_dirty(pixels->surface);
+    } else if (pixels != nullptr) {
         // Done with the pixels before Cairo draws the texts.
         PixelLines out(pixels->surface, pixels->clip);
-        strokeAll(PixelTrace{out, look});
+        strokeAll(PixelTrace{out, look}, strokes, path);
     } else {
-        strokeAll(CairoTrace{cr, look});
+        strokeAll(CairoTrace{cr, look}, strokes, path);
     }
     for (std::size_t font = 1; font < texts.size(); ++font) {
         if (texts[font].empty()) {

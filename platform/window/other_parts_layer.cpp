@@ -1,5 +1,6 @@
 #include "platform/window/other_parts_layer.h"
 
+#include "platform/window/painting_jobs.h"
 #include "platform/window/pixel_lines.h"
 
 #include <algorithm>
@@ -40,6 +41,50 @@ template <class Each> void forEachSegment(const Figure& f, const Each& each) {
 
 std::span<const double> solid(int16) {
     return {};
+}
+
+// A core within a pixel of covered is looked at once this many eighths of it
+// are set, when the pixels far from any set are few, and again after each
+// few more lines.
+constexpr std::int64_t setBeforeLooking = 6;
+constexpr std::size_t linesBetweenLooks = 8;
+constexpr std::size_t cellsPerThread = 4;
+
+// A pixel of a rectangle of bytes, counted from its top left.
+struct CellPixel {
+    std::uint16_t x, y;
+};
+
+// Whether the pixel or one of the eight around it is set, in `cells`, which
+// hold a byte for each pixel of `of`, row by row.
+bool nearASetPixel(std::span<const std::uint8_t> cells, const cairo_rectangle_int_t& of,
+                   CellPixel at) {
+    const int x = at.x, y = at.y;
+    const int left = std::max(0, x - 1), right = std::min(of.width - 1, x + 1);
+    for (int row = std::max(0, y - 1); row <= std::min(of.height - 1, y + 1); ++row) {
+        const std::uint8_t* const line = cells.data() + static_cast<std::ptrdiff_t>(row) * of.width;
+        if ((line[left] | line[x] | line[right]) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The pixels of `core` with none set within a pixel of them.
+std::vector<CellPixel> farPixels(std::span<const std::uint8_t> cells,
+                                 const cairo_rectangle_int_t& core,
+                                 const cairo_rectangle_int_t& of) {
+    std::vector<CellPixel> far;
+    for (int y = core.y - of.y; y < core.y - of.y + core.height; ++y) {
+        const std::uint8_t* const line = cells.data() + static_cast<std::ptrdiff_t>(y) * of.width;
+        for (int x = core.x - of.x; x < core.x - of.x + core.width; ++x) {
+            const CellPixel at{static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y)};
+            if (line[x] == 0 && !nearASetPixel(cells, of, at)) {
+                far.push_back(at);
+            }
+        }
+    }
+    return far;
 }
 } // namespace
 
@@ -181,10 +226,10 @@ bool OtherPartsLayer::cellsWideEnough(const ViewTransform& view, double margins)
 // there reach the edge, and only they are painted there, each looked at by
 // its extent first. The cell's rectangles of a clip are painted in one pass
 // over its figures.
-void OtherPartsLayer::paintCell(cairo_surface_t* surface, const FigurePainter& p,
+void OtherPartsLayer::paintCell(const PixelLines::Pixels& surface, const FigurePainter& p,
                                 const ViewTransform& view,
-                                std::span<const cairo_rectangle_int_t> areas,
-                                std::size_t cell) const {
+                                std::span<const cairo_rectangle_int_t> areas, std::size_t cell,
+                                Fidelity fidelity, std::vector<std::uint8_t>& scratch) const {
     const auto inward = [](double v, bool up) {
         return static_cast<int>(up ? std::ceil(v) : std::floor(v));
     };
@@ -193,7 +238,6 @@ void OtherPartsLayer::paintCell(cairo_surface_t* surface, const FigurePainter& p
     const int extentTopEdge = inward(view.deviceY(extentTop) + pixelsOffTheLine, true);
     const int extentBottom = inward(view.deviceY(gridY) - pixelsOffTheLine, false);
     std::vector<cairo_rectangle_int_t> cores, rim;
-    std::int64_t whole = 0;
     for (const cairo_rectangle_int_t& area : areas) {
         const int left = std::max(area.x, extentLeft);
         const int right = std::min(area.x + area.width, extentRightEdge);
@@ -204,7 +248,6 @@ void OtherPartsLayer::paintCell(cairo_surface_t* surface, const FigurePainter& p
             continue;
         }
         cores.push_back({left, top, right - left, bottom - top});
-        whole += static_cast<std::int64_t>(right - left) * (bottom - top);
         const int areaRight = area.x + area.width, areaBottom = area.y + area.height;
         for (const cairo_rectangle_int_t& r :
              {cairo_rectangle_int_t{area.x, area.y, area.width, top - area.y},
@@ -217,13 +260,8 @@ void OtherPartsLayer::paintCell(cairo_surface_t* surface, const FigurePainter& p
         }
     }
     const std::vector<std::uint32_t>& all = ofCell[cell];
-    if (!cores.empty()) {
-        PixelLines out(surface, cores);
-        out.setColour(otherPartColour);
-        out.countFreshPixels();
-        for (std::size_t k = 0; k < all.size() && out.freshPixels() < whole; ++k) {
-            paintStraight(out, p, all[k]);
-        }
+    for (const cairo_rectangle_int_t& core : cores) {
+        paintCore(surface, p, core, cell, fidelity, scratch);
     }
     if (rim.empty()) {
         return;
@@ -254,6 +292,50 @@ void OtherPartsLayer::paintCell(cairo_surface_t* surface, const FigurePainter& p
     }
 }
 
+// The core's pixels are set first as bytes of their own, which stay in the
+// nearest cache, and then written to the surface: solid where the core is
+// covered whole, or within a pixel of it. For the latter the bytes reach a
+// pixel beyond the core, so that the pixels along its edge have set ones on
+// every side to be near.
+void OtherPartsLayer::paintCore(const PixelLines::Pixels& surface, const FigurePainter& p,
+                                const cairo_rectangle_int_t& core, std::size_t cell,
+                                Fidelity fidelity, std::vector<std::uint8_t>& scratch) const {
+    const int apron = fidelity == Fidelity::exact ? 0 : 1;
+    const int left = std::max(0, core.x - apron), top = std::max(0, core.y - apron);
+    const int right = std::min(surface.width, core.x + core.width + apron);
+    const int bottom = std::min(surface.height, core.y + core.height + apron);
+    const cairo_rectangle_int_t of{left, top, right - left, bottom - top};
+    scratch.assign(static_cast<std::size_t>(of.width) * static_cast<std::size_t>(of.height), 0);
+    const std::vector<std::uint32_t>& all = ofCell[cell];
+    std::size_t k = 0;
+    bool covered = false;
+    {
+        PixelLines out(scratch, of);
+        out.countFreshPixels();
+        const auto whole = static_cast<std::int64_t>(of.width) * of.height;
+        const auto paintUntil = [&](std::size_t end, std::int64_t fresh) {
+            for (; k < end && out.freshPixels() < fresh; ++k) {
+                paintStraight(out, p, all[k]);
+            }
+        };
+        if (fidelity == Fidelity::exact) {
+            paintUntil(all.size(), whole);
+            covered = out.freshPixels() == whole;
+        } else {
+            paintUntil(all.size(), whole * setBeforeLooking / 8);
+            std::vector<CellPixel> far = farPixels(scratch, core, of);
+            while (!far.empty() && k < all.size()) {
+                paintUntil(std::min(all.size(), k + linesBetweenLooks), whole);
+                std::erase_if(far, [&](CellPixel at) { return nearASetPixel(scratch, of, at); });
+            }
+            covered = far.empty();
+        }
+    }
+    PixelLines out(surface, {&core, 1});
+    out.setColour(otherPartColour);
+    out.setArea(core, covered ? std::span<const std::uint8_t>{} : scratch, of);
+}
+
 void OtherPartsLayer::paintStraight(PixelLines& out, const FigurePainter& p,
                                     std::uint32_t index) const {
     const Ends& e = ends[index];
@@ -264,8 +346,10 @@ void OtherPartsLayer::paintStraight(PixelLines& out, const FigurePainter& p,
     }
 }
 
+// The cells paint apart areas of the surface, each painted whole by one of a
+// few threads.
 void OtherPartsLayer::paint(cairo_t* cr, cairo_surface_t* surface, const ViewTransform& view,
-                            std::span<const cairo_rectangle_int_t> clip) const {
+                            std::span<const cairo_rectangle_int_t> clip, Fidelity fidelity) const {
     const FigurePainter p = painterOf(view);
     if (!straight.empty() && !cellsWideEnough(view)) {
         PixelLines out(surface, clip);
@@ -274,28 +358,39 @@ void OtherPartsLayer::paint(cairo_t* cr, cairo_surface_t* surface, const ViewTra
             p.paintStraight(out, *f);
         }
     } else if (!straight.empty()) {
-        std::vector<cairo_rectangle_int_t> areas;
+        struct Job {
+            std::size_t cell;
+            std::vector<cairo_rectangle_int_t> areas;
+        };
+        std::vector<Job> jobs;
         for (int row = 0; row < rows; ++row) {
             const int cellTopEdge = cellTop(view, row + 1), cellBottom = cellTop(view, row);
             for (int column = 0; column < columns && cellBottom > cellTopEdge; ++column) {
                 const int cellLeftEdge = cellLeft(view, column);
                 const int cellRight = cellLeft(view, column + 1);
-                areas.clear();
+                Job job{static_cast<std::size_t>(row * columns + column), {}};
                 for (const cairo_rectangle_int_t& r : clip) {
                     const int top = std::max(r.y, cellTopEdge);
                     const int bottom = std::min(r.y + r.height, cellBottom);
                     const int left = std::max(r.x, cellLeftEdge);
                     const int right = std::min(r.x + r.width, cellRight);
                     if (right > left && bottom > top) {
-                        areas.push_back({left, top, right - left, bottom - top});
+                        job.areas.push_back({left, top, right - left, bottom - top});
                     }
                 }
-                if (!areas.empty()) {
-                    paintCell(surface, p, view, areas,
-                              static_cast<std::size_t>(row * columns + column));
+                if (!job.areas.empty()) {
+                    jobs.push_back(std::move(job));
                 }
             }
         }
+        cairo_surface_flush(surface);
+        const PixelLines::Pixels pixels = PixelLines::pixelsOf(surface);
+        const std::size_t threads = paintingThreadsFor(jobs.size(), cellsPerThread);
+        std::vector<std::vector<std::uint8_t>> scratch(threads);
+        runPaintingJobs(jobs.size(), threads, [&](std::size_t j, std::size_t thread) {
+            paintCell(pixels, p, view, jobs[j].areas, jobs[j].cell, fidelity, scratch[thread]);
+        });
+        cairo_surface_mark_dirty(surface);
     }
     if (!curved.empty()) {
         const PixelArea pixels{surface, clip};

@@ -30,11 +30,17 @@ public:
 
     bool empty() const { return straight.empty() && curved.empty(); }
     std::size_t figureCount() const { return straight.size() + curved.size(); }
+    // Exactly the pixels of every figure painted, or a picture within a pixel
+    // of them: where every pixel of an area lies within a pixel of one that a
+    // figure sets, the area is covered whole. The lines that close the last
+    // holes of an area are most of the work of covering it exactly.
+    enum class Fidelity { exact, withinAPixel };
     // Paints within `clip` of the RGB24 surface, where no figure of the layer
     // shows yet; `cr` draws on the surface, clipped to `clip` where it is not
     // the whole surface.
     void paint(cairo_t* cr, cairo_surface_t* surface, const ViewTransform& view,
-               std::span<const cairo_rectangle_int_t> clip) const;
+               std::span<const cairo_rectangle_int_t> clip,
+               Fidelity fidelity = Fidelity::exact) const;
     // The record of a part with a figure within a few pixels of the surface
     // point; of the last part where several are.
     std::optional<int16> partAt(const ViewTransform& view, int x, int y) const;
@@ -42,8 +48,13 @@ public:
     static FigurePainter painterOf(const ViewTransform& view);
 
 private:
-    void paintCell(cairo_surface_t* surface, const FigurePainter& p, const ViewTransform& view,
-                   std::span<const cairo_rectangle_int_t> areas, std::size_t cell) const;
+    void paintCell(const PixelLines::Pixels& surface, const FigurePainter& p,
+                   const ViewTransform& view, std::span<const cairo_rectangle_int_t> areas,
+                   std::size_t cell, Fidelity fidelity, std::vector<std::uint8_t>& scratch) const;
+    // A rectangle within the extent that the cell's figures cover many times.
+    void paintCore(const PixelLines::Pixels& surface, const FigurePainter& p,
+                   const cairo_rectangle_int_t& core, std::size_t cell, Fidelity fidelity,
+                   std::vector<std::uint8_t>& scratch) const;
     // The screen's pixel columns and rows of a cell: the cells share the
     // surface out between them, the outer ones reaching its edges.
     int cellLeft(const ViewTransform& view, int column) const;

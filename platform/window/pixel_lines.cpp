@@ -25,17 +25,30 @@ std::int64_t floorDivide(std::int64_t numerator, std::int64_t denominator) {
 }
 } // namespace
 
-PixelLines::PixelLines(cairo_surface_t* target, std::span<const cairo_rectangle_int_t> area)
-    : surface(target), clip(area) {
-    cairo_surface_flush(surface);
-    data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
-    stride = cairo_image_surface_get_stride(surface);
-    width = cairo_image_surface_get_width(surface);
-    height = cairo_image_surface_get_height(surface);
+PixelLines::Pixels PixelLines::pixelsOf(cairo_surface_t* surface) {
+    return {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
+            cairo_image_surface_get_stride(surface), cairo_image_surface_get_width(surface),
+            cairo_image_surface_get_height(surface)};
 }
 
+PixelLines::PixelLines(const Pixels& pixels, std::span<const cairo_rectangle_int_t> area)
+    : clip(area), data(pixels.data), stride(pixels.stride), width(pixels.width),
+      height(pixels.height) {}
+
+PixelLines::PixelLines(cairo_surface_t* target, std::span<const cairo_rectangle_int_t> area)
+    : PixelLines((cairo_surface_flush(target), pixelsOf(target)), area) {
+    surface = target;
+}
+
+PixelLines::PixelLines(std::span<std::uint8_t> cells, const cairo_rectangle_int_t& area)
+    : clip(&cellArea, 1), cellData(cells.data()), cellArea(area),
+      origin(-(static_cast<std::ptrdiff_t>(area.y) * area.width + area.x)), stride(area.width * 4),
+      width(area.x + area.width), height(area.y + area.height) {}
+
 PixelLines::~PixelLines() {
-    cairo_surface_mark_dirty(surface);
+    if (surface != nullptr) {
+        cairo_surface_mark_dirty(surface);
+    }
 }
 
 void PixelLines::setColour(const Rgb& colour) {
@@ -54,6 +67,24 @@ void PixelLines::setDashes(std::span<const double> pattern) {
     }
 }
 
+void PixelLines::setArea(const cairo_rectangle_int_t& area, std::span<const std::uint8_t> cells,
+                         const cairo_rectangle_int_t& of) {
+    const std::ptrdiff_t row = stride / 4;
+    for (int y = 0; y < area.height; ++y) {
+        std::uint32_t* const line = data + origin + (area.y + y) * row + area.x;
+        if (cells.empty()) {
+            std::fill(line, line + area.width, pixel);
+            continue;
+        }
+        const std::uint8_t* const from = cells.data() +
+                                         static_cast<std::ptrdiff_t>(area.y + y - of.y) * of.width +
+                                         area.x - of.x;
+        for (int x = 0; x < area.width; ++x) {
+            line[x] = from[x] != 0 ? pixel : line[x];
+        }
+    }
+}
+
 void PixelLines::startPath() {
     phase = 0;
     pathStarted = false;
@@ -62,10 +93,17 @@ void PixelLines::startPath() {
 void PixelLines::segment(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
     const auto dx = static_cast<double>(x1 - x0), dy = static_cast<double>(y1 - y0);
     const std::int64_t steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+    // Only dashes go by the length; a solid line need not pay for a root.
     const Length stepLength =
-        steps == 0 ? 0 : fixedLength(std::sqrt(dx * dx + dy * dy) / static_cast<double>(steps));
+        steps == 0 || dashCount == 0
+            ? 0
+            : fixedLength(std::sqrt(dx * dx + dy * dy) / static_cast<double>(steps));
     // The first pixel of a segment that goes on from another is that one's last.
-    setPixels(x0, y0, x1, y1, pathStarted ? 1 : 0, stepLength);
+    if (cellData != nullptr) {
+        setPixels<std::uint8_t>(cellData, 1, x0, y0, x1, y1, pathStarted ? 1 : 0, stepLength);
+    } else {
+        setPixels(data, pixel, x0, y0, x1, y1, pathStarted ? 1 : 0, stepLength);
+    }
     phase += steps * stepLength;
     pathStarted = true;
 }
@@ -74,7 +112,9 @@ void PixelLines::segment(std::int64_t x0, std::int64_t y0, std::int64_t x1, std:
 // true segment: (2 k d + n) / 2n pixels on at step k of n, kept as a quotient
 // and a remainder (counted the other way when d is negative) from step to
 // step.
-void PixelLines::setPixels(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
+template <class Pixel>
+void PixelLines::setPixels(Pixel* const pixels, const Pixel colour, std::int64_t x0,
+                           std::int64_t y0, std::int64_t x1, std::int64_t y1,
                            std::int64_t firstStep, Length stepLength) {
     const std::int64_t dx = x1 - x0, dy = y1 - y0;
     const bool alongX = std::abs(dx) >= std::abs(dy);
@@ -89,8 +129,6 @@ void PixelLines::setPixels(std::int64_t x0, std::int64_t y0, std::int64_t x1, st
     const std::ptrdiff_t aPitch = alongX ? 1 : row, bPitch = alongX ? row : 1;
     const std::ptrdiff_t aStep = direction * aPitch, bStep = across * bPitch;
     // Copies, which the pixel stores below cannot be taken to change.
-    std::uint32_t* const pixels = data;
-    const std::uint32_t colour = pixel;
     const std::array<Length, 8> pattern = dashes;
     const std::size_t patternCount = dashCount;
     for (const cairo_rectangle_int_t& r : clip) {
@@ -102,8 +140,23 @@ void PixelLines::setPixels(std::int64_t x0, std::int64_t y0, std::int64_t x1, st
         if (aLast < aLow || aFirst > aHigh || bLast < bLow || bFirst > bHigh) {
             continue;
         }
-        const std::int64_t kFirst = std::max(firstStep, direction > 0 ? aLow - a0 : a0 - aHigh);
-        const std::int64_t kLast = std::min(steps, direction > 0 ? aHigh - a0 : a0 - aLow);
+        std::int64_t kFirst = std::max(firstStep, direction > 0 ? aLow - a0 : a0 - aHigh);
+        std::int64_t kLast = std::min(steps, direction > 0 ? aHigh - a0 : a0 - aLow);
+        if (db != 0 && (bFirst < bLow || bLast > bHigh)) {
+            // The steps whose pixels across lie about within the rectangle,
+            // a few more each way: the pixels are still watched one by one,
+            // but a shallow segment through a low rectangle takes only its
+            // steps there.
+            const double perStep = static_cast<double>(db) / static_cast<double>(steps);
+            const double one = (static_cast<double>(bLow - b0) - 2) / perStep;
+            const double other = (static_cast<double>(bHigh - b0) + 2) / perStep;
+            const auto step = [steps](double k) {
+                return static_cast<std::int64_t>(
+                    std::clamp(k, -1.0, static_cast<double>(steps) + 1));
+            };
+            kFirst = std::max(kFirst, step(std::floor(std::min(one, other))));
+            kLast = std::min(kLast, step(std::ceil(std::max(one, other))));
+        }
         if (kFirst > kLast) {
             continue;
         }
@@ -112,7 +165,8 @@ void PixelLines::setPixels(std::int64_t x0, std::int64_t y0, std::int64_t x1, st
         const std::int64_t remainder = numerator - quotient * divisor;
         const std::int64_t bStart = b0 + quotient;
         const std::int64_t errorStart = db < 0 ? divisor - 1 - remainder : remainder;
-        const std::ptrdiff_t offsetStart = (a0 + direction * kFirst) * aPitch + bStart * bPitch;
+        const std::ptrdiff_t offsetStart =
+            origin + (a0 + direction * kFirst) * aPitch + bStart * bPitch;
         // Where in the dash pattern the first pixel is: the dash and how far into it.
         std::size_t dashStart = 0;
         Length intoStart = 0;

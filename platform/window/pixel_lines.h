@@ -23,6 +23,19 @@ public:
     // `surface` is an RGB24 or ARGB32 image surface; only pixels within `clip`
     // change. The surface is flushed now and marked dirty when done with.
     PixelLines(cairo_surface_t* surface, std::span<const cairo_rectangle_int_t> clip);
+    // The pixels of an image surface that the caller has flushed and marks
+    // dirty when done with: several threads paint apart areas of one surface
+    // so, never calling on Cairo.
+    struct Pixels {
+        std::uint32_t* data;
+        int stride, width, height;
+    };
+    static Pixels pixelsOf(cairo_surface_t* surface);
+    PixelLines(const Pixels& pixels, std::span<const cairo_rectangle_int_t> clip);
+    // Sets bytes of `cells` to 1 instead: one byte for each pixel of `area`,
+    // row by row. A few thousand of them stay in the processor's nearest
+    // cache, where a pixel of the surface is a store to memory far away.
+    PixelLines(std::span<std::uint8_t> cells, const cairo_rectangle_int_t& area);
     ~PixelLines();
     PixelLines(const PixelLines&) = delete;
     PixelLines& operator=(const PixelLines&) = delete;
@@ -38,6 +51,13 @@ public:
     void startPath();
     void segment(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
 
+    // The pixels of `area` whose byte in `cells` is not 0, or all of them
+    // where `cells` is empty, in the colour; the clip is not looked at.
+    // `cells` holds a byte for each pixel of `of`, which holds `area`, row by
+    // row.
+    void setArea(const cairo_rectangle_int_t& area, std::span<const std::uint8_t> cells,
+                 const cairo_rectangle_int_t& of);
+
     // From now on, counts the pixels set that showed another colour before:
     // a painter that knows when an area is covered whole stops there.
     void countFreshPixels() { counting = true; }
@@ -49,12 +69,17 @@ public:
     static constexpr Length lengthUnit = 65536;
 
 private:
-    void setPixels(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
-                   std::int64_t firstStep, Length stepLength);
+    template <class Pixel>
+    void setPixels(Pixel* pixels, Pixel colour, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                   std::int64_t y1, std::int64_t firstStep, Length stepLength);
 
-    cairo_surface_t* surface;
+    cairo_surface_t* surface = nullptr;
     std::span<const cairo_rectangle_int_t> clip;
     std::uint32_t* data = nullptr;
+    std::uint8_t* cellData = nullptr;
+    cairo_rectangle_int_t cellArea{};
+    // Where pixel (0, 0) is, as a count of pixels from the start of the data.
+    std::ptrdiff_t origin = 0;
     int stride = 0, width = 0, height = 0;
     std::uint32_t pixel = 0;
     std::array<Length, 8> dashes{};

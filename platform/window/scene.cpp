@@ -224,7 +224,9 @@ cairo_rectangle_int_t Scene::wholeSurface() const {
 // `cr` is clipped too), so any part painted again looks as it did.
 void Scene::paintDrawing(cairo_t* cr, std::span<const cairo_rectangle_int_t> clip,
                          const DeviceBox* reach) {
-    otherParts.paint(cr, permanent, transform, clip);
+    otherParts.paint(cr, permanent, transform, clip,
+                     reach == nullptr ? OtherPartsLayer::Fidelity::withinAPixel
+                                      : OtherPartsLayer::Fidelity::exact);
     const FigurePainter p = painter();
     const PixelArea pixels{permanent, clip};
     const PixelArea* thinLines = lineWidth > 1 ? nullptr : &pixels;

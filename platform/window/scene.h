@@ -154,7 +154,10 @@ private:
     };
 
     cairo_rectangle_int_t wholeSurface() const;
-    // The drawing, or with `reach` the figures that meet it.
+    // The drawing, or with `reach` the figures that meet it, over the other
+    // parts. Those are painted within a pixel of exact when the surface is
+    // painted whole, as a new view is, and exactly in a part of it, which
+    // matches what is kept around.
     void paintDrawing(cairo_t* cr, std::span<const cairo_rectangle_int_t> clip,
                       const DeviceBox* reach);
     void paintEverything();

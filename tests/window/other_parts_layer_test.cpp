@@ -1,12 +1,15 @@
 // The other parts of a whole import painted cell by cell give the pixels of
-// every figure painted; a pan of a large drawing, which moves what the screen
-// shows and paints only what comes into view, gives a picture within a pixel
-// of the same view painted whole.
+// every figure painted, or, painted within a pixel, a picture within a pixel
+// of them; a pan of a large drawing, which moves what the screen shows and
+// paints only what comes into view, and steps of the wheel, which paint the
+// new view within a pixel, give a picture within a pixel of every figure
+// painted.
 
 #include "platform/window/figure_painter.h"
 #include "platform/window/other_parts_layer.h"
 #include "platform/window/pen_style.h"
 #include "platform/window/scene.h"
+#include "platform/window/view_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace quelmar {
@@ -166,6 +170,54 @@ TEST_P(OtherPartsLayerTest, SetsThePixelsOfEveryFigurePainted) {
     EXPECT_EQ(clippedLayer.at(300, 300), Surface().at(300, 300));
 }
 
+// Every figure painted, on the background.
+void paintEveryFigure(const Surface& target, const std::vector<OtherPart>& parts,
+                      const ViewTransform& view) {
+    std::vector<const Figure*> all;
+    for (const OtherPart& part : parts) {
+        for (const Figure& f : part.figures) {
+            all.push_back(&f);
+        }
+    }
+    const cairo_rectangle_int_t whole{0, 0, side, side};
+    cairo_t* cr = cairo_create(target.get());
+    const PixelArea pixels{target.get(), {&whole, 1}};
+    OtherPartsLayer::painterOf(view).paintAll(cr, all, &pixels);
+    cairo_destroy(cr);
+}
+
+// Painted within a pixel, in the whole surface and within a few rectangles
+// of a cell: each pixel set lies within a pixel of one that a figure sets and
+// the other way round, and nothing is set beyond the rectangles.
+TEST_P(OtherPartsLayerTest, PaintedWithinAPixelLiesWithinAPixelOfEveryFigurePainted) {
+    for (const int lines : {20000, 2000}) {
+        const auto parts = manyParts(lines);
+        const OtherPartsLayer layer(parts);
+        const ViewTransform view{GetParam().window, side, side};
+        Surface everyFigure, wholeLayer, clippedLayer, everyFigureClipped;
+        paintEveryFigure(everyFigure, *parts, view);
+        const cairo_rectangle_int_t whole{0, 0, side, side};
+        const std::vector<cairo_rectangle_int_t> some = {{0, 0, 37, side}, {150, 20, 90, 61}};
+        cairo_t* cr = cairo_create(wholeLayer.get());
+        layer.paint(cr, wholeLayer.get(), view, {&whole, 1},
+                    OtherPartsLayer::Fidelity::withinAPixel);
+        cairo_destroy(cr);
+        cr = cairo_create(clippedLayer.get());
+        layer.paint(cr, clippedLayer.get(), view, some, OtherPartsLayer::Fidelity::withinAPixel);
+        cairo_destroy(cr);
+        // The reference within the same rectangles, so that a pixel next to
+        // one is not taken for one set beyond it.
+        cr = cairo_create(everyFigureClipped.get());
+        layer.paint(cr, everyFigureClipped.get(), view, some);
+        cairo_destroy(cr);
+        EXPECT_EQ(fartherThanAPixel(wholeLayer, everyFigure), 0) << lines;
+        EXPECT_EQ(fartherThanAPixel(everyFigure, wholeLayer), 0) << lines;
+        EXPECT_EQ(fartherThanAPixel(clippedLayer, everyFigureClipped), 0) << lines;
+        EXPECT_EQ(fartherThanAPixel(everyFigureClipped, clippedLayer), 0) << lines;
+        EXPECT_EQ(clippedLayer.at(300, 300), Surface().at(300, 300));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Views, OtherPartsLayerTest,
     ::testing::Values(LayerView{"wholeExtent", {-1000, -1000, 21000, 15000}},
@@ -234,6 +286,102 @@ INSTANTIATE_TEST_SUITE_P(Pans, ScrolledPanTest,
                          [](const ::testing::TestParamInfo<Pan>& pan) {
                              return std::string(pan.param.name);
                          });
+
+struct WheelSteps {
+    const char* name;
+    int lines;
+    // Where each step is taken, in pixels, and whether in.
+    std::vector<std::tuple<int, int, bool>> steps;
+};
+
+class WheelZoomTest : public ::testing::TestWithParam<WheelSteps> {};
+
+// Steps in and out about points of the screen, over lines that cover it many
+// times (where areas are painted solid once each of their pixels lies within
+// a pixel of one set) and over fewer, which leave holes: after each step the
+// picture is within a pixel of every figure painted in the new view, and the
+// other way round.
+TEST_P(WheelZoomTest, GivesThePictureWithinAPixelOfEveryFigurePainted) {
+    const auto parts = manyParts(GetParam().lines);
+    Scene scene(side, side, EngineWindow{-500, -500, 20500, 14500});
+    scene.setOtherParts(parts);
+    WheelZoom wheel;
+    Surface shown;
+    const auto compose = [&](Surface& target) {
+        cairo_t* cr = cairo_create(target.get());
+        scene.composeChanges(cr);
+        cairo_destroy(cr);
+    };
+    compose(shown);
+    for (const auto& [x, y, in] : GetParam().steps) {
+        const ViewTransform& v = scene.view();
+        const auto next = wheel.step(v.window, v.engineX(x), v.engineY(y), in);
+        ASSERT_TRUE(next.has_value());
+        scene.showWindow(*next);
+        compose(shown);
+        Surface everyFigure;
+        paintEveryFigure(everyFigure, *parts, scene.view());
+        EXPECT_EQ(fartherThanAPixel(shown, everyFigure), 0)
+            << x << "," << y << (in ? " in" : " out");
+        EXPECT_EQ(fartherThanAPixel(everyFigure, shown), 0)
+            << x << "," << y << (in ? " in" : " out");
+    }
+}
+
+// New parts (as a re-import or another drawing's import gives) replace what
+// the screen shows and what the steps after paint from: nothing of the parts
+// of before stays, in the view then or in the next.
+TEST(WheelZoomOverNewPartsTest, PaintsTheNewPartsOnly) {
+    const auto before = manyParts(30000);
+    auto after = std::make_shared<std::vector<OtherPart>>(*manyParts(1500));
+    for (OtherPart& part : *after) {
+        for (Figure& f : part.figures) {
+            f.y1 = static_cast<int16>(f.y1 / 2);
+            f.y2 = static_cast<int16>(f.y2 / 2);
+        }
+    }
+    Scene scene(side, side, EngineWindow{-500, -500, 20500, 14500});
+    scene.setOtherParts(before);
+    WheelZoom wheel;
+    Surface shown;
+    const auto compose = [&] {
+        cairo_t* cr = cairo_create(shown.get());
+        scene.composeChanges(cr);
+        cairo_destroy(cr);
+    };
+    const auto step = [&](bool in) {
+        const ViewTransform& v = scene.view();
+        const auto next = wheel.step(v.window, v.centreX(), v.centreY(), in);
+        ASSERT_TRUE(next.has_value());
+        scene.showWindow(*next);
+    };
+    compose();
+    step(true);
+    compose();
+    scene.setOtherParts(after);
+    for (const bool in : {false, true, true}) {
+        compose();
+        Surface everyFigure;
+        paintEveryFigure(everyFigure, *after, scene.view());
+        EXPECT_EQ(fartherThanAPixel(shown, everyFigure), 0) << scene.view().window.xMin;
+        EXPECT_EQ(fartherThanAPixel(everyFigure, shown), 0) << scene.view().window.xMin;
+        step(in);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, WheelZoomTest,
+    ::testing::Values(
+        WheelSteps{"inAndOutAboutTheCentre", 30000, {{200, 200, true}, {200, 200, false}}},
+        WheelSteps{"deeperAboutACorner",
+                   30000,
+                   {{50, 80, true}, {50, 80, true}, {50, 80, true}, {300, 320, false}}},
+        WheelSteps{"outBeyondTheExtent", 30000, {{200, 200, false}, {10, 390, false}}},
+        WheelSteps{
+            "overFewerLines", 1500, {{120, 200, true}, {120, 200, true}, {120, 200, false}}}),
+    [](const ::testing::TestParamInfo<WheelSteps>& steps) {
+        return std::string(steps.param.name);
+    });
 
 } // namespace
 } // namespace quelmar
