@@ -10,6 +10,7 @@
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace quelmar {
@@ -125,17 +126,63 @@ bool liesWithin(const std::filesystem::path& folder, const std::filesystem::path
     return true;
 }
 
+FolderHandle::FolderHandle(const std::filesystem::path& folder,
+                           const std::filesystem::path& forFile)
+    : folderPath(normalised(folder)), fd(openFolder(folderPath, forFile, false)) {}
+
+FolderHandle::~FolderHandle() {
+    if (fd >= 0) {
+        ::close(fd);
+    }
+}
+
+FolderHandle::FolderHandle(FolderHandle&& other) noexcept
+    : folderPath(std::move(other.folderPath)), fd(std::exchange(other.fd, -1)) {}
+
+namespace {
+thread_local HeldFolders* heldOnThread = nullptr;
+} // namespace
+
+HeldFolders::HeldFolders() : outermost(heldOnThread == nullptr) {
+    if (outermost) {
+        heldOnThread = this;
+    }
+}
+
+HeldFolders::~HeldFolders() {
+    if (outermost) {
+        heldOnThread = nullptr;
+    }
+}
+
+int HeldFolders::descriptorOf(const std::filesystem::path& folder,
+                              const std::filesystem::path& forFile) {
+    for (const FolderHandle& handle : held) {
+        if (handle.path().native() == folder.native()) {
+            return handle.descriptor();
+        }
+    }
+    return held.emplace_back(folder, forFile).descriptor();
+}
+
 WriteFolder::WriteFolder(const std::filesystem::path& file) {
     const std::filesystem::path whole = normalised(file);
     fileName = whole.filename().string();
     if (fileName.empty() || fileName == "." || fileName == "..") {
         raiseFailure(failure::pathNotFound, "not a file's name: " + file.string());
     }
-    fd = openFolder(whole.parent_path(), file, false);
+    if (heldOnThread != nullptr) {
+        fd = heldOnThread->descriptorOf(whole.parent_path(), file);
+        owned = false;
+    } else {
+        fd = openFolder(whole.parent_path(), file, false);
+    }
 }
 
 WriteFolder::~WriteFolder() {
-    ::close(fd);
+    if (owned) {
+        ::close(fd);
+    }
 }
 
 void makeFolders(const std::filesystem::path& folder) {

@@ -11,6 +11,7 @@
 #include "runtime/dxf_reader.h"
 #include "runtime/lock_file.h"
 #include "runtime/read_number.h"
+#include "runtime/write_folder.h"
 #include "state/entity_rows.h"
 #include "state/extents.h"
 #include "state/point.h"
@@ -128,6 +129,9 @@ struct ImportRun {
     ImportRun(const ImportRun&) = delete;
     ImportRun& operator=(const ImportRun&) = delete;
 
+    // First, so that it ends last: every part, record and symbol the run
+    // saves, and the locks it takes, go through the folders it holds.
+    HeldFolders heldFolders;
     Session& s;
     text drawingName; // as typed, with ".DXF" added when it had no DXF extension
     text dxfFile;     // the path and the drawing name
