@@ -154,7 +154,9 @@ void EntityDrawer::drawSymbolFromTable(int row) {
 // The entities of its symbol; a symbol within them is drawn among them, so
 // none of them is a reference.
 void EntityDrawer::drawSymbolReference(const SymbolReference& reference) {
-    SymbolReferenceEntities references(c, s.symbols);
+    std::optional<SymbolReferenceEntities> ownPass;
+    SymbolReferenceEntities& references =
+        options.pass ? *options.pass : ownPass.emplace(c, s.symbols);
     const MappedEntities& mapped = references.of(reference);
     drawingReference = true;
     penOfReference.reset();

@@ -3,6 +3,7 @@
 // with the pen of its attribute word and the current drawMode (1 draws, 2
 // draws temporarily, 3 erases).
 
+#include "frame/symbol_reference_entities.h"
 #include "library/session.h"
 #include "state/entity_rows.h"
 #include "state/point.h"
@@ -18,6 +19,10 @@ struct DrawOptions {
     // A redraw of the whole drawing holds values beyond the engine range to
     // its edge, where the engine clips them; a command leaves such a figure out.
     bool clipAtEngineEdge = false;
+    // The drawing pass that symbol references are drawn through, when many
+    // entities are drawn in one go (a redraw): each symbol file is then looked
+    // at once for them all. Without one, each entity drawn is a pass of its own.
+    SymbolReferenceEntities* pass = nullptr;
 };
 
 // Lines; arcs and circles (a full circle when the start point equals the end

@@ -30,5 +30,8 @@ char systemCharacterOf(char32_t character);
 // none) keeps its bytes as they are; one the system does not know turns
 // every byte from 128 into unknownCharacter.
 text textInSystemCharacters(std::string_view characters, std::string_view codePage);
+// The same into `out`, whose storage is used again: a text read for each
+// entity of an import takes no new storage for each.
+void putInSystemCharacters(text& out, std::string_view characters, std::string_view codePage);
 
 } // namespace quelmar

@@ -150,17 +150,18 @@ bool unicodeEscape(std::string_view t, std::size_t at, char32_t& point) {
 }
 } // namespace
 
-text textInSystemCharacters(std::string_view characters, std::string_view codePage) {
+void putInSystemCharacters(text& out, std::string_view characters, std::string_view codePage) {
     // Most texts are ASCII without escapes, the same in every code page: they
     // come in as they are, without looking the code page up.
     if (std::ranges::none_of(characters, [](char c) {
             return static_cast<unsigned char>(c) >= 0x80 || c == '\\';
         })) {
-        return text(characters);
+        out.assign(characters);
+        return;
     }
     const bool utf8 = sameName(codePage, utf8CodePage);
     const CodePage* page = utf8 ? nullptr : codePageNamed(codePage);
-    text out;
+    out.clear();
     out.reserve(characters.size());
     std::size_t at = 0;
     while (at < characters.size()) {
@@ -180,6 +181,11 @@ text textInSystemCharacters(std::string_view characters, std::string_view codePa
             ++at;
         }
     }
+}
+
+text textInSystemCharacters(std::string_view characters, std::string_view codePage) {
+    text out;
+    putInSystemCharacters(out, characters, codePage);
     return out;
 }
 

@@ -51,8 +51,7 @@ void readTextGroups(ImportRun& run, TextGroups& g, TextKind kind) {
     while (NextGroup(run, code)) {
         switch (code) {
         case 1:
-            (attribute ? g.value : v.textString) =
-                textInSystemCharacters(run.value, run.textCodePage);
+            putInSystemCharacters(attribute ? g.value : v.textString, run.value, run.textCodePage);
             break;
         case 10:
             v.textPoint.x = realNumber(run.value);

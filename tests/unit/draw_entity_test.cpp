@@ -7,9 +7,12 @@
 #include "state/entity_rows.h"
 #include "state/stored_text.h"
 #include "tests/support/headless_session.h"
+#include "tests/support/symbol_file.h"
+#include "tests/support/temp_root.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -195,6 +198,49 @@ TEST_F(DrawEntityTest, ASymbolReferenceIsTheBoxOfItsSecondRow) {
               (Calls{"selSetPen 2 1 1 0", "selDrawLine 1600 1600 2400 1600",
                      "selDrawLine 2400 1600 2400 2400", "selDrawLine 2400 2400 1600 2400",
                      "selDrawLine 1600 2400 1600 1600"}));
+}
+
+// A symbol file of one line from (0, 0) to (10, 0), referenced twice at
+// (50, 50); the file goes between the two references drawn.
+class SymbolPassTest : public testing::Test {
+protected:
+    SymbolPassTest() {
+        testing_support::putSymbolFile(temp.root, d.block, "$1", {0, 0},
+                                       {lineRow({plainLine, {0, 0}, {10, 0}})});
+        for (const int row : {10, 12}) {
+            writeSymbolReference(d.block.entities, row,
+                                 {3, 0, {50, 50}, 1, 1, "$1", {40, 40}, {60, 60}});
+        }
+    }
+
+    Calls drawnBothWithTheFileGoingBetween(const DrawOptions& options) {
+        drawEntity(d.session, 10, options);
+        std::filesystem::remove(symbolFilePath(temp.root, d.block, "$1"));
+        trace.lines.clear();
+        drawEntity(d.session, 12, options);
+        return trace.lines;
+    }
+
+    testing_support::TempRoot temp;
+    NoInput input;
+    NoKeys keys;
+    TraceLines trace;
+    testing_support::HeadlessSession d{input, keys, trace, temp.root};
+};
+
+// Many entities drawn in one pass (a redraw) look at each symbol file once:
+// the second reference is drawn from what the first read.
+TEST_F(SymbolPassTest, WithinOnePassTheFileIsLookedAtOnce) {
+    SymbolReferenceEntities pass(d.block, d.session.symbols);
+    DrawOptions options;
+    options.pass = &pass;
+    EXPECT_EQ(drawnBothWithTheFileGoingBetween(options),
+              (Calls{"selSetPen 1 2 3 0", "selDrawLine 2000 2000 2400 2000"}));
+}
+
+// Each entity drawn alone is a pass of its own, so the file gone is seen.
+TEST_F(SymbolPassTest, EachEntityDrawnAloneLooksAtTheFileAgain) {
+    EXPECT_EQ(drawnBothWithTheFileGoingBetween({}).size(), 5u) << "the pen and the box's sides";
 }
 
 // Symbol 2 of the host's table: a line and an arc about the base point (10, 10),

@@ -8,6 +8,7 @@
 #include "library/drawing_files.h"
 #include "state/entity_rows.h"
 #include "tests/support/forty_units_block.h"
+#include "tests/support/symbol_file.h"
 #include "tests/support/temp_root.h"
 
 #include <gtest/gtest.h>
@@ -44,32 +45,8 @@ protected:
         std::filesystem::create_directories(temp.root / "C" / "QUELMAR" / "SEGMENTS");
     }
 
-    // A symbol file as the import writes it: the header with the base point
-    // and the count N, seven empty records, the rows.
     void putSymbol(const std::string& name, Point base, const std::vector<EntityRow>& rows) {
-        const auto n = static_cast<real32>(rows.size() + symbolHeaderRecords);
-        std::string bytes;
-        const auto reals = [&](std::array<real32, 5> values) {
-            EntityRow row{};
-            for (std::size_t i = 0; i < values.size(); ++i) {
-                row[i] = floatToMbf(values[i]);
-            }
-            addRow(bytes, row);
-        };
-        reals({base.x, base.y, base.x - 10, base.y + 10, n});
-        reals({base.y - 10, base.y + 10, n, n, n});
-        for (int k = 3; k <= symbolHeaderRecords; ++k) {
-            reals({0, 0, 0, 0, 0});
-        }
-        for (const EntityRow& row : rows) {
-            addRow(bytes, row);
-        }
-        testing_support::putFile(symbolFilePath(temp.root, c, name), bytes);
-    }
-
-    static void addRow(std::string& bytes, const EntityRow& row) {
-        const RecordBytes record = rowRecord(row);
-        bytes.append(record.begin(), record.end());
+        testing_support::putSymbolFile(temp.root, c, name, base, rows);
     }
 
     static std::vector<EntityRow> referenceRows(const SymbolReference& r) {

@@ -30,9 +30,19 @@ TEST_P(SystemCharactersTest, GivesTheSystemsCharacterOrAQuestionMark) {
     EXPECT_EQ(textInSystemCharacters(c.characters, c.codePage), c.expected);
 }
 
+// Put into a text that held a longer one before, as the import's carried
+// text string does from one entity to the next: nothing of it is left.
+TEST_P(SystemCharactersTest, PutIntoAnEarlierTextReplacesItWhole) {
+    const CharactersCase& c = GetParam();
+    text into = "an earlier text, longer than any of the cases";
+    putInSystemCharacters(into, c.characters, c.codePage);
+    EXPECT_EQ(into, c.expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, SystemCharactersTest,
     ::testing::Values(
+        CharactersCase{"asciiAsItIs", "ROOM 12 FLOOR 3", "ANSI_1252", "ROOM 12 FLOOR 3"},
         CharactersCase{"utf8Umlaut", "B\xC3\xA4r", "UTF-8", "B\xE4r"},
         CharactersCase{"utf8SharpSAndDegree", "Ma\xC3\x9F 20\xC2\xB0", "utf-8", "Ma\xDF 20\xF8"},
         CharactersCase{"utf8PlusMinusSquaredMicro", "\xC2\xB1\xC2\xB2\xC2\xB5", "UTF-8",
